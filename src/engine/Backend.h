@@ -1,0 +1,39 @@
+#pragma once
+// A platform driver: the window and its events, or nothing at all (headless).
+
+#include <string>
+
+namespace engine {
+
+struct EngineConfig;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Init(const EngineConfig& config) = 0;
+    // Turns platform events into injected input; may request quit through Platform::Quit.
+    virtual void PollEvents() = 0;
+    // Draws the frame's draw list.
+    virtual void Render() = 0;
+    // PNG of the last rendered frame.
+    virtual bool SaveScreenshot(const std::string& path) { return false; }
+    virtual void Shutdown() {}
+    virtual bool IsHeadless() const = 0;
+    // Seconds on the back end's clock, for real-time frame deltas.
+    virtual double NowSeconds() const = 0;
+    // Waits so frames do not run faster than the target rate.
+    virtual void Pace(int targetFps) {}
+};
+
+class HeadlessBackend final : public Backend {
+public:
+    bool Init(const EngineConfig& config) override;
+    void PollEvents() override {}
+    void Render() override;
+    bool IsHeadless() const override { return true; }
+    double NowSeconds() const override;
+    // Draw items in the last frame's list (tests check ordering through BuildDrawList).
+    size_t lastDrawCount = 0;
+};
+
+} // namespace engine

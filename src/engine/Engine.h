@@ -1,0 +1,54 @@
+#pragma once
+// The engine loop: one frame is input, scene loads, Start, Update, routines and tweens,
+// LateUpdate, drawing, end of frame and destruction. Headless runs are stepped by the
+// caller with a chosen delta; windowed runs by Run().
+
+#include "engine/Backend.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct EngineConfig {
+    bool headless = true;
+    int width = 1080;  // logical portrait size
+    int height = 1920;
+    int windowWidth = 450; // window size on the desktop
+    int windowHeight = 800;
+    std::string dataDir;   // empty: the per-user folder (headless: a temporary one)
+    std::string assetsDir; // empty: BRICKMOOR_ASSETS or the built-in path
+    uint64_t seed = 0;     // 0: seeded from the clock
+    std::string title = "Brickmoor";
+    bool softwareRenderer = false;
+};
+
+enum class FramePhase { BeforeUpdate, AfterUpdate, AfterLateUpdate, EndOfFrame };
+
+class Engine {
+public:
+    // Starts the engine with a back end (headless when null).
+    static bool Start(const EngineConfig& config, std::unique_ptr<Backend> backend = nullptr);
+    static bool IsRunning();
+    // One frame with the given unscaled delta in seconds.
+    static void Frame(float deltaSeconds);
+    // Frames on the back end's clock until quit or maxFrames (when >= 0); returns frames run.
+    static int64_t Run(int64_t maxFrames = -1);
+    // Application focus: raises OnApplicationPause on every component.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+    // Raises OnApplicationQuit, destroys every scene, saves preferences, closes the back end.
+    static void Stop();
+
+    static int AddHook(FramePhase phase, std::function<void()> hook);
+    static void RemoveHook(int id);
+    // Called by Stop after OnApplicationQuit, before the scenes go (for worker shutdown).
+    static int AddQuitHook(std::function<void()> hook);
+
+    static Backend* backend();
+    static const EngineConfig& config();
+};
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/Platform.h"
+
+#include "engine/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace engine {
+
+namespace {
+std::string dataPath;
+RuntimePlatform runtimePlatform = RuntimePlatform::Android;
+std::string language;
+NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+std::vector<std::string> urls;
+Platform::UrlOpener opener = nullptr;
+bool quit = false;
+
+std::string LanguageFromLocale() {
+    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::string code;
+    for (auto* v : vars)
+        if (const char* s = std::getenv(v); s && *s) {
+            code = s;
+            break;
+        }
+    std::string two = code.substr(0, 2);
+    static const std::pair<const char*, const char*> table[] = {
+        {"en", "English"}, {"ru", "Russian"}, {"de", "German"},    {"fr", "French"},  {"es", "Spanish"},
+        {"it", "Italian"}, {"pt", "Portuguese"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"zh", "ChineseSimplified"},
+        {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"pl", "Polish"},  {"th", "Thai"},    {"ar", "Arabic"}};
+    for (auto& [c, name] : table)
+        if (two == c)
+            return name;
+    return "English";
+}
+} // namespace
+
+const std::string& Platform::persistentDataPath() { return dataPath; }
+void Platform::SetPersistentDataPath(std::string path) { dataPath = std::move(path); }
+RuntimePlatform Platform::platform() { return runtimePlatform; }
+void Platform::SetPlatform(RuntimePlatform p) { runtimePlatform = p; }
+std::string Platform::version() { return BRICKMOOR_VERSION; }
+std::string Platform::systemLanguage() {
+    if (language.empty())
+        language = LanguageFromLocale();
+    return language;
+}
+void Platform::SetSystemLanguage(std::string l) { language = std::move(l); }
+NetworkReachability Platform::internetReachability() { return reachability; }
+void Platform::SetInternetReachability(NetworkReachability r) { reachability = r; }
+
+std::string Platform::deviceUniqueIdentifier() {
+    // A random id made once and kept in the data folder.
+    namespace fs = std::filesystem;
+    if (dataPath.empty())
+        return "00000000000000000000000000000000";
+    fs::path file = fs::path(dataPath) / "device_id";
+    std::ifstream in(file);
+    std::string id;
+    if (in >> id && id.size() == 32)
+        return id;
+    std::random_device rd;
+    static const char* hex = "0123456789abcdef";
+    id.clear();
+    for (int i = 0; i < 32; ++i)
+        id += hex[rd() % 16];
+    std::ofstream out(file);
+    out << id;
+    return id;
+}
+
+std::string Platform::deviceModel() { return "Desktop"; }
+
+void Platform::OpenURL(const std::string& url) {
+    urls.push_back(url);
+    Log::Info("Open URL: " + url);
+    if (opener)
+        opener(url);
+}
+const std::vector<std::string>& Platform::openedUrls() { return urls; }
+void Platform::SetUrlOpener(UrlOpener o) { opener = o; }
+
+void Platform::Quit() { quit = true; }
+bool Platform::quitRequested() { return quit; }
+
+void Platform::Reset() {
+    runtimePlatform = RuntimePlatform::Android;
+    language.clear();
+    reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    urls.clear();
+    quit = false;
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// What the device tells the game: its data folder, platform, version, language and
+// connectivity; and what the game asks of it: open a link, quit.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class Platform {
+public:
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    // The game takes the Android paths unless told otherwise.
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform p);
+    static std::string version();
+    // English name of the system language ("English", "Russian" …), from the locale.
+    static std::string systemLanguage();
+    static void SetSystemLanguage(std::string language);
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability r);
+    static std::string deviceUniqueIdentifier();
+    static std::string deviceModel();
+
+    // Opens a web link in the browser (never through a shell). Links are recorded for tests.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedUrls();
+    using UrlOpener = void (*)(const std::string&);
+    static void SetUrlOpener(UrlOpener opener);
+
+    static void Quit();
+    static bool quitRequested();
+    static void Reset();
+};
+
+} // namespace engine

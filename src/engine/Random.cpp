@@ -1,0 +1,32 @@
+#include "engine/Random.h"
+
+namespace engine {
+
+namespace {
+std::mt19937_64& Generator() {
+    static std::mt19937_64 g(0x5EED);
+    return g;
+}
+} // namespace
+
+void Random::InitState(uint64_t seed) { Generator().seed(seed); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
+    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+    return d(Generator());
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive)
+        return minInclusive;
+    std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
+    return d(Generator());
+}
+
+float Random::Value() { return Range(0.0f, 1.0f); }
+
+std::mt19937_64& Random::Engine() { return Generator(); }
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Position, rotation (degrees about z) and scale of a scene object, relative to its parent,
+// and the ordered list of its children.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+
+    Transform* parent() const { return parent_; }
+    // keepWorld: the object keeps its world position, rotation and scale.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<GameObject*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // A direct child by name, or a path "a/b/c" of children.
+    Transform* Find(std::string_view path) const;
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    float localEulerZ() const { return localRotation_; }
+    void SetLocalEulerZ(float degrees);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float eulerZ() const;
+    void SetEulerZ(float degrees);
+    Vector3 lossyScale() const;
+    void Rotate(float degreesZ) { SetLocalEulerZ(localRotation_ + degreesZ); }
+    void Translate(Vector3 by) { SetLocalPosition(localPosition_ + by); }
+
+    Matrix2D localToWorldMatrix() const;
+    Matrix2D worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+
+    // Depth first, this transform first.
+    void Walk(const std::function<void(Transform&)>& visit);
+
+private:
+    friend class GameObject;
+    friend class World;
+    Transform* parent_ = nullptr;
+    std::vector<GameObject*> children_; // owned through GameObject::ownedChildren_
+    Vector3 localPosition_{};
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
+};
+
+} // namespace engine

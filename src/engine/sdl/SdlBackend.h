@@ -1,0 +1,32 @@
+#pragma once
+// The SDL2 driver: a resizable portrait window with letterboxing, its events as input, and
+// the frame's draw list drawn with SDL's renderer.
+
+#include "engine/Backend.h"
+
+#include <memory>
+
+namespace engine {
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    bool Init(const EngineConfig& config) override;
+    void PollEvents() override;
+    void Render() override;
+    bool SaveScreenshot(const std::string& path) override;
+    void Shutdown() override;
+    bool IsHeadless() const override { return false; }
+    double NowSeconds() const override;
+    void Pace(int targetFps) override;
+
+    // True where SDL can open a window here (a display is set).
+    static bool DisplayAvailable();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine
