@@ -1,0 +1,22 @@
+#pragma once
+// The tutorial manager: the first-run and feature tutorials' flags and the run-time state
+// that several screens read, such as whether the screen is tall.
+
+#include "foundation/Singleton.h"
+
+namespace Marvolt::Brickmoor::Tutorials {
+
+class Tutorial : public Marvolt::Singleton<Tutorial> {
+public:
+    // Run-time state, never saved.
+
+    // The screen is tall (height / width at least 2). Written by start-up at each tall-screen
+    // check, before Loading.SabreAspectRatio is raised; false at launch.
+    bool IsSabre = false;
+
+private:
+    friend class Marvolt::Singleton<Tutorial>;
+    Tutorial();
+};
+
+} // namespace Marvolt::Brickmoor::Tutorials
