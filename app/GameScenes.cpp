@@ -19,7 +19,8 @@ void BuildSplash(engine::Scene&) {
     cam->orthographicSize = 9.6f;
     cam->backgroundColor = {0.16f, 0.22f, 0.36f, 1};
 
-    engine::Sprites::Define({"splash_background", 10.8f, 19.2f, engine::SpriteShape::Solid, {0.2f, 0.3f, 0.5f, 1}, "", 0});
+    engine::Sprites::Define(
+        {"splash_background", 10.8f, 19.2f, engine::SpriteShape::Solid, {0.2f, 0.3f, 0.5f, 1}, "", 0});
     auto* bg = engine::GameObject::Create("Background");
     auto* sr = bg->AddComponent<engine::SpriteRenderer>();
     sr->sprite = "splash_background";

@@ -67,8 +67,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--software") {
             o.software = true;
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: brickmoor [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N] "
-                        "[--software]\n");
+            std::printf(
+                "usage: brickmoor [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N] "
+                "[--software]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown option '%s' (try --help)\n", a.c_str());
@@ -92,7 +93,9 @@ int main(int argc, char** argv) {
 
     bool windowed = !opt.headless;
     if (windowed && !engine::SdlBackend::DisplayAvailable()) {
-        std::fprintf(stderr, "No display found: running a short headless start instead (use xvfb-run for a window).\n");
+        std::fprintf(
+            stderr,
+            "No display found: running a short headless start instead (use xvfb-run for a window).\n");
         windowed = false;
         if (opt.frames < 0)
             opt.frames = 120;
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
     int rc = 0;
     if (!opt.screenshot.empty()) {
         if (!engine::Engine::backend() || !engine::Engine::backend()->SaveScreenshot(opt.screenshot)) {
-            std::fprintf(stderr, "No screenshot: %s\n", windowed ? "the renderer could not read the frame" : "headless runs draw nothing");
+            std::fprintf(stderr, "No screenshot: %s\n",
+                         windowed ? "the renderer could not read the frame" : "headless runs draw nothing");
             rc = windowed ? 1 : 0;
         } else {
             std::printf("Screenshot written to %s\n", opt.screenshot.c_str());

@@ -40,5 +40,5 @@ function(brickmoor_test name)
   target_link_libraries(${name} PRIVATE bm_test_support bm_game ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   brickmoor_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "BRICKMOOR_ASSETS=${BRICKMOOR_ASSETS_DIR};SDL_AUDIODRIVER=dummy" LABELS "${ARG_LABELS}")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS "${ARG_LABELS}")
 endfunction()

@@ -31,8 +31,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
     for (auto _ : state)
         engine::Engine::Frame(1.0f / 60);
     state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::Engine::Stop();
 }
 BENCHMARK(BM_HeadlessFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -40,8 +40,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     float halfH = orthographicSize, halfW = orthographicSize * aspect();
     float vx = (world.x - c.x) / (2 * halfW) + 0.5f;
     float vy = (world.y - c.y) / (2 * halfH) + 0.5f;
-    return {Screen::width() * (viewport.x + vx * viewport.width), Screen::height() * (viewport.y + vy * viewport.height),
-            world.z - c.z};
+    return {Screen::width() * (viewport.x + vx * viewport.width),
+            Screen::height() * (viewport.y + vy * viewport.height), world.z - c.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {

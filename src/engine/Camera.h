@@ -21,8 +21,8 @@ public:
     float depth = 0;               // cameras draw from the lowest depth up
     uint32_t cullingMask = LayerMask::Everything;
     Color backgroundColor{0.12f, 0.14f, 0.2f, 1};
-    bool clearColor = true;        // false: draw over what lower cameras drew
-    Rect viewport{0, 0, 1, 1};      // normalized screen rectangle
+    bool clearColor = true;    // false: draw over what lower cameras drew
+    Rect viewport{0, 0, 1, 1}; // normalized screen rectangle
 
     float aspect() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

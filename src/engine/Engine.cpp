@@ -88,7 +88,9 @@ bool Engine::Start(const EngineConfig& config, std::unique_ptr<Backend> backend)
     if (data.empty()) {
         namespace fs = std::filesystem;
         const char* home = std::getenv("XDG_DATA_HOME");
-        fs::path base = home && *home ? fs::path(home) : fs::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / ".local/share";
+        fs::path base = home && *home
+                            ? fs::path(home)
+                            : fs::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / ".local/share";
         data = (base / "Brickmoor").string();
     }
     std::error_code ec;

@@ -14,7 +14,7 @@ namespace engine {
 
 struct EngineConfig {
     bool headless = true;
-    int width = 1080;  // logical portrait size
+    int width = 1080; // logical portrait size
     int height = 1920;
     int windowWidth = 450; // window size on the desktop
     int windowHeight = 800;

@@ -80,7 +80,8 @@ public:
         return out;
     }
     template <class T> T* GetComponentInParent() const {
-        for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+        for (const GameObject* g = this; g;
+             g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
             if (auto* t = g->GetComponent<T>())
                 return t;
         return nullptr;

@@ -34,7 +34,8 @@ State& S() {
 }
 
 void ApplyTouch(State& s, const Event& e, std::set<int>& changed) {
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+    auto it =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
     if (e.phase == TouchPhase::Began) {
         if (it != s.touches.end())
             s.touches.erase(it);
@@ -105,7 +106,9 @@ void Input::BeginFrame() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     // Last frame's releases are gone; the rest stand still until moved.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -146,7 +149,8 @@ void Input::BeginFrame() {
                 s.buttonsUp[b] = true;
             }
             if (b == 0 && s.mouseAsTouch) {
-                Event t{Kind::Touch, 0, e.down ? TouchPhase::Began : TouchPhase::Ended, false, e.position, 1.0f};
+                Event t{Kind::Touch, 0,          e.down ? TouchPhase::Began : TouchPhase::Ended,
+                        false,       e.position, 1.0f};
                 ApplyTouch(s, t, changedFingers);
             }
             break;

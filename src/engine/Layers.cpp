@@ -28,8 +28,8 @@ std::array<std::string, 32>& Names() {
     return n;
 }
 std::vector<std::string>& Sorting() {
-    static std::vector<std::string> s{"Background", "Default", "Board", "Content", "Effects", "UI",
-                                      "Menu", "SideMenu", "Window", "Popup", "Mentor", "Tutorial", "Fade"};
+    static std::vector<std::string> s{"Background", "Default", "Board", "Content", "Effects",  "UI",  "Menu",
+                                      "SideMenu",   "Window",  "Popup", "Mentor",  "Tutorial", "Fade"};
     return s;
 }
 } // namespace
@@ -42,7 +42,9 @@ int LayerMask::NameToLayer(const std::string& name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+std::string LayerMask::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+}
 
 uint32_t LayerMask::GetMask(std::initializer_list<const char*> names) {
     uint32_t m = 0;

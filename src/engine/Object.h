@@ -82,8 +82,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) : RefBase(static_cast<Object*>(p)) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& o) : RefBase(static_cast<Object*>(static_cast<T*>(o.get()))) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& o)
+        : RefBase(static_cast<Object*>(static_cast<T*>(o.get()))) {}
 
     T* get() const { return static_cast<T*>(GetObject()); }
     T* operator->() const { return get(); }

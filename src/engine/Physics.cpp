@@ -23,7 +23,8 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     Vector3 d = toLocal.MultiplyVector(ray.direction);
     Vector3 lo = center - size * 0.5f, hi = center + size * 0.5f;
     float tmin = -1e30f, tmax = 1e30f;
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
+                his[3] = {hi.x, hi.y, hi.z};
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(ds[i]) < 1e-12f) {
             if (os[i] < los[i] || os[i] > his[i])
@@ -70,7 +71,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, ui
 
 BoxCollider* Physics::OverlapPoint(Vector2 world, uint32_t layerMask) {
     for (auto* c : Registry())
-        if (c->isActiveAndEnabled() && (layerMask & (1u << c->gameObject()->layer())) && c->ContainsPoint2D(world))
+        if (c->isActiveAndEnabled() && (layerMask & (1u << c->gameObject()->layer())) &&
+            c->ContainsPoint2D(world))
             return c;
     return nullptr;
 }

@@ -28,9 +28,14 @@ std::string LanguageFromLocale() {
         }
     std::string two = code.substr(0, 2);
     static const std::pair<const char*, const char*> table[] = {
-        {"en", "English"}, {"ru", "Russian"}, {"de", "German"},    {"fr", "French"},  {"es", "Spanish"},
-        {"it", "Italian"}, {"pt", "Portuguese"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"zh", "ChineseSimplified"},
-        {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"pl", "Polish"},  {"th", "Thai"},    {"ar", "Arabic"}};
+        {"en", "English"},    {"ru", "Russian"},
+        {"de", "German"},     {"fr", "French"},
+        {"es", "Spanish"},    {"it", "Italian"},
+        {"pt", "Portuguese"}, {"ja", "Japanese"},
+        {"ko", "Korean"},     {"zh", "ChineseSimplified"},
+        {"tr", "Turkish"},    {"uk", "Ukrainian"},
+        {"pl", "Polish"},     {"th", "Thai"},
+        {"ar", "Arabic"}};
     for (auto& [c, name] : table)
         if (two == c)
             return name;

@@ -113,8 +113,10 @@ void PlayerPrefs::Load() {
         fs::path aside = FilePath();
         aside += ".damaged";
         fs::rename(FilePath(), aside, ec);
-        Log::Warning(std::string("Preferences file is damaged, starting with defaults (kept as prefs.json.damaged): ") +
-                     e.what());
+        Log::Warning(
+            std::string(
+                "Preferences file is damaged, starting with defaults (kept as prefs.json.damaged): ") +
+            e.what());
     }
 }
 

@@ -37,7 +37,8 @@ std::vector<DrawItem> BuildDrawList() {
             if (!r->isActiveAndEnabled() || !(cam->cullingMask & (1u << r->gameObject()->layer())))
                 continue;
             Matrix2D m = r->transform()->localToWorldMatrix();
-            items.push_back({SortingLayers::Order(r->sortingLayerName), r->sortingOrder, m.tz, seq++, {cam, r, m}});
+            items.push_back(
+                {SortingLayers::Order(r->sortingLayerName), r->sortingOrder, m.tz, seq++, {cam, r, m}});
         }
         std::stable_sort(items.begin(), items.end(), [](const Keyed& a, const Keyed& b) {
             if (a.layer != b.layer)

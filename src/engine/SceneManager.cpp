@@ -29,7 +29,9 @@ std::function<void(Scene&)>& LoadedListener() {
 }
 } // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) > 0; }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode, Callback onLoaded) {
@@ -83,7 +85,8 @@ void SceneManager::ProcessPending() {
                 World::SetActiveScene(scene);
                 auto builder = it->second;
                 builder(*scene);
-                if (op.mode == LoadSceneMode::Additive && previous && World::FindScene(previous->name()) == previous)
+                if (op.mode == LoadSceneMode::Additive && previous &&
+                    World::FindScene(previous->name()) == previous)
                     World::SetActiveScene(previous);
                 if (LoadedListener())
                     LoadedListener()(*scene);

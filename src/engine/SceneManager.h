@@ -18,7 +18,8 @@ public:
 
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
-    static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, Callback onLoaded = {});
+    static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,
+                          Callback onLoaded = {});
     static void UnloadScene(const std::string& name, Callback onUnloaded = {});
     // An empty scene made at run time ("Window", "Popup").
     static Scene* CreateScene(const std::string& name);

@@ -13,11 +13,11 @@ enum class SpriteShape { Panel, Tile, Circle, Icon, Solid };
 
 struct SpriteInfo {
     std::string name;
-    float width = 1.0f;  // world units at scale 1
+    float width = 1.0f; // world units at scale 1
     float height = 1.0f;
     SpriteShape shape = SpriteShape::Panel;
     Color color{0.8f, 0.8f, 0.85f, 1};
-    std::string label;   // drawn on icons and tiles
+    std::string label;          // drawn on icons and tiles
     float cornerRadius = 0.15f; // share of the smaller side
 };
 

@@ -43,7 +43,8 @@ void Transform::SetSiblingIndex(int index) {
     Scene* s = gameObject()->scene_;
     if (!s)
         return;
-    auto it = std::find_if(s->roots_.begin(), s->roots_.end(), [&](auto& p) { return p.get() == gameObject(); });
+    auto it =
+        std::find_if(s->roots_.begin(), s->roots_.end(), [&](auto& p) { return p.get() == gameObject(); });
     if (it == s->roots_.end())
         return;
     auto keep = *it;
@@ -142,7 +143,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         }
         std::erase(parent_->children_, self);
     } else if (scene) {
-        auto it = std::find_if(scene->roots_.begin(), scene->roots_.end(), [&](auto& p) { return p.get() == self; });
+        auto it = std::find_if(scene->roots_.begin(), scene->roots_.end(),
+                               [&](auto& p) { return p.get() == self; });
         if (it != scene->roots_.end()) {
             keep = *it;
             scene->roots_.erase(it);
@@ -164,7 +166,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetPosition(worldPos);
         SetEulerZ(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
-        auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
+        auto safeDiv = [](float a, float b) {
+            return b == 0 ? a : a / b;
+        };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
     self->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);

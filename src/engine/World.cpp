@@ -30,8 +30,8 @@ template <class F> void Guarded(Component* c, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + hook + " of " + (c->gameObject() ? c->gameObject()->name() : "?") +
-                   ": " + e.what());
+        Log::Error(std::string("Exception in ") + hook + " of " +
+                   (c->gameObject() ? c->gameObject()->name() : "?") + ": " + e.what());
     } catch (...) {
         Log::Error(std::string("Unknown exception in ") + hook);
     }
@@ -306,7 +306,8 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit) {
     }
 }
 
-std::shared_ptr<GameObject> World::CloneShell(GameObject* from, std::unordered_map<Object*, std::shared_ptr<Object>>& map) {
+std::shared_ptr<GameObject> World::CloneShell(GameObject* from,
+                                              std::unordered_map<Object*, std::shared_ptr<Object>>& map) {
     auto go = std::make_shared<GameObject>();
     go->SetName(from->name());
     go->SetLayer(from->layer());

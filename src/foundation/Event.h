@@ -72,7 +72,9 @@ private:
         std::shared_ptr<Handler> handler;
     };
     using List = std::vector<Entry>;
-    std::shared_ptr<List> Copy() const { return handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>(); }
+    std::shared_ptr<List> Copy() const {
+        return handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+    }
     static HandlerId NextId() {
         static HandlerId next = 1;
         return next++;

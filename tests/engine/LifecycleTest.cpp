@@ -79,7 +79,9 @@ TEST_F(LifecycleTest, HooksRunInEngineOrder) {
         {"destroyed in its own Update finishes the frame, then goes",
          [&] {
              auto* r = Make("d");
-             r->onUpdate = [](Recorder& self) { Destroy(self.gameObject()); };
+             r->onUpdate = [](Recorder& self) {
+                 Destroy(self.gameObject());
+             };
              Step(2);
          },
          {"d:Awake", "d:OnEnable", "d:Start", "d:Update", "d:LateUpdate", "d:OnDisable", "d:OnDestroy"}},
@@ -131,8 +133,9 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildren) {
     Destroy(parent->gameObject());
     Step();
     EXPECT_FALSE(childHandle);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable",
-                                                 "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable",
+                                        "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheTree) {
@@ -177,7 +180,9 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndPointsInnerHandlesAtTheCopy) {
 
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     auto* bad = Make("bad");
-    bad->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    bad->onUpdate = [](Recorder&) {
+        throw std::runtime_error("boom");
+    };
     Make("good");
     Step();
     EXPECT_TRUE(logs->Has(LogLevel::Error, "boom"));

@@ -26,7 +26,9 @@ namespace {
 const char* FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 SDL_Color ToSdl(Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto b = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
@@ -82,11 +84,12 @@ struct SdlBackend::Impl {
             }
         }
         if (!c.texture) {
-            c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, t->width(),
-                                          t->height());
+            c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                          t->width(), t->height());
             SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_SetTextureScaleMode(c.texture, t->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(c.texture, t->filterMode == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                              : SDL_ScaleModeLinear);
         SDL_UpdateTexture(c.texture, nullptr, t->pixels().data(), t->width() * 4);
         c.version = t->version();
         return c.texture;
@@ -123,7 +126,8 @@ struct SdlBackend::Impl {
             idx.push_back(static_cast<int>(i + 1));
             idx.push_back(static_cast<int>((i + 1) % pts.size() + 1));
         }
-        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
     }
 
     void DrawSprite(const DrawItem& item, SpriteRenderer& sr) {
@@ -131,11 +135,14 @@ struct SdlBackend::Impl {
         float w = sr.drawMode == SpriteDrawMode::Sliced ? sr.size.x : info.width;
         float h = sr.drawMode == SpriteDrawMode::Sliced ? sr.size.y : info.height;
         Color tint = sr.color;
-        auto corner = [&](float x, float y) { return ToScreen(item.camera, item.world.MultiplyPoint({x, y, 0})); };
+        auto corner = [&](float x, float y) {
+            return ToScreen(item.camera, item.world.MultiplyPoint({x, y, 0}));
+        };
         if (SDL_Texture* img = sr.sprite.empty() ? nullptr : SpriteImage(sr.sprite)) {
             SDL_Color col = ToSdl(tint);
             float u0 = sr.flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = sr.flipY ? 1.f : 0.f, v1 = 1 - v0;
-            Vector2 p[4] = {corner(-w / 2, h / 2), corner(w / 2, h / 2), corner(w / 2, -h / 2), corner(-w / 2, -h / 2)};
+            Vector2 p[4] = {corner(-w / 2, h / 2), corner(w / 2, h / 2), corner(w / 2, -h / 2),
+                            corner(-w / 2, -h / 2)};
             SDL_Vertex v[4] = {{{p[0].x, p[0].y}, col, {u0, v0}},
                                {{p[1].x, p[1].y}, col, {u1, v0}},
                                {{p[2].x, p[2].y}, col, {u1, v1}},
@@ -165,8 +172,9 @@ struct SdlBackend::Impl {
         if (info.shape == SpriteShape::Tile || info.shape == SpriteShape::Panel) {
             // A lighter top band gives panels and tiles some depth.
             Color light = Color::Lerp(base, Color{1, 1, 1, base.a}, 0.18f);
-            std::vector<Vector2> band = {corner(-w / 2 + w * 0.08f, h / 2 - h * 0.06f), corner(w / 2 - w * 0.08f, h / 2 - h * 0.06f),
-                                         corner(w / 2 - w * 0.08f, h / 2 - h * 0.16f), corner(-w / 2 + w * 0.08f, h / 2 - h * 0.16f)};
+            std::vector<Vector2> band = {
+                corner(-w / 2 + w * 0.08f, h / 2 - h * 0.06f), corner(w / 2 - w * 0.08f, h / 2 - h * 0.06f),
+                corner(w / 2 - w * 0.08f, h / 2 - h * 0.16f), corner(-w / 2 + w * 0.08f, h / 2 - h * 0.16f)};
             DrawPolygon(band, ToSdl(light));
         }
         if (!info.label.empty())
@@ -212,7 +220,8 @@ struct SdlBackend::Impl {
                 }
                 use = tinted.data();
             }
-            SDL_RenderGeometry(renderer, tex, use, static_cast<int>(verts.size()), tris.data(), static_cast<int>(tris.size()));
+            SDL_RenderGeometry(renderer, tex, use, static_cast<int>(verts.size()), tris.data(),
+                               static_cast<int>(tris.size()));
         }
     }
 };
@@ -242,8 +251,9 @@ bool SdlBackend::Init(const EngineConfig& config) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
     }
-    d.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.windowWidth,
-                                config.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    d.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                config.windowWidth, config.windowHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d.window) {
         Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
         return false;
@@ -276,7 +286,9 @@ bool SdlBackend::Init(const EngineConfig& config) {
 void SdlBackend::PollEvents() {
     auto& d = *impl_;
     SDL_Event e;
-    auto logical = [&](int x, int y) { return Vector2{static_cast<float>(x), static_cast<float>(d.logicalH - y)}; };
+    auto logical = [&](int x, int y) {
+        return Vector2{static_cast<float>(x), static_cast<float>(d.logicalH - y)};
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
@@ -286,7 +298,9 @@ void SdlBackend::PollEvents() {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID)
                 break;
-            Input::InjectMouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
+            Input::InjectMouseButton(e.button.button == SDL_BUTTON_LEFT    ? 0
+                                     : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                           : 2,
                                      e.type == SDL_MOUSEBUTTONDOWN, logical(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
@@ -300,11 +314,12 @@ void SdlBackend::PollEvents() {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             Vector2 p{e.tfinger.x * d.logicalW, (1.0f - e.tfinger.y) * d.logicalH};
-            TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                               : e.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                                          : TouchPhase::Moved;
+            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
             // Finger ids start above the mouse's 0.
-            Input::InjectTouch(1 + static_cast<int>(e.tfinger.fingerId & 0xFFFF), phase, p, e.tfinger.pressure);
+            Input::InjectTouch(1 + static_cast<int>(e.tfinger.fingerId & 0xFFFF), phase, p,
+                               e.tfinger.pressure);
             break;
         }
         case SDL_KEYDOWN:
@@ -429,13 +444,15 @@ void SdlBackend::Shutdown() {
 }
 
 double SdlBackend::NowSeconds() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlBackend::Pace(int targetFps) {
     auto& d = *impl_;
     Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - d.lastFrameTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed =
+        static_cast<double>(now - d.lastFrameTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
     double frame = 1.0 / std::max(1, targetFps);
     if (elapsed < frame)
         SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000));
