@@ -1,0 +1,114 @@
+#include "foundation/MainThreadHelper.h"
+
+#include "engine/Log.h"
+#include "engine/Resettable.h"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Marvolt {
+
+namespace {
+
+struct DispatcherState {
+    std::mutex mutex; // guards actions and resetRegistered
+    std::vector<MainThreadHelper::Action> actions;
+    std::atomic<size_t> pending{0}; // read without the lock so an idle frame takes none
+    std::atomic<std::thread::id> mainThreadId{};
+    bool resetRegistered = false;
+};
+
+DispatcherState& S() {
+    static DispatcherState state;
+    return state;
+}
+
+void DropQueued() {
+    auto& s = S();
+    std::vector<MainThreadHelper::Action> dropped;
+    {
+        std::lock_guard lock(s.mutex);
+        dropped.swap(s.actions);
+        s.pending = 0;
+    }
+}
+
+// Forgets the main thread and drops what is queued when a test resets the process.
+void EnsureResetRegisteredLocked(DispatcherState& s) {
+    if (s.resetRegistered)
+        return;
+    s.resetRegistered = true;
+    engine::Resettable::Register([] {
+        auto& st = S();
+        std::vector<MainThreadHelper::Action> dropped;
+        {
+            std::lock_guard lock(st.mutex);
+            dropped.swap(st.actions);
+            st.pending = 0;
+            st.resetRegistered = false;
+        }
+        st.mainThreadId = std::thread::id{};
+    });
+}
+
+} // namespace
+
+void MainThreadHelper::Init() {
+    auto& s = S();
+    {
+        std::lock_guard lock(s.mutex);
+        EnsureResetRegisteredLocked(s);
+    }
+    s.mainThreadId = std::this_thread::get_id();
+}
+
+bool MainThreadHelper::IsMainThread() {
+    std::thread::id main = S().mainThreadId.load();
+    return main != std::thread::id{} && main == std::this_thread::get_id();
+}
+
+void MainThreadHelper::Run(Action action) {
+    if (!action)
+        return;
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    EnsureResetRegisteredLocked(s);
+    s.actions.push_back(std::move(action));
+    s.pending = s.actions.size();
+}
+
+size_t MainThreadHelper::PendingCount() { return S().pending.load(); }
+
+void MainThreadHelper::HandleActions() {
+    auto& s = S();
+    if (s.pending.load() == 0)
+        return;
+    std::vector<Action> batch;
+    {
+        std::lock_guard lock(s.mutex);
+        batch.swap(s.actions);
+        s.pending = 0;
+    }
+    for (auto& action : batch) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("A main-thread action failed: ") + e.what());
+        } catch (...) {
+            engine::Log::Error("A main-thread action failed: unknown exception");
+        }
+    }
+}
+
+void MainThreadHelper::Update() { HandleActions(); }
+
+void MainThreadHelper::OnApplicationQuit() {
+    SingletonBehaviour<MainThreadHelper>::OnApplicationQuit();
+    DropQueued();
+}
+
+} // namespace Marvolt
