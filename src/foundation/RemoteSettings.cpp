@@ -1,0 +1,232 @@
+#include "foundation/RemoteSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Resettable.h"
+#include "foundation/Http.h"
+#include "foundation/HttpSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace Marvolt {
+
+namespace {
+
+struct Refresher {
+    std::thread thread;
+    std::atomic<bool> running{false};
+    std::atomic<bool> cancel{false};
+    int quitHook = 0;
+
+    void Join() {
+        cancel = true;
+        if (thread.joinable())
+            thread.join();
+        if (quitHook)
+            engine::Engine::RemoveHook(quitHook);
+        quitHook = 0;
+        cancel = false;
+    }
+};
+
+struct State {
+    std::mutex mutex;
+    bool loaded = false;
+    nlohmann::json values = nlohmann::json::object(); // this run's values
+    Refresher refresher;
+};
+
+State*& Current() {
+    static State* state = nullptr;
+    return state;
+}
+
+State& S() {
+    auto& s = Current();
+    if (!s) {
+        s = new State();
+        engine::Resettable::Register([] {
+            State* old = Current();
+            Current() = nullptr;
+            old->refresher.Join();
+            delete old;
+        });
+    }
+    return *s;
+}
+
+fs::path CachePath() {
+    return fs::path(engine::Platform::persistentDataPath()) / RemoteSettings::CacheFileName;
+}
+
+// The values kept by the last refresh; a damaged file gives none.
+nlohmann::json ReadCache() {
+    fs::path path = CachePath();
+    std::error_code ec;
+    if (engine::Platform::persistentDataPath().empty() || !fs::exists(path, ec))
+        return nlohmann::json::object();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::Log::Warning("Remote settings cache is damaged; using the built-in defaults");
+        return nlohmann::json::object();
+    }
+    return doc;
+}
+
+const nlohmann::json* Find(const std::string& key) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    if (!s.loaded) {
+        s.values = ReadCache();
+        s.loaded = true;
+    }
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : &*it;
+}
+
+template <class T> T WrongType(const std::string& key, const char* type, T defaultValue) {
+    engine::Log::Warning("Remote setting " + key + " is not " + type + "; using its default");
+    return defaultValue;
+}
+
+bool WriteCache(const fs::path& path, const std::string& text) {
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out << text;
+        if (!out.flush())
+            return false;
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    return !ec;
+}
+
+void Fetch(HttpRequest request, fs::path cache, Refresher* refresher) {
+    request.cancel = &refresher->cancel;
+    HttpResponse response = Http::Get(request);
+    std::string failure;
+    nlohmann::json doc;
+    if (!response.completed)
+        failure = response.error;
+    else if (!response.Succeeded())
+        failure = "status " + std::to_string(response.status);
+    else {
+        doc = nlohmann::json::parse(response.body, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object())
+            failure = "the settings document is not a JSON object";
+    }
+    if (failure.empty() && !WriteCache(cache, doc.dump()))
+        failure = "the settings cannot be kept in the data folder";
+    if (failure.empty())
+        engine::Log::Info("Remote settings refreshed (" + std::to_string(doc.size()) +
+                          " values); they apply from the next launch");
+    else
+        engine::Log::Info("Remote settings refresh failed: " + failure);
+    refresher->running = false;
+}
+
+} // namespace
+
+int RemoteSettings::GetInt(const std::string& key, int defaultValue) {
+    const nlohmann::json* v = Find(key);
+    if (!v)
+        return defaultValue;
+    if (v->is_number_integer() || v->is_number_unsigned()) {
+        if (v->is_number_unsigned()
+                ? v->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                : (v->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                   v->get<int64_t>() <= std::numeric_limits<int>::max()))
+            return static_cast<int>(v->get<int64_t>());
+    } else if (v->is_number_float()) {
+        double d = v->get<double>();
+        if (d == static_cast<double>(static_cast<int64_t>(d)) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+    }
+    return WrongType(key, "a whole number", defaultValue);
+}
+
+float RemoteSettings::GetFloat(const std::string& key, float defaultValue) {
+    const nlohmann::json* v = Find(key);
+    if (!v)
+        return defaultValue;
+    if (v->is_number())
+        return v->get<float>();
+    return WrongType(key, "a number", defaultValue);
+}
+
+bool RemoteSettings::GetBool(const std::string& key, bool defaultValue) {
+    const nlohmann::json* v = Find(key);
+    if (!v)
+        return defaultValue;
+    if (v->is_boolean())
+        return v->get<bool>();
+    return WrongType(key, "true or false", defaultValue);
+}
+
+std::string RemoteSettings::GetString(const std::string& key, const std::string& defaultValue) {
+    const nlohmann::json* v = Find(key);
+    if (!v)
+        return defaultValue;
+    if (v->is_string())
+        return v->get<std::string>();
+    return WrongType(key, "a text", defaultValue);
+}
+
+bool RemoteSettings::HasKey(const std::string& key) { return Find(key) != nullptr; }
+
+void RemoteSettings::Refresh() {
+    HttpEndpoint endpoint = HttpSettings::RemoteSettings();
+    if (endpoint.url.empty())
+        return;
+    // This run keeps the values it started with, whenever the refresh ends.
+    Find("");
+    State& s = S();
+    Refresher& r = s.refresher;
+    if (r.running)
+        return;
+    if (r.thread.joinable())
+        r.thread.join();
+    r.running = true;
+    r.cancel = false;
+    if (!r.quitHook)
+        r.quitHook = engine::Engine::AddQuitHook([&r] {
+            r.cancel = true;
+            if (r.thread.joinable())
+                r.thread.join();
+        });
+    r.thread = std::thread(Fetch, endpoint.Request(), CachePath(), &r);
+}
+
+bool RemoteSettings::IsRefreshing() { return Current() && Current()->refresher.running; }
+
+bool RemoteSettings::WaitForRefresh(std::chrono::milliseconds within) {
+    auto end = std::chrono::steady_clock::now() + within;
+    while (IsRefreshing()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+} // namespace Marvolt

@@ -1,0 +1,314 @@
+#include "foundation/RemoteData.h"
+#include "foundation/HttpSettings.h"
+#include "foundation/NetworkTestServer.h"
+#include "foundation/RemoteSettings.h"
+#include "support/EngineFixture.h"
+
+#include "engine/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using engine::LogLevel;
+using Marvolt::HttpSettings;
+using Marvolt::RemoteData;
+using Marvolt::RemoteSettings;
+using network_test::Answer;
+using network_test::Reply;
+using network_test::TestServer;
+
+namespace {
+
+// The table of remote keys as the game's design gives it: number, key, field, type, default.
+struct DesignRow {
+    int number;
+    const char* key;
+    const char* field;
+    const char* type;
+    const char* defaultValue;
+};
+const DesignRow DesignTable[] = {
+    {1, "countVideoForUseDestroy", "countVideoForUseDestroy", "int", "5"},
+    {2, "countVideoForUseChange", "countVideoForUseChange", "int", "5"},
+    {3, "countVideoForUseShuffle", "countVideoForUseShuffle", "int", "10"},
+    {4, "countStepsForDealerShowing", "countStepsForDealerShowing", "int", "60"},
+    {5, "timeOfEasyMatchingFromDealer", "timeOfEasyMatchingFromDealer", "int", "60"},
+    {6, "countVideoForUseUndo", "countVideoForUseUndo", "int", "3"},
+    {7, "delayForAwakeBoardAnim", "delayForAwakeBoardAnim", "int", "10"},
+    {8, "middleChestHardCost", "middleChestCostHard", "int", "25"},
+    {9, "highChestHardCost", "highChestCostHard", "int", "75"},
+    {10, "legendaryChestHardCost", "legendaryChestCostHard", "int", "320"},
+    {11, "destroy1Cost", "destroyCost1", "int", "350"},
+    {12, "destroy3Cost", "destroyCost3", "int", "950"},
+    {13, "destroy10Cost", "destroyCost10", "int", "2400"},
+    {14, "changeCost", "changeCost1", "int", "350"},
+    {15, "change3Cost", "changeCost3", "int", "950"},
+    {16, "change10Cost", "changeCost10", "int", "2400"},
+    {17, "shuffle1Cost", "shuffleCost1", "int", "160"},
+    {18, "shuffle3Cost", "shuffleCost3", "int", "450"},
+    {19, "shuffle10Cost", "shuffleCost10", "int", "1200"},
+    {20, "undo1Cost", "undoCost1", "int", "160"},
+    {21, "undo3Cost", "undoCost3", "int", "450"},
+    {22, "undo10Cost", "undoCost10", "int", "1200"},
+    {23, "hardPack1Count", "hardCountPack1", "int", "80"},
+    {24, "hardPack2Count", "hardCountPack2", "int", "500"},
+    {25, "hardPack3Count", "hardCountPack3", "int", "1200"},
+    {26, "hardPack4Count", "hardCountPack4", "int", "2500"},
+    {27, "hardPack5Count", "hardCountPack5", "int", "6500"},
+    {28, "hardPack6Count", "hardCountPack6", "int", "14000"},
+    {29, "starterPackDuration", "starterPackDuration", "int", "48"},
+    {30, "specialOffersDelay", "specialOffersDelay", "float", "15"},
+    {31, "specialOffersBigDelay", "specialOffersBigDelay", "float", "259200"},
+    {32, "freeGiftDelay", "freeGiftDelay", "float", "0.083333336"},
+    {33, "changeFreeGiftDelay", "changeFreeGiftDelay", "float", "0.083333336"},
+    {34, "securityHelperSecretKey", "securityHelperSecretKey", "string", ""},
+    {35, "cheatsEnabled", "cheatsEnabled", "bool", "false"},
+    {36, "missionHardGrantCooldown", "missionHardGrantCooldown", "int", "4"},
+    {37, "missionNormalGrantCooldown", "missionNormalGrantCooldown", "int", "2"},
+    {38, "missionEasyGrantCooldown", "missionEasyGrantCooldown", "float", "2"},
+    {39, "missionChangeCooldown", "missionChangeCooldown", "int", "3"},
+    {40, "missionSpecialGrantCooldown", "missionSpecialGrantCooldown", "int", "4"},
+    {41, "interstialDelay", "InterstitialDelay", "float", "0.05"},
+    {42, "interstialDelayAfterStart", "InterstitialDelayAfterStart", "float", "0.008333334"},
+    {43, "missionResetAdsTime", "MissionResetTimeForAds", "float", "30"},
+    {44, "TournamentLength", "TournamentLength", "int", "24"},
+    {45, "HardCountFirstGroup", "HardCountFirstGroup", "int", "5"},
+    {46, "HardCountSecondGroup", "HardCountSecondGroup", "int", "3"},
+    {47, "HardCountThirdGroup", "HardCountThirdGroup", "int", "0"},
+    {48, "SoftCountFirstGroup", "SoftCountFirstGroup", "int", "1500"},
+    {49, "SoftCountSecondGroup", "SoftCountSecondGroup", "int", "900"},
+    {50, "SoftCountThirdGroup", "SoftCountThirdGroup", "int", "450"},
+    {51, "SoftCountForOneHard", "SoftCountForOneHard", "int", "17"},
+    {52, "BuildingMaxLevel", "BuildingUpdateMaxLevel", "int", "11"},
+    {53, "TenLevelBuildingFirstLevelSoft", "TenLevelBuildingFirstLevelSoft", "int", "6"},
+    {54, "BuildingsUpgradeCost", "BuildingsUpgradeCost", "int", "68"},
+    {55, "AllBuildingsCollectGemsCount", "AllBuildingsCollectGemsCount", "int", "70"},
+    {56, "LevelBuldingToMissionComplete", "LevelBuldingToMissionComplete", "int", "4"},
+    {57, "TutorialNeedPositionUpCount", "TutorialNeedPositionUpCount", "int", "3"},
+    {58, "SellHeroCardsTime", "SellHeroCardsTime", "float", "12"},
+    {59, "SellCommonHeroPrice", "SellCommonHeroPrice", "int", "2"},
+    {60, "SellRareHeroPrice", "SellRareHeroPrice", "int", "20"},
+    {61, "SellEpicHeroPrice", "SellEpicHeroPrice", "int", "1000"},
+    {62, "SellCommonHeroCount", "SellCommonHeroCount", "int", "50"},
+    {63, "SellRareHeroCount", "SellRareHeroCount", "int", "20"},
+    {64, "SellEpicHeroCount", "SellEpicHeroCount", "int", "10"},
+    {65, "EasyStepsAfterTutorialCount", "EasyStepsAfterTutorialCount", "int", "30"},
+    {66, "HardCountForReset", "HardCountForReset", "int", "80"},
+    {67, "ShowSubscribeProposeInStart", "ShowSubscribeProposeInStart", "bool", "false"},
+    {68, "ShowSubscribeProposeInGame", "ShowSubscribeProposeInGame", "bool", "true"},
+    {69, "ShowSpecialOffersPopup", "ShowSpecialOffersPopup", "bool", "true"},
+    {70, "CanShowInterstitial", "CanShowInterstitial", "bool", "true"},
+    {71, "DealerShownDelay", "DealerShownDelay", "int", "5"},
+    {72, "SpinRouleteHardCost", "SpinRouleteHardCost", "int", "10"},
+    {73, "SpinRouleteAdsCount", "SpinRouleteAdsCount", "int", "3"},
+    {74, "SpinRouleteAdsRestoreTime", "SpinRouleteAdsRestoreTime", "int", "4"},
+    {75, "CloseTutorialSubscribeDelay", "CloseTutorialSubscribeDelay", "float", "0"},
+};
+
+// What the code's table says of one entry, with the value the field holds now.
+struct CodeRow {
+    std::string key, field, type;
+    std::string value; // the field's current value, as text
+    bool equalsDefault;
+};
+
+std::string TypeName(const char* cppType) {
+    return std::string(cppType) == "std::string" ? "string" : cppType;
+}
+std::string Text(int v) { return std::to_string(v); }
+std::string Text(float v) {
+    std::ostringstream s;
+    s.precision(9);
+    s << v;
+    return s.str();
+}
+std::string Text(bool v) { return v ? "true" : "false"; }
+std::string Text(const std::string& v) { return v; }
+
+// Reads the remote values (at their first use) and lists every field of the code's table.
+std::vector<CodeRow> CodeTable() {
+    std::vector<CodeRow> rows;
+#define ROW(field, key, type, defaultValue)                                                                  \
+    rows.push_back({key, #field, TypeName(#type), Text(RemoteData::field.value()), false});
+    MARVOLT_REMOTE_DATA_TABLE(ROW)
+#undef ROW
+    return rows;
+}
+
+// The design's default read as the field's type, as text in the same form as Text().
+std::string DesignDefault(const DesignRow& row) {
+    std::string type = row.type;
+    if (type == "int")
+        return Text(std::stoi(row.defaultValue));
+    if (type == "float")
+        return Text(std::stof(row.defaultValue));
+    return row.defaultValue;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::filesystem::path CacheFile() {
+    return std::filesystem::path(engine::Platform::persistentDataPath()) / RemoteSettings::CacheFileName;
+}
+
+class RemoteDataTest : public testing_support::EngineFixture {
+protected:
+    // Points the settings document at a local server (the address is reset with every run).
+    void UseServer(const TestServer& server) {
+        HttpSettings::RemoteSettings().url = server.Url("/settings.json");
+        HttpSettings::RemoteSettings().caFile = network_test::DataFile("ca.pem");
+        HttpSettings::RemoteSettings().totalTimeoutMs = 3000;
+    }
+    void RefreshAndWait() {
+        RemoteSettings::Refresh();
+        ASSERT_TRUE(RemoteSettings::WaitForRefresh(std::chrono::seconds(10)));
+    }
+};
+
+const char* SettingsDocument = R"({"countVideoForUseDestroy": 7, "specialOffersDelay": 2.5,
+    "securityHelperSecretKey": "k3y-never-shown", "ShowSubscribeProposeInStart": true, "unknownKey": 1})";
+
+} // namespace
+
+TEST_F(RemoteDataTest, WithNoRemoteValuesEveryFieldHasItsDesignDefault) {
+    std::vector<CodeRow> code = CodeTable();
+    ASSERT_EQ(code.size(), std::size(DesignTable));
+    ASSERT_EQ(code.size(), 75u);
+    for (size_t i = 0; i < code.size(); ++i) {
+        const DesignRow& d = DesignTable[i];
+        SCOPED_TRACE("row " + std::to_string(d.number) + " " + d.key);
+        EXPECT_EQ(d.number, static_cast<int>(i) + 1);
+        EXPECT_EQ(code[i].key, d.key);
+        EXPECT_EQ(code[i].field, d.field);
+        EXPECT_EQ(code[i].type, d.type);
+        EXPECT_EQ(code[i].value, DesignDefault(d));
+    }
+    EXPECT_TRUE(RemoteData::securityHelperSecretKey->empty());
+    EXPECT_FALSE(RemoteData::ShowSubscribeProposeInStart);
+    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+}
+
+TEST_F(RemoteDataTest, WithNoAddressSetRefreshDoesNothing) {
+    ASSERT_TRUE(HttpSettings::RemoteSettings().url.empty()) << "the shipped settings name no address";
+    RemoteSettings::Refresh();
+    EXPECT_FALSE(RemoteSettings::IsRefreshing());
+    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+    EXPECT_EQ(RemoteData::countVideoForUseDestroy, 5);
+    EXPECT_EQ(logs->Count(LogLevel::Info, "Remote settings"), 0);
+}
+
+TEST_F(RemoteDataTest, ARefreshedValueIsSeenAtTheNextLaunchAndNotBefore) {
+    TestServer server("server", [](const std::string&) {
+        return Answer(200, "Content-Type: application/json\r\n", SettingsDocument);
+    });
+    UseServer(server);
+    EXPECT_EQ(RemoteData::countVideoForUseDestroy, 5); // first use: the values this run starts with
+    RefreshAndWait();
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_TRUE(logs->Has(LogLevel::Info, "Remote settings refreshed (5 values)"));
+    EXPECT_TRUE(std::filesystem::exists(CacheFile()));
+    EXPECT_EQ(RemoteData::countVideoForUseDestroy, 5);
+    EXPECT_FALSE(RemoteData::ShowSubscribeProposeInStart);
+
+    Restart();
+    EXPECT_EQ(RemoteData::countVideoForUseDestroy, 7);
+    EXPECT_FLOAT_EQ(RemoteData::specialOffersDelay, 2.5f);
+    EXPECT_TRUE(RemoteData::ShowSubscribeProposeInStart);
+    EXPECT_EQ(RemoteData::securityHelperSecretKey.value(), "k3y-never-shown");
+    EXPECT_EQ(RemoteData::countVideoForUseChange, 5); // not in the document: its default
+    for (const auto& line : logs->Lines())
+        EXPECT_EQ(line.text.find("k3y-never-shown"), std::string::npos) << line.text;
+}
+
+TEST_F(RemoteDataTest, ARefreshBeforeTheFirstReadStillAppliesOnlyAtTheNextLaunch) {
+    TestServer server("server", [](const std::string&) { return Answer(200, "", SettingsDocument); });
+    UseServer(server);
+    RefreshAndWait();
+    ASSERT_TRUE(std::filesystem::exists(CacheFile()));
+    EXPECT_EQ(RemoteData::countVideoForUseDestroy, 5);
+    EXPECT_FALSE(RemoteData::ShowSubscribeProposeInStart);
+}
+
+TEST_F(RemoteDataTest, AFailedRefreshKeepsTheValuesOfTheLastGoodOne) {
+    struct Case {
+        const char* name;
+        const char* certificate;
+        Reply reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"error status", "server", Answer(500, "", "{}"), "Remote settings refresh failed: status 500"},
+        {"not JSON", "server", Answer(200, "", "<html>"), "is not a JSON object"},
+        {"JSON but no object", "server", Answer(200, "", "[1, 2]"), "is not a JSON object"},
+        {"untrusted certificate", "untrusted", Answer(200, "", SettingsDocument),
+         "Remote settings refresh failed"},
+        {"certificate of another host", "wronghost", Answer(200, "", SettingsDocument),
+         "Remote settings refresh failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(CacheFile(), R"({"countVideoForUseDestroy": 9})");
+        logs->Clear();
+        TestServer server(c.certificate, [&](const std::string&) { return c.reply; });
+        UseServer(server);
+        RefreshAndWait();
+        EXPECT_TRUE(logs->Has(LogLevel::Info, c.logged)) << c.name;
+        Restart();
+        EXPECT_EQ(RemoteData::countVideoForUseDestroy, 9) << c.name;
+    }
+}
+
+TEST_F(RemoteDataTest, BadKeptValuesFallBackToTheDefaultsWithAWarning) {
+    struct Case {
+        const char* name;
+        const char* cache;
+        const char* warning; // empty: none
+        int countVideoForUseDestroy;
+        bool cheatsEnabled;
+    };
+    const Case cases[] = {
+        {"damaged file", "{\"countVideoForUseDestroy\": 7",
+         "Remote settings cache is damaged; using the built-in defaults", 5, false},
+        {"not an object", "[7]", "Remote settings cache is damaged", 5, false},
+        {"text for a number", R"({"countVideoForUseDestroy": "7"})",
+         "Remote setting countVideoForUseDestroy is not a whole number; using its default", 5, false},
+        {"fraction for a whole number", R"({"countVideoForUseDestroy": 7.5})",
+         "Remote setting countVideoForUseDestroy is not a whole number", 5, false},
+        {"whole number out of range", R"({"countVideoForUseDestroy": 4294967296})",
+         "Remote setting countVideoForUseDestroy is not a whole number", 5, false},
+        {"number for a switch", R"({"cheatsEnabled": 1})",
+         "Remote setting cheatsEnabled is not true or false", 5, false},
+        {"whole number written as 7.0", R"({"countVideoForUseDestroy": 7.0, "cheatsEnabled": true})", "", 7,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(CacheFile(), c.cache);
+        Restart();
+        logs->Clear();
+        EXPECT_EQ(RemoteData::countVideoForUseDestroy, c.countVideoForUseDestroy) << c.name;
+        EXPECT_EQ(RemoteData::cheatsEnabled, c.cheatsEnabled) << c.name;
+        EXPECT_EQ(RemoteData::InterstitialDelay, 0.05f) << c.name;
+        if (*c.warning)
+            EXPECT_TRUE(logs->Has(LogLevel::Warning, c.warning)) << c.name;
+        else
+            EXPECT_TRUE(logs->Texts(LogLevel::Warning).empty()) << c.name;
+    }
+}
+
+TEST_F(RemoteDataTest, TheSecretKeyNeverReachesTheLogEvenWhenMistyped) {
+    WriteFile(CacheFile(), R"({"securityHelperSecretKey": ["k3y-never-shown"]})");
+    Restart();
+    EXPECT_TRUE(RemoteData::securityHelperSecretKey->empty());
+    EXPECT_TRUE(logs->Has(LogLevel::Warning, "Remote setting securityHelperSecretKey is not a text"));
+    for (const auto& line : logs->Lines())
+        EXPECT_EQ(line.text.find("k3y-never-shown"), std::string::npos) << line.text;
+}
