@@ -42,6 +42,11 @@ void Clock::Freeze(TimePoint utc) {
         frozenMonotonic = 0.0;
 }
 
+bool Clock::IsFrozen() {
+    std::lock_guard lock(mutex);
+    return frozen.has_value();
+}
+
 void Clock::Advance(std::chrono::milliseconds by) {
     std::lock_guard lock(mutex);
     if (!frozen)

@@ -20,6 +20,8 @@ public:
     static TimePoint LocalNow() { return UtcNow() + LocalOffset(); }
 
     static void Freeze(TimePoint utc);
+    // True while a frozen time is set: time then moves only when it is advanced.
+    static bool IsFrozen();
     static void Advance(std::chrono::milliseconds by);
     static void SetLocalOffset(std::chrono::seconds offset);
     static void Reset();

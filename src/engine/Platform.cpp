@@ -17,6 +17,12 @@ NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNet
 std::vector<std::string> urls;
 Platform::UrlOpener opener = nullptr;
 bool quit = false;
+const char* NoAdvertisingIdentifier = "The advertising identifier is not available on this device";
+struct AdvertisingIdentifier {
+    std::string identifier;
+    bool trackingEnabled = false;
+    std::string error = NoAdvertisingIdentifier;
+} advertising;
 
 std::string LanguageFromLocale() {
     const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
@@ -88,6 +94,16 @@ void Platform::OpenURL(const std::string& url) {
 const std::vector<std::string>& Platform::openedUrls() { return urls; }
 void Platform::SetUrlOpener(UrlOpener o) { opener = o; }
 
+void Platform::RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback) {
+    // The desktop knows its answer at once; a phone would answer later from its own thread.
+    if (callback)
+        callback(advertising.identifier, advertising.trackingEnabled, advertising.error);
+}
+
+void Platform::SetAdvertisingIdentifier(std::string identifier, bool trackingEnabled, std::string error) {
+    advertising = {std::move(identifier), trackingEnabled, std::move(error)};
+}
+
 void Platform::Quit() { quit = true; }
 bool Platform::quitRequested() { return quit; }
 
@@ -97,6 +113,7 @@ void Platform::Reset() {
     reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     urls.clear();
     quit = false;
+    advertising = {};
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // What the device tells the game: its data folder, platform, version, language and
 // connectivity; and what the game asks of it: open a link, quit.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     static const std::vector<std::string>& openedUrls();
     using UrlOpener = void (*)(const std::string&);
     static void SetUrlOpener(UrlOpener opener);
+
+    // The device's advertising identifier, asked asynchronously: the answer is (identifier,
+    // tracking enabled, error). The desktop has none and answers with an error; tests set one.
+    using AdvertisingIdentifierCallback =
+        std::function<void(const std::string& identifier, bool trackingEnabled, const std::string& error)>;
+    static void RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback);
+    static void SetAdvertisingIdentifier(std::string identifier, bool trackingEnabled, std::string error);
 
     static void Quit();
     static bool quitRequested();
