@@ -1,0 +1,20 @@
+#include "board/Board.h"
+
+void Board::ClearStaticEvents() {
+    GameStarting.Clear();
+    NewGameStarting.Clear();
+    GameStart.Clear();
+    StepComplete.Clear();
+    MatchingComplete.Clear();
+    UndoStarting.Clear();
+    GameFinished.Clear();
+    ResetGameNothigMatch.Clear();
+    ResetGameManually.Clear();
+    DropCellsOnBoardStarting.Clear();
+    DropCellsOnTrashStarting.Clear();
+    DestroyAttentionChanged.Clear();
+    Building24LevelDestroyed.Clear();
+    RepaintCompleted.Clear();
+    GameOverIgnored.Clear();
+    CheckHeroIngnored.Clear();
+}

@@ -1,0 +1,4 @@
+#pragma once
+// A drop and refill, or the clearing of the board, begins; carries nothing.
+
+class DropCellsOnBoardEventArgs {};
