@@ -1,0 +1,217 @@
+#include "foundation/CsvReader.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace Marvolt::Csv {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = 0xFFFD;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string FromUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    auto unit = [&](size_t i) -> char32_t {
+        return bigEndian ? (char32_t(bytes[i]) << 8) | bytes[i + 1]
+                         : (char32_t(bytes[i + 1]) << 8) | bytes[i];
+    };
+    size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        char32_t u = unit(i);
+        i += 2;
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < bytes.size()) {
+            char32_t low = unit(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                i += 2;
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
+        }
+        AppendUtf8(out, u); // a lone surrogate becomes the replacement character
+    }
+    if (i < bytes.size())
+        AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
+std::string FromUtf32(std::span<const uint8_t> bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t i = 0;
+    for (; i + 3 < bytes.size(); i += 4) {
+        char32_t c = bigEndian ? (char32_t(bytes[i]) << 24) | (char32_t(bytes[i + 1]) << 16) |
+                                     (char32_t(bytes[i + 2]) << 8) | bytes[i + 3]
+                               : (char32_t(bytes[i + 3]) << 24) | (char32_t(bytes[i + 2]) << 16) |
+                                     (char32_t(bytes[i + 1]) << 8) | bytes[i];
+        AppendUtf8(out, c);
+    }
+    if (i < bytes.size())
+        AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
+bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> mark) {
+    if (bytes.size() < mark.size())
+        return false;
+    size_t i = 0;
+    for (uint8_t b : mark)
+        if (bytes[i++] != b)
+            return false;
+    return true;
+}
+
+std::vector<uint8_t> ReadAll(std::istream& in) {
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::string DecodeCsvText(std::span<const uint8_t> bytes) {
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return std::string(bytes.begin() + 3, bytes.end());
+    if (StartsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
+        return FromUtf32(bytes.subspan(4), false);
+    if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        return FromUtf32(bytes.subspan(4), true);
+    if (StartsWith(bytes, {0xFF, 0xFE}))
+        return FromUtf16(bytes.subspan(2), false);
+    if (StartsWith(bytes, {0xFE, 0xFF}))
+        return FromUtf16(bytes.subspan(2), true);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+CsvReader::CsvReader(const std::string& path, EmptyLineBehavior emptyLineBehavior)
+    : emptyLineBehavior(emptyLineBehavior) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Could not find file '" + path + "'");
+    text = DecodeCsvText(ReadAll(in));
+}
+
+CsvReader::CsvReader(std::istream& stream, EmptyLineBehavior emptyLineBehavior)
+    : emptyLineBehavior(emptyLineBehavior) {
+    text = DecodeCsvText(ReadAll(stream));
+}
+
+CsvReader::~CsvReader() { Dispose(); }
+
+void CsvReader::Dispose() {
+    text.clear();
+    text.shrink_to_fit();
+    textPos = 0;
+    currLine.reset();
+    currPos = 0;
+}
+
+bool CsvReader::ReadLine() {
+    if (textPos >= text.size()) {
+        currLine.reset();
+        return false;
+    }
+    size_t end = text.find_first_of("\r\n", textPos);
+    if (end == std::string::npos) {
+        currLine = text.substr(textPos);
+        textPos = text.size();
+    } else {
+        currLine = text.substr(textPos, end - textPos);
+        textPos = end + 1;
+        if (text[end] == '\r' && textPos < text.size() && text[textPos] == '\n')
+            ++textPos;
+    }
+    return true;
+}
+
+bool CsvReader::ReadRow(std::vector<std::string>& columns) {
+    for (;;) {
+        if (!ReadLine())
+            return false;
+        if (!currLine->empty())
+            break;
+        switch (emptyLineBehavior) {
+        case EmptyLineBehavior::NoColumns:
+            columns.clear();
+            return true;
+        case EmptyLineBehavior::Ignore:
+            continue;
+        case EmptyLineBehavior::EndOfFile:
+            return false;
+        case EmptyLineBehavior::EmptyColumn:
+            break;
+        }
+        break;
+    }
+
+    currPos = 0;
+    size_t count = 0;
+    for (;;) {
+        std::string column = currPos < currLine->size() && (*currLine)[currPos] == Quote()
+                                 ? ReadQuotedColumn()
+                                 : ReadUnquotedColumn();
+        if (count < columns.size())
+            columns[count] = std::move(column);
+        else
+            columns.push_back(std::move(column));
+        ++count;
+        if (!currLine || currPos == currLine->size())
+            break;
+        ++currPos; // the delimiter
+    }
+    columns.resize(count);
+    return true;
+}
+
+std::string CsvReader::ReadQuotedColumn() {
+    const char quote = Quote();
+    std::string column;
+    ++currPos; // the opening quote
+    for (;;) {
+        while (currPos == currLine->size()) {
+            if (!ReadLine())
+                return column; // unterminated: the rest of the input is the cell
+            currPos = 0;
+            column += '\n';
+        }
+        if ((*currLine)[currPos] == quote) {
+            if (currPos + 1 < currLine->size() && (*currLine)[currPos + 1] == quote)
+                ++currPos; // a doubled quote stands for one
+            else
+                break;
+        }
+        column += (*currLine)[currPos];
+        ++currPos;
+    }
+    ++currPos; // the closing quote
+    column += ReadUnquotedColumn();
+    return column;
+}
+
+std::string CsvReader::ReadUnquotedColumn() {
+    size_t start = currPos;
+    size_t end = currLine->find(Delimiter(), start);
+    if (end == std::string::npos)
+        end = currLine->size();
+    currPos = end;
+    return currLine->substr(start, end - start);
+}
+
+} // namespace Marvolt::Csv
