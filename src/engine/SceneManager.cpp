@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,10 @@ std::vector<PendingOp>& Pending() {
 std::function<void(Scene&)>& LoadedListener() {
     static std::function<void(Scene&)> l;
     return l;
+}
+std::vector<std::pair<int, std::function<void(Scene&)>>>& LoadedHandlers() {
+    static std::vector<std::pair<int, std::function<void(Scene&)>>> h;
+    return h;
 }
 } // namespace
 
@@ -61,6 +66,15 @@ void SceneManager::SetSceneLoadedListener(std::function<void(Scene&)> listener) 
     LoadedListener() = std::move(listener);
 }
 
+int SceneManager::AddSceneLoadedHandler(std::function<void(Scene&)> handler) {
+    static int nextId = 1;
+    LoadedHandlers().push_back({nextId, std::move(handler)});
+    return nextId++;
+}
+void SceneManager::RemoveSceneLoadedHandler(int id) {
+    std::erase_if(LoadedHandlers(), [id](const auto& h) { return h.first == id; });
+}
+
 void SceneManager::ProcessPending() {
     while (!Pending().empty()) {
         std::vector<PendingOp> ops;
@@ -90,6 +104,10 @@ void SceneManager::ProcessPending() {
                     World::SetActiveScene(previous);
                 if (LoadedListener())
                     LoadedListener()(*scene);
+                for (auto handlers = LoadedHandlers(); auto& h : handlers)
+                    if (std::any_of(LoadedHandlers().begin(), LoadedHandlers().end(),
+                                    [&](const auto& live) { return live.first == h.first; }))
+                        h.second(*scene);
                 if (op.callback)
                     op.callback();
             } else {

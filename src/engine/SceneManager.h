@@ -30,6 +30,9 @@ public:
     static int sceneCount();
     // Raised after a scene has been built.
     static void SetSceneLoadedListener(std::function<void(Scene&)> listener);
+    // More listeners of the same notice, raised after the one above; returns an id.
+    static int AddSceneLoadedHandler(std::function<void(Scene&)> handler);
+    static void RemoveSceneLoadedHandler(int id);
 
     // Engine side.
     static void ProcessPending();
