@@ -1,0 +1,226 @@
+// Cross-check of the game's save-file codec against the runtime's own binary formatter.
+// "write <dir>" writes one reference file per sample record; "read <dir>" reads every
+// sample file in the folder, prints a dump of it and writes it again as <name>.mono.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Runtime.Serialization;
+using System.Runtime.Serialization.Formatters.Binary;
+using System.Text;
+
+namespace Marvolt.Data {
+    [Serializable]
+    public class Data {
+        [OnDeserializing]
+        void OnDeserializingData(StreamingContext context) { Update(); }
+        public virtual void Update() {}
+    }
+}
+
+namespace Marvolt.Brickmoor.Checks {
+    public enum Mood { Calm = 0, Happy = 1, Angry = 7 }
+
+    [Serializable]
+    public class Spot {
+        public int x;
+        public int y;
+        public Spot() {}
+        public Spot(int x, int y) { this.x = x; this.y = y; }
+        public override string ToString() { return "[" + x + ", " + y + "]"; }
+    }
+
+    [Serializable]
+    public class Piece : Marvolt.Data.Data {
+        public uint Score;
+        public string SpriteName;
+        public double PopulationScore;
+        public int _type;
+        public int _level;
+        public override string ToString() { return "Piece(" + Score + "," + SpriteName + "," + PopulationScore.ToString("R") + "," + _type + "," + _level + ")"; }
+    }
+
+    [Serializable]
+    public class Sample : Marvolt.Data.Data {
+        public bool Flag;
+        public byte Small;
+        public short Short;
+        public int Count;
+        public long Big;
+        public float Ratio;
+        public double Precise;
+        public uint Unsigned;
+        public ulong Huge;
+        public string Name;
+        public string Missing;
+        public DateTime When;
+        public Mood Mood;
+        public List<int> Numbers;
+        public List<string> Words;
+        public List<Piece> Pieces;
+        public Dictionary<Spot, Piece> Board;
+        public Dictionary<string, int> Counts;
+        public Dictionary<Mood, long> ByMood;
+        public Piece Favourite;
+        public int[] Array;
+        public Piece[] PieceArray;
+        public Queue<Piece> Waiting;
+        public List<Mood> Moods;
+        [NonSerialized] public int Transient;
+    }
+
+    [Serializable]
+    public class Link : Marvolt.Data.Data {
+        public int value;
+        public Link next;
+    }
+
+    [Serializable]
+    public class Shape : Marvolt.Data.Data {
+        public int _totalCount;
+        public string title;
+    }
+
+    [Serializable]
+    public class Circle : Shape {
+        public double radius;
+    }
+
+    [Serializable]
+    public class Square : Shape {
+        public List<int> sides;
+    }
+
+    [Serializable]
+    public class Drawing : Marvolt.Data.Data {
+        public List<Shape> shapes;
+        public Shape main;
+    }
+
+    [Serializable]
+    public class Empty : Marvolt.Data.Data {
+        public List<int> Numbers = new List<int>();
+        public Dictionary<string, int> Counts = new Dictionary<string, int>();
+        public string Name;
+        public Piece Favourite;
+    }
+}
+
+namespace NrbfCheck {
+    using Marvolt.Brickmoor.Checks;
+
+    static class Program {
+        static Piece P(uint score, string sprite, double population, int type, int level) {
+            return new Piece { Score = score, SpriteName = sprite, PopulationScore = population, _type = type, _level = level };
+        }
+
+        static Sample MakeSample() {
+            var s = new Sample();
+            s.Flag = true;
+            s.Small = 200;
+            s.Short = -12345;
+            s.Count = -42;
+            s.Big = -9000000000L;
+            s.Ratio = 0.85f;
+            s.Precise = 1.0 / 3.0;
+            s.Unsigned = 4000000000u;
+            s.Huge = 18000000000000000000UL;
+            s.Name = "Brick \u00e9\u00e8 \u4e16";
+            s.Missing = null;
+            s.When = new DateTime(2026, 3, 1, 10, 0, 0, DateTimeKind.Utc);
+            s.Mood = Mood.Angry;
+            s.Numbers = new List<int> { 1, 2, 3, 5, 8 };
+            s.Words = new List<string> { "alpha", null, "alpha", "" };
+            var shared = P(72, "1.3", 1.5, 1, 10);
+            s.Pieces = new List<Piece> { shared, P(3, "2.1", 0.25, 2, 2), null, shared };
+            s.Board = new Dictionary<Spot, Piece>();
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    s.Board.Add(new Spot(x, y), (x + y) % 5 == 0 ? null : (x == 1 && y == 1 ? shared : P((uint)(x * 4 + y), (x + 1) + "." + (y + 1), x * 0.5, 1 + x % 3, 1 + y)));
+            s.Counts = new Dictionary<string, int> { { "coins", 100 }, { "crystals", 5 } };
+            s.ByMood = new Dictionary<Mood, long> { { Mood.Happy, 7L }, { Mood.Calm, -1L } };
+            s.Favourite = shared;
+            s.Array = new int[] { 9, -9 };
+            s.PieceArray = new Piece[] { null, shared };
+            s.Waiting = new Queue<Piece>();
+            s.Waiting.Enqueue(P(1, "a", 0, 1, 1));
+            s.Waiting.Enqueue(shared);
+            s.Moods = new List<Mood> { Mood.Calm, Mood.Angry };
+            s.Transient = 99;
+            return s;
+        }
+
+        static Drawing MakeDrawing() {
+            var c = new Circle { radius = 2.5, _totalCount = 3, title = "sun" };
+            var q = new Square { sides = new List<int> { 1, 2, 3, 4 }, _totalCount = 4, title = "house" };
+            return new Drawing { shapes = new List<Shape> { c, q, c }, main = q };
+        }
+
+        static string Dump(object o, Dictionary<object, int> seen, int depth) {
+            if (o == null) return "null";
+            if (o is string) return "\"" + o + "\"";
+            if (o is float) return ((float)o).ToString("R");
+            if (o is double) return ((double)o).ToString("R");
+            if (o is DateTime) { var d = (DateTime)o; return d.Ticks + "/" + d.Kind; }
+            var t = o.GetType();
+            if (t.IsPrimitive || t.IsEnum) return o.ToString();
+            if (!t.IsValueType) {
+                int id;
+                if (seen.TryGetValue(o, out id)) return "#" + id;
+                seen[o] = seen.Count + 1;
+            }
+            string tag = t.IsValueType ? "" : "#" + seen[o] + ":";
+            if (o is System.Collections.IDictionary) {
+                var sb = new StringBuilder(tag + "{");
+                foreach (System.Collections.DictionaryEntry e in (System.Collections.IDictionary)o)
+                    sb.Append(Dump(e.Key, seen, depth + 1) + "=" + Dump(e.Value, seen, depth + 1) + ";");
+                return sb + "}";
+            }
+            if (o is System.Collections.IEnumerable) {
+                var sb = new StringBuilder(tag + "[");
+                foreach (var e in (System.Collections.IEnumerable)o) sb.Append(Dump(e, seen, depth + 1) + ";");
+                return sb + "]";
+            }
+            var fields = t.GetFields(System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.Public);
+            var b = new StringBuilder(tag + t.Name + "(");
+            foreach (var f in fields) {
+                if (f.IsNotSerialized) continue;
+                b.Append(f.Name + "=" + Dump(f.GetValue(o), seen, depth + 1) + ",");
+            }
+            return b + ")";
+        }
+
+        static object Read(string path) {
+            using (var stream = File.OpenRead(path)) return new BinaryFormatter().Deserialize(stream);
+        }
+
+        static void Write(object o, string path) {
+            using (var stream = File.Create(path)) new BinaryFormatter().Serialize(stream, o);
+        }
+
+        static int Main(string[] args) {
+            if (args.Length != 2) { Console.Error.WriteLine("usage: NrbfCheck write|read <folder>"); return 2; }
+            string dir = args[1];
+            if (args[0] == "write") {
+                Directory.CreateDirectory(dir);
+                Write(MakeSample(), Path.Combine(dir, "Sample.nrbf"));
+                Write(new Empty(), Path.Combine(dir, "Empty.nrbf"));
+                Write(MakeDrawing(), Path.Combine(dir, "Drawing.nrbf"));
+                File.WriteAllText(Path.Combine(dir, "Drawing.dump.txt"), Dump(MakeDrawing(), new Dictionary<object, int>(), 0) + "\n");
+                File.WriteAllText(Path.Combine(dir, "Sample.dump.txt"), Dump(MakeSample(), new Dictionary<object, int>(), 0) + "\n");
+                File.WriteAllText(Path.Combine(dir, "Empty.dump.txt"), Dump(new Empty(), new Dictionary<object, int>(), 0) + "\n");
+                return 0;
+            }
+            int failures = 0;
+            foreach (var file in Directory.GetFiles(dir, "*.nrbf")) {
+                try {
+                    object o = Read(file);
+                    File.WriteAllText(file + ".dump.txt", Dump(o, new Dictionary<object, int>(), 0) + "\n");
+                } catch (Exception e) {
+                    Console.Error.WriteLine(file + ": " + e.GetType().FullName + ": " + e.Message);
+                    failures++;
+                }
+            }
+            return failures == 0 ? 0 : 1;
+        }
+    }
+}
