@@ -13,15 +13,16 @@
 namespace Marvolt::Localization {
 
 // The text form of one argument: integers in plain decimal, other numbers in their shortest
-// form, true and false as "True" and "False", texts as they are.
+// form, true and false as "True" and "False", a character and texts as they are.
 class FormatArg {
 public:
     FormatArg(const char* text) : text(text ? text : "") {}
     FormatArg(std::string_view text) : text(text) {}
     FormatArg(const std::string& text) : text(text) {}
     FormatArg(bool value) : text(value ? "True" : "False") {}
+    FormatArg(char value) : text(1, value) {}
     template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T value)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T value)
         : text(std::to_string(value)) {}
     FormatArg(double value);
     FormatArg(float value) : FormatArg(static_cast<double>(value)) {}

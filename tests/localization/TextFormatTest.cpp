@@ -64,6 +64,8 @@ TEST(TextFormatTest, ArgumentsTakeTheirPlainTextForms) {
         {"float", FormatArg(1.5f), "1.5"},
         {"bool", FormatArg(false), "False"},
         {"text", FormatArg("монет"), "монет"},
+        {"character", FormatArg('x'), "x"},
+        {"small integer", FormatArg(static_cast<int8_t>(65)), "65"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.arg.Text(), c.text) << c.name;
