@@ -36,6 +36,21 @@ public:
     // logged and left out.
     static std::vector<std::string> ParseDeveloperDevices(const std::string& json);
 
+    // Connectivity: the game counts itself online only when the network is reachable and the
+    // network time is known (ApplicationConnectivity.cpp).
+    // Raised by CheckInternetConnection each time it finds the game online.
+    static Event<>& HasInternet();
+    // False when the network is unreachable; false (and a network-time fetch started) while
+    // the time is unknown; else raises HasInternet and returns true.
+    static bool CheckInternetConnection();
+    // Handlers for TimeManager's LoadTimeFailure and LoadTimeComplete that repeat the check
+    // after a fetch; subscribe them with ConnectivityRetryOwner so they can remove themselves.
+    // After 6 failures in a row the failure handler resets its count and stops.
+    static void LoadTimeFailure();
+    static void CheckInternetConnectionAfterLoadTime();
+    static const void* const ConnectivityRetryOwner;
+    static int CountLoadFailure();
+
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;

@@ -168,8 +168,18 @@ private:
             ++requests_;
             Reply reply = handler_(request);
             if (reply.hang) {
-                while (!Expired())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                // Until the client gives up (or the server stops).
+                while (!Expired()) {
+                    pollfd p{fd, POLLIN, 0};
+                    if (::poll(&p, 1, 10) > 0) {
+                        char peek;
+                        if (::recv(fd, &peek, 1, MSG_PEEK | MSG_DONTWAIT) == 0 ||
+                            (p.revents & (POLLHUP | POLLERR)))
+                            break;
+                        if (ssl ? SSL_read(ssl, &peek, 1) <= 0 : ::recv(fd, &peek, 1, 0) <= 0)
+                            break;
+                    }
+                }
             } else {
                 if (reply.holdUntilReleased) {
                     std::unique_lock lock(mutex_);

@@ -1,0 +1,47 @@
+#pragma once
+// The current time for everything that must not move when the player changes the device
+// clock (daily reward, roulette, tournament, statistics, analytics): fetched once from the
+// Date header of an HTTPS answer of the time server, on a thread of its own, and from then on
+// counted on the engine's monotonic clock, which keeps running while the game is in the
+// background. Until a fetch has succeeded the device clock answers. Times are UTC; ToLocal
+// converts one for display.
+
+#include "engine/Clock.h"
+#include "foundation/Event.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Marvolt {
+
+class TimeManager {
+public:
+    using DateTime = engine::Clock::TimePoint; // UTC
+
+    // Seconds between two folds of the counted seconds into Time.
+    static constexpr float CountdownSeconds = 1200;
+
+    // The device's time while no fetch has succeeded, else Time plus the seconds since.
+    static DateTime GetCurrentDateTime();
+    static DateTime ToLocal(DateTime utc);
+    // The fetched time; the zero date-time until a fetch has succeeded.
+    static DateTime Time();
+    static bool IsTimeKnown() { return Time() != DateTime{}; }
+
+    // Starts a fetch unless one is running.
+    static void CheckDateTimeDistinction();
+    static bool CheckInProgress();
+
+    // Raised on the main thread after a fetch.
+    static Event<>& LoadTimeComplete();
+    static Event<>& LoadTimeFailure();
+
+    // "Tue, 15 Nov 1994 08:12:31 GMT" exactly (the HTTP date), as UTC; nothing for anything else.
+    static std::optional<DateTime> ParseHttpDate(std::string_view text);
+    // An answer dated before this is not believed: the day this program was built (a day early,
+    // for time zones), unless set otherwise.
+    static DateTime EarliestPlausibleDate();
+    static void SetEarliestPlausibleDate(DateTime date);
+};
+
+} // namespace Marvolt
