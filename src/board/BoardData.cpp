@@ -4,24 +4,24 @@
 #include "board/MatchingData.h"
 
 std::shared_ptr<CellData> BoardData::operator[](const Index& index) const {
-    const ContentMap::Entry* entry = data.Find(index);
+    const ContentMap::Entry* entry = FindEntry(data, index);
     if (!entry)
         return nullptr;
     return std::make_shared<CellData>(std::make_shared<Index>(index), entry->second);
 }
 
 void BoardData::Set(const Index& index, std::shared_ptr<ContentData> content) {
-    data.Set(index, std::move(content));
-    dataList_.reset();
+    SetContent(data, index, std::move(content));
+    _dataList.reset();
 }
 
 const std::vector<std::shared_ptr<CellData>>& BoardData::DataList() const {
-    if (!dataList_) {
-        dataList_.emplace();
-        for (const auto& [index, content] : data.Entries())
-            dataList_->push_back(std::make_shared<CellData>(index, content));
+    if (!_dataList) {
+        _dataList.emplace();
+        for (const auto& [index, content] : data)
+            _dataList->push_back(std::make_shared<CellData>(index, content));
     }
-    return *dataList_;
+    return *_dataList;
 }
 
 std::vector<std::pair<Index, Index>> BoardData::GetPairsShift(const MatchingData& matching) {

@@ -6,6 +6,8 @@
 #include "board/CellData.h"
 #include "board/ContentMap.h"
 #include "board/IBoardCell.h"
+#include "foundation/Data.h"
+#include "foundation/Nrbf.h"
 
 #include <memory>
 #include <optional>
@@ -14,16 +16,16 @@
 
 class MatchingData;
 
-class BoardData {
+class BoardData : public Marvolt::Data::Data {
 public:
     // Saved.
     ContentMap data;
 
     BoardData() = default;
-    BoardData(const BoardData& other) : data(other.data) {}
+    BoardData(const BoardData& other) : Data(), data(other.data) {}
     BoardData& operator=(const BoardData& other) {
         data = other.data;
-        dataList_.reset();
+        _dataList.reset();
         return *this;
     }
     // One entry per cell in list order, each cell's position mapped to its piece's data.
@@ -31,7 +33,7 @@ public:
     requires std::is_base_of_v<IBoardCell, CellT>
     explicit BoardData(const std::vector<CellT*>& cells) {
         for (const CellT* cell : cells)
-            data.Add(std::make_shared<Index>(cell->CellIndex()), cell->CurrentContentData());
+            SetContent(data, cell->CellIndex(), cell->CurrentContentData());
     }
 
     // A new CellData of the entry, or null when the position is absent.
@@ -47,6 +49,12 @@ public:
     // the target; listed column by column, bottom to top. A target without a pair is refilled.
     static std::vector<std::pair<Index, Index>> GetPairsShift(const MatchingData& matching);
 
+    NRBF_RECORD("BoardData")
+    template <class F> static void NrbfFields(F& f) {
+        f("data", &BoardData::data);
+        f.NotSaved(&BoardData::_dataList);
+    }
+
 private:
-    mutable std::optional<std::vector<std::shared_ptr<CellData>>> dataList_;
+    mutable std::optional<std::vector<std::shared_ptr<CellData>>> _dataList;
 };

@@ -4,10 +4,12 @@
 #include "board/ContentData.h"
 #include "board/IBoardCell.h"
 #include "board/Index.h"
+#include "foundation/Data.h"
+#include "foundation/Nrbf.h"
 
 #include <memory>
 
-class CellData {
+class CellData : public Marvolt::Data::Data {
 public:
     // Saved fields, in their saved order.
     std::shared_ptr<Index> index;
@@ -19,4 +21,10 @@ public:
     // The cell's position and its piece's current data (null without a piece).
     explicit CellData(const IBoardCell& cell)
         : index(std::make_shared<Index>(cell.CellIndex())), contentData(cell.CurrentContentData()) {}
+
+    NRBF_RECORD("CellData")
+    template <class F> static void NrbfFields(F& f) {
+        f("index", &CellData::index);
+        f("contentData", &CellData::contentData);
+    }
 };

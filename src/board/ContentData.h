@@ -3,12 +3,14 @@
 // Nothing changes a ContentData once it is in a snapshot, so snapshots share them.
 
 #include "board/TileColor.h"
+#include "foundation/Data.h"
+#include "foundation/Nrbf.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class ContentData {
+class ContentData : public Marvolt::Data::Data {
 public:
     // Saved fields, in their saved order.
     uint32_t Score = 0;
@@ -60,6 +62,15 @@ public:
         return a._type == b._type && a.SpriteName == b.SpriteName;
     }
     std::string ToString() const;
+
+    NRBF_RECORD("ContentData")
+    template <class F> static void NrbfFields(F& f) {
+        f("Score", &ContentData::Score);
+        f("SpriteName", &ContentData::SpriteName);
+        f("PopulationScore", &ContentData::PopulationScore);
+        f("_type", &ContentData::_type);
+        f("_level", &ContentData::_level);
+    }
 
 private:
     // The picture by rule: tiles by type and stage, buildings their level in decimal.

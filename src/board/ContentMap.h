@@ -5,25 +5,23 @@
 
 #include "board/ContentData.h"
 #include "board/Index.h"
+#include "foundation/Nrbf.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
-class ContentMap {
-public:
-    using Entry = std::pair<std::shared_ptr<Index>, std::shared_ptr<ContentData>>;
-
-    const std::vector<Entry>& Entries() const { return entries_; }
-    size_t Count() const { return entries_.size(); }
-    bool ContainsKey(const Index& index) const { return Find(index) != nullptr; }
-    // The entry of the key, or null when the key is absent.
-    const Entry* Find(const Index& index) const;
-    // Replaces the value of a present key, else adds the entry at the end.
-    void Set(std::shared_ptr<Index> index, std::shared_ptr<ContentData> content);
-    void Set(const Index& index, std::shared_ptr<ContentData> content);
-    void Add(std::shared_ptr<Index> index, std::shared_ptr<ContentData> content);
-
-private:
-    std::vector<Entry> entries_;
+struct IndexRefEqual {
+    bool operator()(const std::shared_ptr<Index>& a, const std::shared_ptr<Index>& b) const {
+        return a == b || (a && b && *a == *b);
+    }
 };
+
+using ContentMap =
+    Marvolt::Nrbf::Dictionary<std::shared_ptr<Index>, std::shared_ptr<ContentData>, IndexRefEqual>;
+
+// The entry of the position, or null when it is absent.
+const ContentMap::Entry* FindEntry(const ContentMap& map, const Index& index);
+inline bool ContainsIndex(const ContentMap& map, const Index& index) {
+    return FindEntry(map, index) != nullptr;
+}
+// Replaces the piece of a present position, else adds the position at the end.
+void SetContent(ContentMap& map, const Index& index, std::shared_ptr<ContentData> content);

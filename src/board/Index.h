@@ -2,6 +2,8 @@
 // A board position: column x from the left, row y from the bottom. Compared by value; the
 // eight direction offsets and the neighbour helpers do no range check.
 
+#include "foundation/Nrbf.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -54,6 +56,12 @@ public:
 
     int GetHashCode() const { return x ^ y; }
     std::string ToString() const;
+
+    NRBF_RECORD("Index")
+    template <class F> static void NrbfFields(F& f) {
+        f("x", &Index::x);
+        f("y", &Index::y);
+    }
 };
 
 template <> struct std::hash<Index> {

@@ -5,14 +5,13 @@
 
 std::vector<std::shared_ptr<Index>> MatchingData::MatchingList() const {
     std::vector<std::shared_ptr<Index>> list;
-    if (matchedCells)
-        for (const auto& entry : matchedCells->Entries())
-            list.push_back(entry.first);
+    for (const auto& entry : matchedCells)
+        list.push_back(entry.first);
     return list;
 }
 
 std::shared_ptr<ContentData> MatchingData::operator[](const Index& index) const {
-    const ContentMap::Entry* entry = matchedCells ? matchedCells->Find(index) : nullptr;
+    const ContentMap::Entry* entry = FindEntry(matchedCells, index);
     if (!entry)
         return nullptr;
     if (entry->second)

@@ -5,28 +5,28 @@
 #include "board/CellData.h"
 #include "board/ContentMap.h"
 #include "board/IBoardCell.h"
+#include "foundation/Data.h"
+#include "foundation/Nrbf.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-class MatchingData {
+class MatchingData : public Marvolt::Data::Data {
 public:
     // Saved fields, in their saved order.
     std::shared_ptr<CellData> cellDataInstigator;
-    std::shared_ptr<ContentMap> matchedCells; // null in an empty record
+    ContentMap matchedCells;
 
     MatchingData() = default;
     MatchingData(std::shared_ptr<CellData> cellInstigator, ContentMap matchedCells)
-        : cellDataInstigator(std::move(cellInstigator)),
-          matchedCells(std::make_shared<ContentMap>(std::move(matchedCells))) {}
+        : cellDataInstigator(std::move(cellInstigator)), matchedCells(std::move(matchedCells)) {}
     template <class CellT>
     requires std::is_base_of_v<IBoardCell, CellT> MatchingData(const CellT& cellInstigator,
                                                                const std::vector<CellT*>& cells)
-        : cellDataInstigator(std::make_shared<CellData>(cellInstigator)),
-          matchedCells(std::make_shared<ContentMap>()) {
+        : cellDataInstigator(std::make_shared<CellData>(cellInstigator)) {
         for (const CellT* cell : cells)
-            matchedCells->Add(std::make_shared<Index>(cell->CellIndex()), cell->CurrentContentData());
+            SetContent(matchedCells, cell->CellIndex(), cell->CurrentContentData());
     }
 
     // The matched positions in group order; the tapped cell is not among them.
@@ -36,10 +36,16 @@ public:
     // position stored without a piece logs an error and gives a new random tile.
     std::shared_ptr<ContentData> operator[](const Index& index) const;
 
-    bool IsContains(const Index& index) const { return matchedCells && matchedCells->ContainsKey(index); }
+    bool IsContains(const Index& index) const { return ContainsIndex(matchedCells, index); }
     bool IsInstigator(const Index& index) const {
         return cellDataInstigator && cellDataInstigator->index && *cellDataInstigator->index == index;
     }
     // The lowest matched position of the column, or none.
     std::optional<Index> GetBottomColumnIndex(int column) const;
+
+    NRBF_RECORD("MatchingData")
+    template <class F> static void NrbfFields(F& f) {
+        f("cellDataInstigator", &MatchingData::cellDataInstigator);
+        f("matchedCells", &MatchingData::matchedCells);
+    }
 };

@@ -14,9 +14,15 @@ public:
     // check, before Loading.SabreAspectRatio is raised; false at launch.
     bool IsSabre = false;
 
+    // The first-run tutorial has been completed.
+    bool IsCompleted() const { return isCompleted_; }
+    void SetIsCompleted(bool value) { isCompleted_ = value; }
+
 private:
     friend class Marvolt::Singleton<Tutorial>;
     Tutorial();
+
+    bool isCompleted_ = false;
 };
 
 } // namespace Marvolt::Brickmoor::Tutorials

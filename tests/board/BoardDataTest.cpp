@@ -68,9 +68,9 @@ TEST(BoardDataTest, SnapshotOfTheLiveBoardKeepsTheCellOrder) {
     for (auto* cell : grid.FakeCells())
         cell->piece = Tile(1 + (cell->CellIndex().x + cell->CellIndex().y) % 3, 1 + cell->CellIndex().x);
     BoardData board(grid.FakeCells());
-    ASSERT_EQ(board.data.Count(), 16u);
+    ASSERT_EQ(board.data.size(), 16u);
     for (int i = 0; i < 16; ++i) {
-        const auto& [index, content] = board.data.Entries()[i];
+        const auto& [index, content] = board.data.entries()[i];
         EXPECT_EQ(*index, Index(i % 4, i / 4)) << "entry " << i;
         ASSERT_TRUE(content) << "entry " << i;
         EXPECT_EQ(content->Level(), 1 + i % 4) << "entry " << i;
@@ -79,13 +79,13 @@ TEST(BoardDataTest, SnapshotOfTheLiveBoardKeepsTheCellOrder) {
     auto cell = board[Index(2, 3)];
     ASSERT_TRUE(cell);
     EXPECT_EQ(*cell->index, Index(2, 3));
-    EXPECT_EQ(cell->contentData, board.data.Entries()[14].second);
+    EXPECT_EQ(cell->contentData, board.data.entries()[14].second);
     EXPECT_FALSE(board[Index(4, 0)]);
 
     const auto& list = board.DataList();
     ASSERT_EQ(list.size(), 16u);
     EXPECT_EQ(&board.DataList(), &list) << "kept after the first read";
-    EXPECT_EQ(list[5]->contentData, board.data.Entries()[5].second);
+    EXPECT_EQ(list[5]->contentData, board.data.entries()[5].second);
 }
 
 TEST(BoardDataTest, CopiesAreShallowAndSettingReplacesOrAdds) {
@@ -95,16 +95,16 @@ TEST(BoardDataTest, CopiesAreShallowAndSettingReplacesOrAdds) {
     board.Set(Index(0, 0), green);
     board.Set(Index(1, 0), nullptr);
     BoardData copy(board);
-    EXPECT_EQ(copy.data.Entries()[0].first, board.data.Entries()[0].first) << "same key objects";
-    EXPECT_EQ(copy.data.Entries()[0].second, green) << "same pieces";
+    EXPECT_EQ(copy.data.entries()[0].first, board.data.entries()[0].first) << "same key objects";
+    EXPECT_EQ(copy.data.entries()[0].second, green) << "same pieces";
 
     EXPECT_EQ(copy.DataList().size(), 2u);
     copy.Set(Index(0, 0), yellow); // replaces
     copy.Set(Index(3, 3), green);  // adds at the end
-    ASSERT_EQ(copy.data.Count(), 3u);
-    EXPECT_EQ(copy.data.Entries()[0].second, yellow);
-    EXPECT_EQ(*copy.data.Entries()[2].first, Index(3, 3));
-    EXPECT_EQ(board.data.Entries()[0].second, green) << "the original keeps its map";
+    ASSERT_EQ(copy.data.size(), 3u);
+    EXPECT_EQ(copy.data.entries()[0].second, yellow);
+    EXPECT_EQ(*copy.data.entries()[2].first, Index(3, 3));
+    EXPECT_EQ(board.data.entries()[0].second, green) << "the original keeps its map";
     ASSERT_EQ(copy.DataList().size(), 3u) << "the list follows a change of the map";
     EXPECT_EQ(copy.DataList()[0]->contentData, yellow);
     EXPECT_FALSE(copy[Index(1, 0)]->contentData) << "an empty cell";
@@ -169,9 +169,9 @@ TEST(MatchingDataCellsTest, FromTheLiveCells) {
                           std::vector<board_testing::FakeCell*>{&grid.At(1, 2), &grid.At(0, 2)});
     EXPECT_EQ(*matching.cellDataInstigator->index, Index(1, 1));
     EXPECT_EQ(matching.cellDataInstigator->contentData->SpriteName, "2.1");
-    ASSERT_EQ(matching.matchedCells->Count(), 2u);
-    EXPECT_TRUE(matching.matchedCells->Entries()[0].second);
-    EXPECT_FALSE(matching.matchedCells->Entries()[1].second) << "a cell without a piece";
+    ASSERT_EQ(matching.matchedCells.size(), 2u);
+    EXPECT_TRUE(matching.matchedCells.entries()[0].second);
+    EXPECT_FALSE(matching.matchedCells.entries()[1].second) << "a cell without a piece";
 }
 
 } // namespace

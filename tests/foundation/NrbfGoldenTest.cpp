@@ -5,6 +5,7 @@
 // the golden files of the table from their sample records.
 
 #include "NrbfSamples.h"
+#include "board/BoardRecordSamples.h"
 
 #include "foundation/Nrbf.h"
 
@@ -39,6 +40,12 @@ const std::vector<GoldenRecord>& Table() {
         Golden<Sample>("Sample", MakeSample),
         Golden<Empty>("Empty", [] { return std::make_shared<Empty>(); }),
         Golden<Drawing>("Drawing", MakeDrawing),
+        Golden<Index>("Index", board_testing::MakeSampleIndex),
+        Golden<ContentData>("ContentData", board_testing::MakeSampleContentData),
+        Golden<CellData>("CellData", board_testing::MakeSampleCellData),
+        Golden<BoardData>("BoardData", board_testing::MakeSampleBoardData),
+        Golden<MatchingData>("MatchingData", board_testing::MakeSampleMatchingData),
+        Golden<SessionData>("SessionData", board_testing::MakeSampleSessionData),
     };
     return table;
 }
