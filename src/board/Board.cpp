@@ -1,5 +1,9 @@
 #include "board/Board.h"
 
+#include "engine/Resettable.h"
+
+Board::Board() { engine::Resettable::Register(&Board::ClearStaticEvents); }
+
 void Board::ClearStaticEvents() {
     GameStarting.Clear();
     NewGameStarting.Clear();

@@ -97,6 +97,10 @@ public:
     Marvolt::Event<> UseChangeComplete;
     Marvolt::Event<> UseDestroyComplete;
 
+    // A board registers ClearStaticEvents with the engine's reset, so a test's reset also
+    // forgets the static events' subscribers.
+    Board();
+
     // Forgets every static event's subscribers (a test's fresh start).
     static void ClearStaticEvents();
 };
