@@ -1,0 +1,32 @@
+#pragma once
+// The loading component of the scene "Loading" and the start-up events that screens and
+// services hook: Started (loading has begun its work), Complete (start-up is done) and
+// SabreAspectRatio (the screen was found tall). Started comes before Complete, each once per
+// run. The tall-screen answer stays in Tutorial::IsSabre for components created later: a
+// subscriber to SabreAspectRatio reads IsSabre in the same step and applies its tall layout
+// at once when it is already set, and removes its handler when it first runs, since the
+// event comes once per check (twice per run on a tall screen).
+
+#include "engine/Component.h"
+#include "foundation/Event.h"
+
+namespace Marvolt::Brickmoor::Loading {
+
+class Loading : public engine::Component {
+public:
+    static Event<>& Started();
+    static Event<>& Complete();
+    static Event<>& SabreAspectRatio();
+
+    // Height divided by width, in double precision, is at least 2.
+    static bool IsTallScreen(int width, int height);
+    // Writes the answer for the current screen to Tutorial::IsSabre, then raises
+    // SabreAspectRatio when the screen is tall.
+    static void CheckAspectRatio();
+
+    // Raise Started and Complete; each is raised once per run, later calls do nothing.
+    static void OnStarted();
+    static void OnComplete();
+};
+
+} // namespace Marvolt::Brickmoor::Loading
