@@ -24,15 +24,15 @@ using network_test::TestServer;
 
 namespace {
 
-// The table of remote keys as the game's design gives it: number, key, field, type, default.
-struct DesignRow {
+// Every remote key the game ships with, written out by hand: number, key, field, type, default.
+struct ShippedRow {
     int number;
     const char* key;
     const char* field;
     const char* type;
     const char* defaultValue;
 };
-const DesignRow DesignTable[] = {
+const ShippedRow ShippedTable[] = {
     {1, "countVideoForUseDestroy", "countVideoForUseDestroy", "int", "5"},
     {2, "countVideoForUseChange", "countVideoForUseChange", "int", "5"},
     {3, "countVideoForUseShuffle", "countVideoForUseShuffle", "int", "10"},
@@ -140,8 +140,8 @@ std::vector<CodeRow> CodeTable() {
     return rows;
 }
 
-// The design's default read as the field's type, as text in the same form as Text().
-std::string DesignDefault(const DesignRow& row) {
+// The shipped default read as the field's type, as text in the same form as Text().
+std::string ShippedDefault(const ShippedRow& row) {
     std::string type = row.type;
     if (type == "int")
         return Text(std::stoi(row.defaultValue));
@@ -178,18 +178,18 @@ const char* SettingsDocument = R"({"countVideoForUseDestroy": 7, "specialOffersD
 
 } // namespace
 
-TEST_F(RemoteDataTest, WithNoRemoteValuesEveryFieldHasItsDesignDefault) {
+TEST_F(RemoteDataTest, WithNoRemoteValuesEveryFieldHasItsShippedDefault) {
     std::vector<CodeRow> code = CodeTable();
-    ASSERT_EQ(code.size(), std::size(DesignTable));
+    ASSERT_EQ(code.size(), std::size(ShippedTable));
     ASSERT_EQ(code.size(), 75u);
     for (size_t i = 0; i < code.size(); ++i) {
-        const DesignRow& d = DesignTable[i];
+        const ShippedRow& d = ShippedTable[i];
         SCOPED_TRACE("row " + std::to_string(d.number) + " " + d.key);
         EXPECT_EQ(d.number, static_cast<int>(i) + 1);
         EXPECT_EQ(code[i].key, d.key);
         EXPECT_EQ(code[i].field, d.field);
         EXPECT_EQ(code[i].type, d.type);
-        EXPECT_EQ(code[i].value, DesignDefault(d));
+        EXPECT_EQ(code[i].value, ShippedDefault(d));
     }
     EXPECT_TRUE(RemoteData::securityHelperSecretKey->empty());
     EXPECT_FALSE(RemoteData::ShowSubscribeProposeInStart);
