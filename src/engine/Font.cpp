@@ -342,6 +342,14 @@ void Font::RemoveTextureRebuiltHandler(int id) {
 size_t Font::TextureRebuiltHandlerCount() { return Handlers().size(); }
 
 void Font::RaiseTextureRebuilt(Font& font) {
+    // A label rebuilt by the notice may fill an atlas again; keep such chains short.
+    static int depth = 0;
+    if (depth >= 4)
+        return;
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } guard;
     std::vector<Handler> snapshot = Handlers();
     for (auto& h : snapshot) {
         bool live =
