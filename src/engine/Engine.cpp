@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -8,10 +9,12 @@
 #include "engine/Random.h"
 #include "engine/Rendering.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Sprites.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 
 #include <chrono>
@@ -129,10 +132,14 @@ void Engine::Frame(float dt) {
     World::RunStarts();
     RunHooks(FramePhase::BeforeUpdate);
     World::RunUpdates();
+    Routines::ResumeAfterUpdate();
+    Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
+    Audio::Update();
     RunHooks(FramePhase::AfterUpdate);
     World::RunLateUpdates();
     RunHooks(FramePhase::AfterLateUpdate);
     s.backend->Render();
+    Routines::ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     World::ProcessDestroyed();
 }
@@ -173,6 +180,9 @@ void Engine::Stop() {
     for (auto& [id, fn] : quitHooks)
         fn();
     World::Reset();
+    Routines::Reset();
+    Tweens::Reset();
+    Audio::Reset();
     SceneManager::Reset(false);
     PlayerPrefs::Save();
     s.backend->Shutdown();

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include "engine/Log.h"
+#include "engine/Routine.h"
 
 #include <algorithm>
 #include <exception>
@@ -56,6 +57,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->IsDestroyed())
         return;
     World::Disable(c);
+    Routines::OnHostStopped(c);
     if (c->awoken_ && !dynamic_cast<Transform*>(c))
         Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
     Unregister(c);
@@ -175,6 +177,10 @@ void World::Enable(Component* c) {
 }
 
 void World::Disable(Component* c) {
+    // Routines hosted by a component end when its object goes inactive (not when only the
+    // component is disabled).
+    if (c->gameObject_ && !c->gameObject_->activeInHierarchy())
+        Routines::OnHostStopped(c);
     if (!c->enableCalled_)
         return;
     c->enableCalled_ = false;
