@@ -300,8 +300,10 @@ template <class T>
 requires(detail::PrimitiveOf<T>() != PrimitiveType::None) struct Codec<T> {
     static constexpr PrimitiveType kPrimitive = detail::PrimitiveOf<T>();
     static MemberType Type() { return {BinaryType::Primitive, kPrimitive, {}, {}}; }
-    static std::string QualifiedName() {
-        return detail::Qualified(detail::PrimitiveClassName(kPrimitive), kSystemLibrary);
+    static const std::string& QualifiedName() {
+        static const std::string cached =
+            detail::Qualified(detail::PrimitiveClassName(kPrimitive), kSystemLibrary);
+        return cached;
     }
     static uint64_t Bits(const T& v) {
         uint64_t bits = 0;
@@ -325,7 +327,10 @@ requires(detail::PrimitiveOf<T>() != PrimitiveType::None) struct Codec<T> {
 
 template <> struct Codec<DateTime> {
     static MemberType Type() { return {BinaryType::Primitive, PrimitiveType::DateTime, {}, {}}; }
-    static std::string QualifiedName() { return detail::Qualified("System.DateTime", kSystemLibrary); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified("System.DateTime", kSystemLibrary);
+        return cached;
+    }
     static bool IsNull(const DateTime&) { return false; }
     static void Write(Writer& w, const DateTime& v) { w.out.Primitive(PrimitiveType::DateTime, v.Raw()); }
     static void Read(Binder&, const Value& v, DateTime& out) {
@@ -337,7 +342,10 @@ template <> struct Codec<DateTime> {
 
 template <> struct Codec<TimeSpan> {
     static MemberType Type() { return {BinaryType::Primitive, PrimitiveType::TimeSpan, {}, {}}; }
-    static std::string QualifiedName() { return detail::Qualified("System.TimeSpan", kSystemLibrary); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified("System.TimeSpan", kSystemLibrary);
+        return cached;
+    }
     static bool IsNull(const TimeSpan&) { return false; }
     static void Write(Writer& w, const TimeSpan& v) {
         w.out.Primitive(PrimitiveType::TimeSpan, static_cast<uint64_t>(v.ticks));
@@ -354,7 +362,10 @@ const std::string* ReadString(Binder& b, const Value& v); // null for a null val
 
 template <> struct Codec<std::string> {
     static MemberType Type() { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
-    static std::string QualifiedName() { return detail::Qualified("System.String", kSystemLibrary); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified("System.String", kSystemLibrary);
+        return cached;
+    }
     static bool IsNull(const std::string&) { return false; }
     static void Write(Writer& w, const std::string& v) { WriteString(w, v); }
     static void Read(Binder& b, const Value& v, std::string& out) {
@@ -365,7 +376,10 @@ template <> struct Codec<std::string> {
 
 template <> struct Codec<std::optional<std::string>> {
     static MemberType Type() { return Codec<std::string>::Type(); }
-    static std::string QualifiedName() { return Codec<std::string>::QualifiedName(); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = Codec<std::string>::QualifiedName();
+        return cached;
+    }
     static bool IsNull(const std::optional<std::string>& v) { return !v; }
     static void Write(Writer& w, const std::optional<std::string>& v) {
         if (v)
@@ -388,7 +402,10 @@ template <SavedEnum E> struct Codec<E> {
         return {System() ? BinaryType::SystemClass : BinaryType::Class, PrimitiveType::None,
                 std::string(Name().fullName), System() ? std::string() : std::string(Name().library)};
     }
-    static std::string QualifiedName() { return detail::Qualified(Name().fullName, Name().library); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(Name().fullName, Name().library);
+        return cached;
+    }
     static bool IsNull(const E&) { return false; }
     static void Write(Writer& w, const E& v) {
         int32_t id = -w.NewId(); // a value inside its owner, as the runtime numbers those
@@ -512,8 +529,9 @@ template <Record T> struct Codec<std::shared_ptr<T>> {
         return {BinaryType::Class, PrimitiveType::None, std::string(T::NrbfClass().fullName),
                 std::string(T::NrbfClass().library)};
     }
-    static std::string QualifiedName() {
-        return detail::Qualified(T::NrbfClass().fullName, T::NrbfClass().library);
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(T::NrbfClass().fullName, T::NrbfClass().library);
+        return cached;
     }
     static bool IsNull(const std::shared_ptr<T>& v) { return !v; }
     // The runtime declares a member with the class of the object it holds when that is a
@@ -700,11 +718,16 @@ const Node& SystemObject(Binder& b, const Value& v, const std::string& expectedN
 
 // A list: its items array, its size and its version.
 template <class T> struct Codec<std::vector<T>> {
-    static std::string Name() {
-        return "System.Collections.Generic.List`1[[" + Codec<T>::QualifiedName() + "]]";
+    static const std::string& Name() {
+        static const std::string cached =
+            "System.Collections.Generic.List`1[[" + Codec<T>::QualifiedName() + "]]";
+        return cached;
     }
     static MemberType Type() { return {BinaryType::SystemClass, PrimitiveType::None, Name(), {}}; }
-    static std::string QualifiedName() { return detail::Qualified(Name(), kSystemLibrary); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(Name(), kSystemLibrary);
+        return cached;
+    }
     static bool IsNull(const std::vector<T>&) { return false; }
     static void Write(Writer& w, const std::vector<T>& v) {
         int32_t id = w.NewId();
@@ -767,13 +790,18 @@ template <class T> struct Codec<Array<T>> {
 
 // A queue: a ring of items from _head, _size of them.
 template <class T> struct Codec<std::deque<T>> {
-    static std::string Name() {
-        return "System.Collections.Generic.Queue`1[[" + Codec<T>::QualifiedName() + "]]";
+    static const std::string& Name() {
+        static const std::string cached =
+            "System.Collections.Generic.Queue`1[[" + Codec<T>::QualifiedName() + "]]";
+        return cached;
     }
     static MemberType Type() {
         return {BinaryType::Class, PrimitiveType::None, Name(), std::string(kSystemDllLibrary)};
     }
-    static std::string QualifiedName() { return detail::Qualified(Name(), kSystemDllLibrary); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(Name(), kSystemDllLibrary);
+        return cached;
+    }
     static bool IsNull(const std::deque<T>&) { return false; }
     static void Write(Writer& w, const std::deque<T>& v) {
         int32_t id = w.NewId();
@@ -830,19 +858,27 @@ namespace detail {
 int32_t DictionaryHashSize(size_t n);
 
 template <class K, class V> struct Pairs {
-    static std::string KeyValueName() {
-        return "System.Collections.Generic.KeyValuePair`2[[" + Codec<K>::QualifiedName() + "],[" +
-               Codec<V>::QualifiedName() + "]]";
+    static const std::string& KeyValueName() {
+        static const std::string cached = "System.Collections.Generic.KeyValuePair`2[[" +
+                                          Codec<K>::QualifiedName() + "],[" + Codec<V>::QualifiedName() +
+                                          "]]";
+        return cached;
     }
-    static std::string Name() {
-        return "System.Collections.Generic.Dictionary`2[[" + Codec<K>::QualifiedName() + "],[" +
-               Codec<V>::QualifiedName() + "]]";
+    static const std::string& Name() {
+        static const std::string cached = "System.Collections.Generic.Dictionary`2[[" +
+                                          Codec<K>::QualifiedName() + "],[" + Codec<V>::QualifiedName() +
+                                          "]]";
+        return cached;
     }
-    static std::string ComparerName() {
-        std::string kind = SavedEnum<K>                                   ? "EnumEqualityComparer"
-                           : Codec<K>::Type().binary == BinaryType::Class ? "ObjectEqualityComparer"
-                                                                          : "GenericEqualityComparer";
-        return "System.Collections.Generic." + kind + "`1[[" + Codec<K>::QualifiedName() + "]]";
+    // The comparer the runtime gives a dictionary of such keys.
+    static const std::string& ComparerName() {
+        static const std::string cached = [] {
+            std::string kind = SavedEnum<K>                                   ? "EnumEqualityComparer"
+                               : Codec<K>::Type().binary == BinaryType::Class ? "ObjectEqualityComparer"
+                                                                              : "GenericEqualityComparer";
+            return "System.Collections.Generic." + kind + "`1[[" + Codec<K>::QualifiedName() + "]]";
+        }();
+        return cached;
     }
     static bool IsKeyComparer(const MemberType& t) {
         std::string name = NormalizeTypeName(t.className);
@@ -941,7 +977,10 @@ template <class K, class V> struct Pairs {
 template <class K, class V, class Eq> struct Codec<Dictionary<K, V, Eq>> {
     using P = detail::Pairs<K, V>;
     static MemberType Type() { return {BinaryType::SystemClass, PrimitiveType::None, P::Name(), {}}; }
-    static std::string QualifiedName() { return detail::Qualified(P::Name(), kSystemLibrary); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(P::Name(), kSystemLibrary);
+        return cached;
+    }
     static bool IsNull(const Dictionary<K, V, Eq>&) { return false; }
     static void Write(Writer& w, const Dictionary<K, V, Eq>& d) {
         std::vector<std::pair<const K*, const V*>> entries;
@@ -961,7 +1000,10 @@ template <class K, class V, class Eq> struct Codec<Dictionary<K, V, Eq>> {
 template <class K, class V> struct Codec<std::map<K, V>> {
     using P = detail::Pairs<K, V>;
     static MemberType Type() { return {BinaryType::SystemClass, PrimitiveType::None, P::Name(), {}}; }
-    static std::string QualifiedName() { return detail::Qualified(P::Name(), kSystemLibrary); }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(P::Name(), kSystemLibrary);
+        return cached;
+    }
     static bool IsNull(const std::map<K, V>&) { return false; }
     static void Write(Writer& w, const std::map<K, V>& d) {
         std::vector<std::pair<const K*, const V*>> entries;

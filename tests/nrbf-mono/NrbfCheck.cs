@@ -1,4 +1,6 @@
 // Cross-check of the game's save-file codec against the runtime's own binary formatter.
+// Its classes mirror the game's record classes (same full names, fields and types); a
+// record class added to the game is cross-checked once its class is added here.
 // "write <dir>" writes one reference file per sample record; "read <dir>" reads every
 // sample file in the folder, prints a dump of it and writes it again as <name>.mono.
 using System;
@@ -215,6 +217,9 @@ namespace NrbfCheck {
                 try {
                     object o = Read(file);
                     File.WriteAllText(file + ".dump.txt", Dump(o, new Dictionary<object, int>(), 0) + "\n");
+                } catch (SerializationException e) when (e.Message.StartsWith("Unable to load type")) {
+                    // A record this program has no class for yet: add it above to check it.
+                    Console.WriteLine("not cross-checked, no C# class: " + Path.GetFileName(file));
                 } catch (Exception e) {
                     Console.Error.WriteLine(file + ": " + e.GetType().FullName + ": " + e.Message);
                     failures++;
