@@ -4,7 +4,9 @@
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
 
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace Marvolt {
 
@@ -78,6 +80,18 @@ State Load() {
     return s;
 }
 
+// Test runs and offline machines set BRICKMOOR_OFFLINE: the game then makes no request at all
+// (the network clock falls back to the device clock) unless a caller sets an address itself.
+State LoadWithOfflineSwitch() {
+    State s = Load();
+    const char* offline = std::getenv("BRICKMOOR_OFFLINE");
+    if (offline && *offline && std::string(offline) != "0") {
+        s.timeServer.url.clear();
+        s.remoteSettings.url.clear();
+    }
+    return s;
+}
+
 std::optional<State>& Slot() {
     static std::optional<State> state;
     return state;
@@ -86,7 +100,7 @@ std::optional<State>& Slot() {
 State& S() {
     auto& slot = Slot();
     if (!slot) {
-        slot = Load();
+        slot = LoadWithOfflineSwitch();
         engine::Resettable::Register([] { Slot().reset(); });
     }
     return *slot;

@@ -11,6 +11,7 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -381,7 +382,14 @@ TEST_F(TimeManagerTest, TheCompletionHandlerChecksAgainOnce) {
     EXPECT_EQ(TimeManager::LoadTimeComplete().Count(), 1u) << "the handler removed itself";
 }
 
+// Reading the settings as a player's game does: without the test runs' offline switch.
+struct OnlineSettings {
+    OnlineSettings() { ::unsetenv("BRICKMOOR_OFFLINE"); }
+    ~OnlineSettings() { ::setenv("BRICKMOOR_OFFLINE", "1", 1); }
+};
+
 TEST_F(TimeManagerTest, WrongNetworkSettingsAreLoggedAndTheBuiltInOnesUsed) {
+    OnlineSettings online;
     struct Case {
         const char* name;
         const char* asset;
@@ -417,6 +425,7 @@ TEST_F(TimeManagerTest, WrongNetworkSettingsAreLoggedAndTheBuiltInOnesUsed) {
 }
 
 TEST_F(TimeManagerTest, TheShippedNetworkSettingsAreClean) {
+    OnlineSettings online;
     const Marvolt::HttpEndpoint time = HttpSettings::TimeServer();
     const Marvolt::HttpEndpoint remote = HttpSettings::RemoteSettings();
     EXPECT_TRUE(logs->Texts(LogLevel::Warning).empty());
@@ -424,4 +433,10 @@ TEST_F(TimeManagerTest, TheShippedNetworkSettingsAreClean) {
     EXPECT_TRUE(time.caFile.empty());
     EXPECT_GT(time.totalTimeoutMs, 0);
     EXPECT_TRUE(remote.url.empty()) << "no remote-settings address by default";
+}
+
+TEST_F(TimeManagerTest, TheOfflineSwitchLeavesEveryAddressEmpty) {
+    // The fixture runs with the switch on, as every test run does.
+    EXPECT_TRUE(HttpSettings::TimeServer().url.empty());
+    EXPECT_TRUE(HttpSettings::RemoteSettings().url.empty());
 }

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <unistd.h>
 
@@ -47,6 +48,8 @@ engine::EngineConfig EngineFixture::Config() {
 }
 
 void EngineFixture::SetUp() {
+    // No test reaches the internet: network addresses stay empty unless a test sets its own.
+    ::setenv("BRICKMOOR_OFFLINE", "1", 1);
     engine::Log::SetConsoleEnabled(false);
     logs = std::make_unique<LogCapture>();
     dataDir = std::make_unique<TempDir>();
