@@ -1,0 +1,15 @@
+#pragma once
+// The alpha tween of a label: red, green and blue stay, and every step writes the colour
+// through SetColor32, so every step is a full rebuild. The tween targets the label, so
+// stopping all tweens of the label stops it.
+
+#include "engine/Tweens.h"
+#include "text/Text.h"
+
+namespace Marvolt {
+
+struct TextTweenExtensions {
+    static engine::Tween Fade(Text* target, float endValue, float duration);
+};
+
+} // namespace Marvolt

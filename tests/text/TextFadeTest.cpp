@@ -1,0 +1,75 @@
+#include "TextTestSupport.h"
+
+#include "engine/Tweens.h"
+
+#include "engine/World.h"
+#include "text/TextTweenExtensions.h"
+#include <malloc.h>
+
+using namespace Marvolt;
+using text_tests::TextFixture;
+
+namespace {
+
+class TextFadeTest : public TextFixture {};
+
+TEST_F(TextFadeTest, FadeMovesTheBaseAlphaAndKeepsTaggedColours) {
+    Text* t = Label("a<c=red>b</c><c=00ff0080>c", [](Text& l) { l.color = {10, 20, 30, 255}; });
+    TextTweenExtensions::Fade(t, 0, 0.5f);
+    Step();
+    int rebuilds = t->RebuildCount();
+    Advance(0.25f);
+    EXPECT_GT(t->RebuildCount(), rebuilds) << "every step rebuilds";
+    EXPECT_GT(t->GetColor32().a, 0);
+    EXPECT_LT(t->GetColor32().a, 255);
+    Advance(0.5f);
+    struct Case {
+        const char* name;
+        size_t character;
+        Color32 expected;
+    } cases[] = {
+        {"base colour faded out, red, green and blue kept", 0, {10, 20, 30, 0}},
+        {"a colour tag keeps its own alpha", 1, {255, 0, 0, 255}},
+        {"a colour tag with alpha keeps it", 2, {0, 255, 0, 128}},
+    };
+    const auto& colors = t->TextMesh()->colors;
+    for (const auto& c : cases)
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(Color32::From(colors[4 * c.character + k]), c.expected) << c.name << ", corner " << k;
+}
+
+TEST_F(TextFadeTest, KillingTheLabelsTweensStopsTheFade) {
+    Text* t = Label("a");
+    TextTweenExtensions::Fade(t, 0, 1);
+    Advance(0.2f);
+    EXPECT_EQ(engine::Tweens::Kill(t), 1);
+    uint8_t alpha = t->GetColor32().a;
+    Advance(0.5f);
+    EXPECT_EQ(t->GetColor32().a, alpha);
+}
+
+TEST_F(TextFadeTest, ALabelDestroyedMidFadeIsLeftAlone) {
+    Text* t = Label("a");
+    TextTweenExtensions::Fade(t, 0, 1);
+    Advance(0.2f);
+    engine::World::Destroy(t->gameObject());
+    Advance(1.0f);
+    SUCCEED();
+}
+
+// A fade that runs for 10,000 frames rebuilds every frame; nothing a rebuild makes piles up.
+TEST_F(TextFadeTest, MemoryStaysFlatOverTenThousandFadeRebuilds) {
+    Text* t = Label("Buy <c=GreenBuilding>now</c> for 5<q=crystal>, <c=Sunset>shiny</c> <c=Stripes>deal</c>");
+    TextTweenExtensions::Fade(t, 0, 10000.0f / 60).SetLoops(-1, engine::LoopType::Yoyo);
+    Step(1000);
+    auto materials = t->MeshRender()->materials;
+    int rebuilds = t->RebuildCount();
+    size_t before = mallinfo2().uordblks;
+    Step(10000);
+    size_t after = mallinfo2().uordblks;
+    EXPECT_GE(t->RebuildCount() - rebuilds, 10000);
+    EXPECT_EQ(t->MeshRender()->materials, materials) << "the same materials after 10,000 fade steps";
+    EXPECT_LT(after, before + 64 * 1024) << "heap grew from " << before << " to " << after;
+}
+
+} // namespace
