@@ -5,10 +5,12 @@
 
 #include "GameScenes.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SceneManager.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 
 #include <cstdio>
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The engine could not start.\n");
         return 1;
     }
+    // Sounds play through SDL2_mixer in a window; headless runs keep the silent recorder.
+    if (windowed)
+        engine::Audio::SetBackend(std::make_unique<engine::SdlAudioBackend>());
 
     brickmoor_app::RegisterScenes();
     engine::SceneManager::LoadScene(brickmoor_app::FirstScene());

@@ -16,9 +16,9 @@
 namespace engine {
 
 struct SoundOptions {
-    float delay = 0;             // seconds before it starts
-    std::optional<float> volume; // the clip's own (1) when not given
-    std::optional<float> pitch;  // the clip's own (1) when not given
+    float delay = 0;                            // seconds before it starts
+    std::optional<float> volume = std::nullopt; // the clip's own (1) when not given
+    std::optional<float> pitch = std::nullopt;  // the clip's own (1) when not given
     bool loop = false;
 };
 

@@ -1,0 +1,141 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr int Channels = 32;
+int MixVolume(float output) {
+    return static_cast<int>(std::lround(std::clamp(output, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+} // namespace
+
+SdlAudioBackend::~SdlAudioBackend() { Shutdown(); }
+
+bool SdlAudioBackend::Init() {
+    if (open_)
+        return true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Warning(std::string("SDL audio could not start: ") + SDL_GetError());
+            return false;
+        }
+        ownsSubsystem_ = true;
+    }
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("The audio device could not be opened: ") + Mix_GetError());
+        if (ownsSubsystem_)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem_ = false;
+        return false;
+    }
+    Mix_AllocateChannels(Channels);
+    open_ = true;
+    effectsStarted_ = 0;
+    return true;
+}
+
+void SdlAudioBackend::Shutdown() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : chunks_)
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    for (auto& [path, m] : music_)
+        if (m)
+            Mix_FreeMusic(m);
+    chunks_.clear();
+    music_.clear();
+    channelVoice_.clear();
+    Mix_CloseAudio();
+    if (ownsSubsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsSubsystem_ = false;
+    open_ = false;
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
+    auto it = chunks_.find(clip.path);
+    if (it != chunks_.end())
+        return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
+    if (!chunk)
+        Log::Warning("The sound " + clip.name + " could not be loaded: " + Mix_GetError());
+    chunks_[clip.path] = chunk;
+    return chunk;
+}
+
+int SdlAudioBackend::ChannelOf(uint64_t voice) const {
+    for (auto& [channel, v] : channelVoice_)
+        if (v == voice && Mix_Playing(channel))
+            return channel;
+    return -1;
+}
+
+void SdlAudioBackend::PlayEffect(const EffectStart& e) {
+    if (!open_ || !e.clip)
+        return;
+    Mix_Chunk* chunk = Chunk(*e.clip);
+    if (!chunk)
+        return;
+    // SDL2_mixer has no pitch control: the clip plays at its own speed.
+    int channel = Mix_PlayChannel(-1, chunk, e.loop ? -1 : 0);
+    if (channel < 0)
+        return; // every channel busy: the effect is dropped
+    Mix_Volume(channel, MixVolume(e.output));
+    channelVoice_[channel] = e.voice;
+    ++effectsStarted_;
+}
+
+void SdlAudioBackend::SetEffectOutput(uint64_t voice, float output) {
+    int channel = open_ ? ChannelOf(voice) : -1;
+    if (channel >= 0)
+        Mix_Volume(channel, MixVolume(output));
+}
+
+void SdlAudioBackend::StopEffect(uint64_t voice) {
+    int channel = open_ ? ChannelOf(voice) : -1;
+    if (channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelVoice_.erase(channel);
+    }
+}
+
+void SdlAudioBackend::PlayMusic(const AudioClipPtr& clip, bool loop, float output) {
+    if (!open_ || !clip)
+        return;
+    Mix_Music*& m = music_[clip->path];
+    if (!m) {
+        m = Mix_LoadMUS(clip->path.c_str());
+        if (!m) {
+            Log::Warning("The music " + clip->name + " could not be loaded: " + Mix_GetError());
+            return;
+        }
+    }
+    Mix_VolumeMusic(MixVolume(output));
+    Mix_PlayMusic(m, loop ? -1 : 1);
+}
+
+void SdlAudioBackend::SetMusicOutput(float output) {
+    if (open_)
+        Mix_VolumeMusic(MixVolume(output));
+}
+
+void SdlAudioBackend::StopMusic() {
+    if (open_)
+        Mix_HaltMusic();
+}
+
+int SdlAudioBackend::PlayingChannels() const { return open_ ? Mix_Playing(-1) : 0; }
+bool SdlAudioBackend::MusicPlaying() const { return open_ && Mix_PlayingMusic(); }
+
+} // namespace engine
