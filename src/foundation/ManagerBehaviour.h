@@ -32,7 +32,7 @@ public:
             return c;
         const std::string name = Marvolt::detail::SimpleTypeName(typeid(TController));
         std::vector<TController*> found;
-        for (TController* t : engine::FindObjectsOfType<TController>(true))
+        for (TController* t : engine::FindObjectsOfType<TController>())
             if (t->gameObject() && !t->gameObject()->IsDestroyPending())
                 found.push_back(t);
         if (found.size() == 1) {

@@ -20,7 +20,13 @@
 //         }
 //     };
 //
-// NRBF_RECORD_IN(name, library) names another library than the game's. Field types:
+// NRBF_RECORD_IN(name, library) names another library than the game's. An enum is declared
+// at namespace scope, after its class when it is nested:
+//
+//     NRBF_ENUM(LeagueType, "Marvolt.Brickmoor.LeagueType")
+//     NRBF_ENUM(Index::Align, "Index+Align")
+//
+// Field types:
 // bool, the fixed-size integers, float, double, std::string (null reads as empty),
 // std::optional<std::string> (keeps null), Nrbf::DateTime, Nrbf::TimeSpan, enums declared
 // with NRBF_ENUM, std::shared_ptr<Record> (null, or shared: one object written once and read

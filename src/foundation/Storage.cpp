@@ -167,12 +167,14 @@ private:
             }
             // One job per pass; when stopping, every job left, in order.
             do {
+                // The write lock first, then the queue's: a delete that has dropped its
+                // jobs waits for this write to end.
+                std::unique_lock write(writing_);
                 std::unique_lock lock(queueMutex_);
                 if (queue_.empty())
                     break;
                 Tuple job = std::move(queue_.front());
                 queue_.pop_front();
-                std::unique_lock write(writing_);
                 busy_ = true;
                 lock.unlock();
                 try {

@@ -50,8 +50,10 @@ TEST_F(StorageCrashTest, AKilledWriterLeavesTheOldOrTheNewImage) {
                 Storage::WaitForWrites(std::chrono::seconds(10));
             }
         }
-        // Kill points spread over a few writes.
-        std::this_thread::sleep_for(std::chrono::microseconds(1000 + (round * 7919) % 40000));
+        // Once the child is writing, kill it at points spread over the next few writes.
+        for (int i = 0; i < 100000 && !fs::exists(path + ".tmp"); ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::sleep_for(std::chrono::microseconds((round * 7919) % 30000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
