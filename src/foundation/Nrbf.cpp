@@ -183,6 +183,10 @@ std::string_view PrimitiveClassName(PrimitiveType type) {
         return "System.Single";
     case PrimitiveType::Double:
         return "System.Double";
+    case PrimitiveType::DateTime:
+        return "System.DateTime";
+    case PrimitiveType::TimeSpan:
+        return "System.TimeSpan";
     default:
         return "System.Object";
     }

@@ -638,19 +638,41 @@ template <Record T> struct Codec<std::shared_ptr<T>> {
 
 namespace detail {
 
-template <class T> std::string ArrayTypeName() {
+// The runtime's name of a field type, without its library.
+template <class T> std::string TypeName() {
     MemberType t = Codec<T>::Type();
-    return t.className + "[]";
+    switch (t.binary) {
+    case BinaryType::Primitive:
+        return std::string(PrimitiveClassName(t.primitive));
+    case BinaryType::String:
+        return "System.String";
+    case BinaryType::PrimitiveArray:
+        return std::string(PrimitiveClassName(t.primitive)) + "[]";
+    case BinaryType::StringArray:
+        return "System.String[]";
+    default:
+        return t.className;
+    }
+}
+template <class T> std::string ArrayTypeName() { return TypeName<T>() + "[]"; }
+inline bool IsArrayType(const MemberType& t) {
+    return t.binary == BinaryType::PrimitiveArray || t.binary == BinaryType::StringArray ||
+           t.binary == BinaryType::ObjectArray || (t.className.size() > 2 && t.className.ends_with("[]"));
 }
 
 // The member type of a T[] member.
 template <class T> MemberType ArrayMemberType() {
     MemberType e = Codec<T>::Type();
-    if (e.binary == BinaryType::Primitive)
+    // The runtime declares arrays of dates and durations by class name, and writes their
+    // elements as it writes numbers.
+    bool number = e.primitive != PrimitiveType::DateTime && e.primitive != PrimitiveType::TimeSpan;
+    if (e.binary == BinaryType::Primitive && number)
         return {BinaryType::PrimitiveArray, e.primitive, {}, {}};
     if (e.binary == BinaryType::String)
         return {BinaryType::StringArray, PrimitiveType::None, {}, {}};
-    return {e.binary, PrimitiveType::None, e.className + "[]", e.library};
+    if (e.binary == BinaryType::Class)
+        return {BinaryType::Class, PrimitiveType::None, e.className + "[]", e.library};
+    return {BinaryType::SystemClass, PrimitiveType::None, ArrayTypeName<T>(), {}};
 }
 
 // Writes the body of an array object of n elements, element i given by at(i).
@@ -674,7 +696,7 @@ template <class T, class At> void WriteArrayBody(Writer& w, int32_t id, size_t n
             w.LibraryId(e.library);
         w.out.U8(static_cast<uint8_t>(RecordType::BinaryArray));
         w.out.I32(id);
-        w.out.U8(0); // single
+        w.out.U8(IsArrayType(e) ? 1 : 0); // an array of arrays is jagged; either has rank 1
         w.out.I32(1);
         w.out.I32(static_cast<int32_t>(n));
         w.out.U8(static_cast<uint8_t>(e.binary));
@@ -714,7 +736,13 @@ template <class T> void ReadArray(Binder& b, const Value& v, size_t count, std::
     out.clear();
     out.resize(count);
     for (size_t i = 0; i < count; ++i)
-        Codec<T>::Read(b, array.values[i], out[i]);
+        if constexpr (std::is_same_v<T, bool>) { // a list of flags packs its elements
+            bool flag = false;
+            Codec<T>::Read(b, array.values[i], flag);
+            out[i] = flag;
+        } else {
+            Codec<T>::Read(b, array.values[i], out[i]);
+        }
 }
 
 int32_t ReadSize(Binder& b, const Node& node, std::string_view member);
@@ -751,7 +779,7 @@ template <class T> struct Codec<std::vector<T>> {
             w.out.I32(static_cast<int32_t>(items.size()));
             w.Later([&w, arrayId, &items] {
                 detail::WriteArrayBody<T>(w, arrayId, items.size(),
-                                          [&](size_t i) -> const T& { return items[i]; });
+                                          [&](size_t i) -> decltype(auto) { return items[i]; });
             });
         });
     }
@@ -773,8 +801,9 @@ template <class T> struct Codec<Array<T>> {
     static MemberType Type() { return detail::ArrayMemberType<T>(); }
     static std::string QualifiedName() {
         MemberType e = Codec<T>::Type();
-        return detail::Qualified(detail::ArrayTypeName<T>(),
-                                 e.library.empty() ? kSystemLibrary : std::string_view(e.library));
+        return detail::Qualified(detail::ArrayTypeName<T>(), e.binary == BinaryType::Class
+                                                                 ? std::string_view(e.library)
+                                                                 : kSystemLibrary);
     }
     static bool IsNull(const Array<T>&) { return false; }
     static void Write(Writer& w, const Array<T>& v) {
@@ -782,7 +811,8 @@ template <class T> struct Codec<Array<T>> {
         w.out.U8(static_cast<uint8_t>(RecordType::MemberReference));
         w.out.I32(id);
         w.Later([&w, id, &items = v] {
-            detail::WriteArrayBody<T>(w, id, items.size(), [&](size_t i) -> const T& { return items[i]; });
+            detail::WriteArrayBody<T>(w, id, items.size(),
+                                      [&](size_t i) -> decltype(auto) { return items[i]; });
         });
     }
     static void Read(Binder& b, const Value& v, Array<T>& out) {
@@ -829,7 +859,7 @@ template <class T> struct Codec<std::deque<T>> {
             w.out.I32(static_cast<int32_t>(items.size()));
             w.Later([&w, arrayId, &items] {
                 detail::WriteArrayBody<T>(w, arrayId, items.size(),
-                                          [&](size_t i) -> const T& { return items[i]; });
+                                          [&](size_t i) -> decltype(auto) { return items[i]; });
             });
         });
     }

@@ -347,7 +347,7 @@ private:
             int32_t id = I32();
             uint8_t shape = U8();
             int32_t rank = I32();
-            if (shape != 0 || rank != 1)
+            if ((shape != 0 && shape != 1) || rank != 1) // single or jagged, one dimension
                 Fail("only single-dimension arrays are read");
             int32_t length = Count(0);
             MemberType element = ReadAdditionalInfo(ReadBinaryType());

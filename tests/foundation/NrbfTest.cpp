@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
 #include <string>
 
 using namespace Marvolt::Brickmoor::Checks;
@@ -216,6 +218,54 @@ TEST(NrbfTest, ListsAndMapsKeepTheirOrder) {
     ASSERT_EQ(back->Pieces.size(), s.Pieces.size());
     for (size_t i = 0; i < s.Pieces.size(); ++i)
         ASSERT_TRUE(SamePiece(s.Pieces[i], back->Pieces[i])) << "piece " << i;
+}
+
+namespace {
+class Flags {
+public:
+    std::vector<bool> flags;
+    std::deque<int64_t> waiting;
+    Nrbf::Array<std::string> names;
+    std::map<Mood, std::vector<int32_t>> byMood;
+    std::vector<Nrbf::Array<int32_t>> grid;
+    std::vector<Nrbf::DateTime> days;
+    NRBF_RECORD("Marvolt.Brickmoor.Checks.Flags")
+    template <class F> static void NrbfFields(F& f) {
+        f("flags", &Flags::flags);
+        f("waiting", &Flags::waiting);
+        f("names", &Flags::names);
+        f("byMood", &Flags::byMood);
+        f("grid", &Flags::grid);
+        f("days", &Flags::days);
+    }
+};
+} // namespace
+
+TEST(NrbfTest, ContainersOfEveryKindRoundTrip) {
+    Flags f;
+    f.flags = {true, false, true, true};
+    f.waiting = {-6, 7}; // the runtime's queue has dropped its head: its ring starts at 1
+    f.names = {"a", "", "c"};
+    f.byMood[Mood::Angry] = {1, 2};
+    f.byMood[Mood::Calm] = {};
+    f.grid = {{1, 2}, {}};
+    f.days = {{639079560000000000LL, Nrbf::DateTime::Kind::Local}, {}};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> image;
+    };
+    const Case cases[] = {{"our own image", Nrbf::Encode(f)},
+                          {"the runtime's image", ReadBytes(kMonoOut + "Flags.nrbf")}};
+    for (const auto& c : cases) {
+        auto back = Nrbf::Decode<Flags>(c.image);
+        ASSERT_TRUE(back) << c.name;
+        EXPECT_EQ(back->flags, f.flags) << c.name;
+        EXPECT_EQ(back->waiting, f.waiting) << c.name;
+        EXPECT_EQ(back->names, f.names) << c.name;
+        EXPECT_EQ(back->byMood, f.byMood) << c.name;
+        EXPECT_EQ(back->grid, f.grid) << c.name;
+        EXPECT_EQ(back->days, f.days) << c.name;
+    }
 }
 
 TEST(NrbfTest, DatesKeepTheirKind) {

@@ -99,6 +99,16 @@ namespace Marvolt.Brickmoor.Checks {
     }
 
     [Serializable]
+    public class Flags {
+        public List<bool> flags;
+        public Queue<long> waiting;
+        public string[] names;
+        public Dictionary<Mood, List<int>> byMood;
+        public List<int[]> grid;
+        public List<DateTime> days;
+    }
+
+    [Serializable]
     public class Empty : Marvolt.Data.Data {
         public List<int> Numbers = new List<int>();
         public Dictionary<string, int> Counts = new Dictionary<string, int>();
@@ -157,6 +167,21 @@ namespace NrbfCheck {
             return new Drawing { shapes = new List<Shape> { c, q, c }, main = q };
         }
 
+        static Flags MakeFlags() {
+            var f = new Flags();
+            f.flags = new List<bool> { true, false, true, true };
+            f.waiting = new Queue<long>();
+            f.waiting.Enqueue(5);
+            f.waiting.Enqueue(-6);
+            f.waiting.Dequeue();
+            f.waiting.Enqueue(7);
+            f.names = new string[] { "a", "", "c" };
+            f.byMood = new Dictionary<Mood, List<int>> { { Mood.Angry, new List<int> { 1, 2 } }, { Mood.Calm, new List<int>() } };
+            f.grid = new List<int[]> { new int[] { 1, 2 }, new int[0] };
+            f.days = new List<DateTime> { new DateTime(2026, 3, 1, 10, 0, 0, DateTimeKind.Local), new DateTime(1, 1, 1) };
+            return f;
+        }
+
         static string Dump(object o, Dictionary<object, int> seen, int depth) {
             if (o == null) return "null";
             if (o is string) return "\"" + o + "\"";
@@ -207,6 +232,8 @@ namespace NrbfCheck {
                 Write(MakeSample(), Path.Combine(dir, "Sample.nrbf"));
                 Write(new Empty(), Path.Combine(dir, "Empty.nrbf"));
                 Write(MakeDrawing(), Path.Combine(dir, "Drawing.nrbf"));
+                Write(MakeFlags(), Path.Combine(dir, "Flags.nrbf"));
+                File.WriteAllText(Path.Combine(dir, "Flags.dump.txt"), Dump(MakeFlags(), new Dictionary<object, int>(), 0) + "\n");
                 File.WriteAllText(Path.Combine(dir, "Drawing.dump.txt"), Dump(MakeDrawing(), new Dictionary<object, int>(), 0) + "\n");
                 File.WriteAllText(Path.Combine(dir, "Sample.dump.txt"), Dump(MakeSample(), new Dictionary<object, int>(), 0) + "\n");
                 File.WriteAllText(Path.Combine(dir, "Empty.dump.txt"), Dump(new Empty(), new Dictionary<object, int>(), 0) + "\n");
