@@ -1,0 +1,56 @@
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// N concurrent float tweens (getter and setter), all stepped by one frame.
+void BM_TweenFrameValues(benchmark::State& state) {
+    engine::Tweens::Reset();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<float> values(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        float* v = &values[static_cast<size_t>(i)];
+        engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f,
+                           1.0f + 0.001f * static_cast<float>(i))
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    int64_t frame = 1'000'000;
+    for (auto _ : state) {
+        engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["ns_per_tween"] =
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::Tweens::Reset();
+}
+BENCHMARK(BM_TweenFrameValues)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// N concurrent local-move tweens of scene objects (target checks included).
+void BM_TweenFrameTransforms(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Tweens::Reset();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* go = engine::GameObject::Create("t");
+        engine::Tweens::LocalMove(go->transform(), {1, 2, 0}, 2).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    int64_t frame = 1'000'000;
+    for (auto _ : state)
+        engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
+    state.counters["ns_per_tween"] =
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::Tweens::Reset();
+    engine::World::Reset();
+}
+BENCHMARK(BM_TweenFrameTransforms)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// A particle effect (click sparks, dust, confetti): emits simple coloured quads from a box,
+// moves them and lets them fade. Its state (playing, alive, counts) runs the same in every
+// build; only a window build fills the mesh that the renderer draws. Particles live in the
+// effect's local space and draw through its mesh renderer.
+
+#include "engine/Math.h"
+#include "engine/Rendering.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace engine {
+
+class ParticleSystem : public MeshRenderer {
+public:
+    // Settings.
+    float duration = 1; // seconds of emission per play
+    bool loop = false;  // emit again after each duration
+    bool playOnAwake = false;
+    float startLifetime = 1; // seconds a particle lives
+    float startSpeed = 3;    // world units per second, in a random upward cone
+    float startSize = 0.2f;
+    Color startColor = Color::White();
+    float emissionRate = 20;     // particles per second while emitting
+    int burstCount = 10;         // particles at the start of each play
+    float gravity = 4;           // downward acceleration
+    Vector3 shapeScale{1, 1, 1}; // size of the emitter box
+    int maxParticles = 500;
+    uint32_t seed = 1;
+
+    // Starts emitting (from the beginning). withChildren: the effects below it too.
+    void Play(bool withChildren = true);
+    // Moves to a world position, then plays.
+    void PlayAt(Vector3 worldPosition, bool withChildren = true);
+    // Stops emitting; live particles fade out.
+    void Stop(bool withChildren = true);
+    // Stops and removes every particle.
+    void StopImmediately(bool withChildren = true);
+    // Removes every particle; emission goes on if playing.
+    void Clear(bool withChildren = true);
+    bool IsPlaying() const { return emitting_; }
+    // Emitting, or particles still alive.
+    bool IsAlive(bool withChildren = true) const;
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    int64_t EmittedCount() const { return emitted_; }
+    // The emitter spans baseWidth × the screen's width over referenceWidth pixels, taken
+    // between 1 and maxFactor (a wider screen gets a wider spread).
+    void FitToScreenWidth(float baseWidth, float referenceWidth = 1125, float maxFactor = 2);
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age = 0;
+        float lifetime = 1;
+        float size = 0.2f;
+    };
+    template <class F> void ForSelfAndChildren(bool withChildren, F&& f);
+    void Emit(int count);
+    void BuildMesh();
+
+    std::vector<Particle> particles_;
+    std::mt19937 random_{1};
+    bool emitting_ = false;
+    double playTime_ = 0;
+    double emitDebt_ = 0;
+    int64_t emitted_ = 0;
+    bool meshDirty_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/GameObject.h"
+#include "engine/Particles.h"
+#include "engine/Screen.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class ParticleTest : public testing_support::EngineFixture {
+protected:
+    ParticleSystem* Effect(const char* name, Transform* parent = nullptr) {
+        auto* go = GameObject::Create(name, parent);
+        return go->AddComponent<ParticleSystem>();
+    }
+};
+
+TEST_F(ParticleTest, PlaysAtAPositionAndDiesOutAfterStopping) {
+    auto* fx = Effect("ClickFX");
+    fx->duration = 0.5f;
+    fx->startLifetime = 0.4f;
+    EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_FALSE(fx->IsAlive());
+    fx->PlayAt({2, 3, -1});
+    EXPECT_EQ(fx->transform()->position(), (Vector3{2, 3, -1}));
+    EXPECT_TRUE(fx->IsPlaying());
+    EXPECT_EQ(fx->ParticleCount(), fx->burstCount);
+    Advance(0.5f, 0.05f);
+    EXPECT_FALSE(fx->IsPlaying()); // a play lasts its duration
+    EXPECT_TRUE(fx->IsAlive());
+    EXPECT_EQ(fx->EmittedCount(), fx->burstCount + 10); // 20 a second for half a second
+    Advance(0.45f, 0.05f);
+    EXPECT_FALSE(fx->IsAlive());
+    EXPECT_EQ(fx->ParticleCount(), 0);
+}
+
+TEST_F(ParticleTest, StopImmediatelyClearsAndLoopsKeepEmitting) {
+    auto* confetti = Effect("Confetti");
+    auto* child = Effect("Ribbons", confetti->transform());
+    confetti->loop = true;
+    confetti->Play();
+    EXPECT_TRUE(child->IsPlaying()); // children play along
+    Advance(3);
+    EXPECT_TRUE(confetti->IsPlaying());
+    confetti->Stop();
+    EXPECT_FALSE(child->IsPlaying());
+    EXPECT_TRUE(confetti->IsAlive());
+    confetti->Play();
+    confetti->StopImmediately();
+    EXPECT_FALSE(confetti->IsAlive());
+    EXPECT_EQ(child->ParticleCount(), 0);
+    confetti->Play();
+    confetti->Clear();
+    EXPECT_EQ(confetti->ParticleCount(), 0);
+    EXPECT_TRUE(confetti->IsPlaying());
+}
+
+TEST_F(ParticleTest, FitsItsSpreadToTheScreenWidth) {
+    auto* fx = Effect("Confetti");
+    struct Case {
+        int width;
+        float expected;
+    };
+    for (Case c :
+         {Case{1080, 13.5f}, Case{1125, 13.5f}, Case{1687, 13.5f * 1687 / 1125}, Case{3000, 27.0f}}) {
+        SCOPED_TRACE(c.width);
+        Screen::SetSize(c.width, 1920);
+        fx->FitToScreenWidth(13.5f);
+        EXPECT_FLOAT_EQ(fx->shapeScale.x, c.expected);
+    }
+}
+
+TEST_F(ParticleTest, HeadlessRunsDrawNothing) {
+    auto* fx = Effect("Dust");
+    fx->Play();
+    Step(3);
+    EXPECT_GT(fx->ParticleCount(), 0);
+    EXPECT_TRUE(fx->mesh->vertices.empty());
+}
+
+} // namespace
