@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Marvolt {
@@ -102,6 +103,17 @@ void MainThreadHelper::HandleActions() {
             engine::Log::Error("A main-thread action failed: unknown exception");
         }
     }
+}
+
+engine::RoutineHandle MainThreadHelper::StartRoutineFromMainThread(engine::Routine routine) {
+    MainThreadHelper* host = Instance();
+    if (!host)
+        return {};
+    return engine::Routines::Start(host, std::move(routine));
+}
+
+void MainThreadHelper::StopRoutineFromMainThread(engine::RoutineHandle handle) {
+    engine::Routines::Stop(handle);
 }
 
 void MainThreadHelper::Update() { HandleActions(); }

@@ -5,6 +5,7 @@
 // object is never destroyed by a scene change, so screens also host long-lived routines
 // on it.
 
+#include "engine/Routine.h"
 #include "foundation/SingletonBehaviour.h"
 
 #include <functional>
@@ -27,6 +28,12 @@ public:
     static void HandleActions();
     // Number of actions waiting for the next pass.
     static size_t PendingCount();
+    // Starts the routine on the dispatcher's object, so that it outlives the screen that
+    // asked for it. Main thread only. Once the application is quitting the routine is
+    // dropped unstarted and the handle is empty.
+    static engine::RoutineHandle StartRoutineFromMainThread(engine::Routine routine);
+    // Stops a routine started here; an ended or empty handle is ignored.
+    static void StopRoutineFromMainThread(engine::RoutineHandle handle);
 
 protected:
     void Update() override;

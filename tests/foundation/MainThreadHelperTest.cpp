@@ -1,6 +1,10 @@
 #include "foundation/MainThreadHelper.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +171,83 @@ TEST_F(MainThreadHelperTest, ActionsStillQueuedAtQuitAreDropped) {
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(MainThreadHelper::PendingCount(), 0u);
     ASSERT_TRUE(engine::Engine::Start(Config())); // for the fixture's own stop
+}
+
+engine::Routine CountFrames(int* frames) {
+    for (;;) {
+        ++*frames;
+        co_await engine::WaitForNextFrame();
+    }
+}
+
+// What happens to the screen that asked for a routine, and whether the routine goes on.
+struct ScreenGoneCase {
+    const char* name;
+    std::function<void(engine::GameObject* screen)> end;
+};
+
+class MainThreadHelperRoutineTest : public MainThreadHelperTest,
+                                    public ::testing::WithParamInterface<ScreenGoneCase> {};
+
+TEST_P(MainThreadHelperRoutineTest, ARoutineOnTheDispatcherOutlivesTheScreenThatStartedIt) {
+    const ScreenGoneCase& c = GetParam();
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    auto* screen = engine::GameObject::Create("Screen");
+    auto* screenPart = screen->AddComponent<engine::Component>();
+    int onDispatcher = 0, onScreen = 0;
+    engine::RoutineHandle kept = MainThreadHelper::StartRoutineFromMainThread(CountFrames(&onDispatcher));
+    engine::RoutineHandle own = engine::StartRoutine(screenPart, CountFrames(&onScreen));
+    EXPECT_EQ(onDispatcher, 1) << c.name << ": runs at once up to its first wait";
+    EXPECT_EQ(engine::Routines::RunningOn(MainThreadHelper::Instance()), 1) << c.name;
+    Step(2);
+    c.end(screen);
+    Step(3);
+    EXPECT_TRUE(kept.IsRunning()) << c.name;
+    EXPECT_EQ(onDispatcher, 6) << c.name << ": once a frame";
+    EXPECT_FALSE(own.IsRunning()) << c.name << ": the screen's own routine ended with it";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenGone, MainThreadHelperRoutineTest,
+                         ::testing::Values(ScreenGoneCase{"Deactivated",
+                                                          [](engine::GameObject* s) {
+                                                              s->SetActive(false);
+                                                          }},
+                                           ScreenGoneCase{"Destroyed",
+                                                          [](engine::GameObject* s) {
+                                                              engine::World::Destroy(s);
+                                                          }},
+                                           ScreenGoneCase{"SceneChanged",
+                                                          [](engine::GameObject*) {
+                                                              engine::SceneManager::LoadScene("Next");
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainThreadHelperTest, AStoppedRoutineIsNotResumedAndStoppingAgainIsHarmless) {
+    int frames = 0, other = 0;
+    engine::RoutineHandle h = MainThreadHelper::StartRoutineFromMainThread(CountFrames(&frames));
+    engine::RoutineHandle h2 = MainThreadHelper::StartRoutineFromMainThread(CountFrames(&other));
+    Step(2);
+    MainThreadHelper::StopRoutineFromMainThread(h);
+    EXPECT_FALSE(h.IsRunning());
+    Step(3);
+    EXPECT_EQ(frames, 3) << "no step after the stop";
+    EXPECT_EQ(other, 6) << "the other routine goes on";
+    MainThreadHelper::StopRoutineFromMainThread(h);
+    MainThreadHelper::StopRoutineFromMainThread(engine::RoutineHandle{});
+    Step();
+    EXPECT_TRUE(h2.IsRunning());
+    EXPECT_EQ(other, 7);
+}
+
+TEST_F(MainThreadHelperTest, OnceQuittingARoutineIsDroppedUnstarted) {
+    engine::World::BroadcastQuit();
+    int frames = 0;
+    engine::RoutineHandle h = MainThreadHelper::StartRoutineFromMainThread(CountFrames(&frames));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(h.id(), 0u);
+    Step(2);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(engine::Routines::RunningCount(), 0);
 }
 
 } // namespace
