@@ -1,6 +1,7 @@
 #include "engine/AnimationAnimator.h"
 
 #include "engine/GameObject.h"
+#include "engine/JsonAssetCache.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
@@ -9,13 +10,6 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
-
-namespace {
-std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
-    return cache;
-}
-} // namespace
 
 std::optional<AnimatorController> AnimatorController::FromJson(const std::string& name,
                                                                const nlohmann::json& j, std::string* error) {
@@ -56,24 +50,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(const std::string
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
-    auto& cache = Cache();
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return it->second;
-    if (cache.empty())
-        Resettable::Register([] { Cache().clear(); });
-    std::shared_ptr<const AnimatorController> c;
-    if (auto json = Resources::LoadJson("Animations/Controllers/" + name)) {
-        std::string error;
-        if (auto parsed = FromJson(name, *json, &error))
-            c = std::make_shared<AnimatorController>(std::move(*parsed));
-        else
-            Log::Warning("The animator controller " + name + " is malformed: " + error);
-    } else {
-        Log::Warning("The animator controller " + name + " is missing");
-    }
-    cache[name] = c;
-    return c;
+    return JsonAssetCache<AnimatorController>::Load("Animations/Controllers", "animator controller", name,
+                                                    &AnimatorController::FromJson);
 }
 
 bool Animator::EnsureController() {

@@ -1,6 +1,7 @@
 #include "engine/AnimationClip.h"
 
 #include "engine/GameObject.h"
+#include "engine/JsonAssetCache.h"
 #include "engine/Log.h"
 #include "engine/Rendering.h"
 #include "engine/Resettable.h"
@@ -44,11 +45,6 @@ std::optional<Ease> EaseByName(const std::string& name) {
         if (name == ToString(static_cast<Ease>(e)))
             return static_cast<Ease>(e);
     return std::nullopt;
-}
-
-std::map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
-    return cache;
 }
 
 bool Held(ClipProperty p) { return p == ClipProperty::Sprite || p == ClipProperty::Active; }
@@ -134,24 +130,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const std::string& name, co
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& name) {
-    auto& cache = Cache();
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return it->second;
-    if (cache.empty())
-        Resettable::Register([] { Cache().clear(); });
-    std::shared_ptr<const AnimationClip> clip;
-    if (auto json = Resources::LoadJson("Animations/Clips/" + name)) {
-        std::string error;
-        if (auto parsed = FromJson(name, *json, &error))
-            clip = std::make_shared<AnimationClip>(std::move(*parsed));
-        else
-            Log::Warning("The animation clip " + name + " is malformed: " + error);
-    } else {
-        Log::Warning("The animation clip " + name + " is missing");
-    }
-    cache[name] = clip;
-    return clip;
+    return JsonAssetCache<AnimationClip>::Load("Animations/Clips", "animation clip", name,
+                                               &AnimationClip::FromJson);
 }
 
 void AnimationClip::Sample(GameObject* root, float t) const {

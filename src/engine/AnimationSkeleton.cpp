@@ -1,6 +1,7 @@
 #include "engine/AnimationSkeleton.h"
 
 #include "engine/GameObject.h"
+#include "engine/JsonAssetCache.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
@@ -17,10 +18,6 @@ namespace engine {
 namespace {
 constexpr double TimeEpsilon = 1e-5;
 
-std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
-    return cache;
-}
 } // namespace
 
 bool SkeletonData::HasSkin(const std::string& skin) const {
@@ -66,29 +63,15 @@ std::optional<SkeletonData> SkeletonData::FromJson(const std::string& name, cons
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) {
-    auto& cache = Cache();
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return it->second;
-    if (cache.empty())
-        Resettable::Register([] { Cache().clear(); });
-    std::optional<SkeletonData> parsed;
-    if (auto json = Resources::LoadJson("Animations/Skeletons/" + name)) {
-        std::string error;
-        parsed = FromJson(name, *json, &error);
-        if (!parsed)
-            Log::Warning("The skeleton " + name + " is malformed: " + error);
-    } else {
-        Log::Warning("The skeleton " + name + " is missing");
-    }
-    if (!parsed) {
-        parsed = SkeletonData{};
-        parsed->name = name;
-        parsed->anySkin = true;
-    }
-    auto d = std::make_shared<const SkeletonData>(std::move(*parsed));
-    cache[name] = d;
-    return d;
+    return JsonAssetCache<SkeletonData>::Load("Animations/Skeletons", "skeleton", name,
+                                              &SkeletonData::FromJson, [](const std::string& missing) {
+                                                  // A figure that cannot be read still plays: every skin,
+                                                  // default durations.
+                                                  SkeletonData d;
+                                                  d.name = missing;
+                                                  d.anySkin = true;
+                                                  return std::optional<SkeletonData>(std::move(d));
+                                              });
 }
 
 const std::shared_ptr<const SkeletonData>& SkeletonAnimation::data() {
