@@ -1,7 +1,8 @@
 // Every saved record class has a golden file, tests/data/records/<ClassName>.nrbf, which
 // must load and save again byte for byte: renaming a class, its namespace or a field, or
 // changing a field's type, fails here instead of silently wiping players' saves.
-// A new record class adds its line to the table below; BRICKMOOR_UPDATE_GOLDEN=1 writes
+// Every subsystem's record classes add their line to this one table (samples come from the
+// subsystem's test folder, as board/BoardRecordSamples.h); BRICKMOOR_UPDATE_GOLDEN=1 writes
 // the golden files of the table from their sample records.
 
 #include "NrbfSamples.h"
