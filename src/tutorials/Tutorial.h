@@ -18,11 +18,17 @@ public:
     bool IsCompleted() const { return isCompleted_; }
     void SetIsCompleted(bool value) { isCompleted_ = value; }
 
+    // The intro comics have been closed once (the swipe tutorial is done); from then on the
+    // screen fades that hide start-up are skipped.
+    bool SwipeCompleted() const { return swipeCompleted_; }
+    void SetSwipeCompleted(bool value) { swipeCompleted_ = value; }
+
 private:
     friend class Marvolt::Singleton<Tutorial>;
     Tutorial();
 
     bool isCompleted_ = false;
+    bool swipeCompleted_ = false;
 };
 
 } // namespace Marvolt::Brickmoor::Tutorials

@@ -1,0 +1,80 @@
+#pragma once
+// The camera blur: blurs and tints everything its camera draws, with short tweened fades in
+// and out. The screens' blur layers drive it behind windows and popups. The image is
+// processed as Plan describes; a window build shows the blur as a tinted veil over the
+// camera's picture whose strength follows downScale.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Rendering.h"
+#include "engine/Tween.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Marvolt::ImageEffect {
+
+// The work of one rendered frame: the size of the two shrunk images and the shader passes
+// run on them in order (0 shrinks, then 1 and 2 once per blur round).
+struct BlurPlan {
+    bool process = false; // false: the picture is left as it is
+    int width = 0;
+    int height = 0;
+    std::vector<int> passes;
+};
+
+class GaussianBlur : public engine::Component {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr const char* ShaderName = "Marvolt/GaussianBlur";
+    // The tint of a plain fade-in.
+    static inline engine::Color colorDefault{0.89f, 0.82f, 0.82f, 0};
+
+    float downScale = 10; // 0 switches processing off
+    int iteration = 4;
+
+    // Made from the blur shader on first use.
+    std::shared_ptr<engine::Material> Material();
+
+    static BlurPlan Plan(int sourceWidth, int sourceHeight, float downScale, int iteration);
+    // This camera's plan for a picture of that size (nothing while disabled).
+    BlurPlan PlanFor(int sourceWidth, int sourceHeight) const;
+
+    // Full blur at once.
+    void FadeIn();
+    void FadeIn(Action complete);
+    // Ends a running fade-out first (its completion runs), then fades over 0.2 s.
+    void FadeIn(engine::Color color, Action complete, float blurValue);
+    // k in 0..1: the tint and blur of a fade-in stopped part way.
+    void FadeInElastic(float k);
+    // No blur at once; the tint stays.
+    void FadeOut();
+    // Fades to white and no blur over 0.2 s; complete runs at the end.
+    void FadeOut(Action complete);
+    void FadeOutElastic(Action complete);
+    void FadeOutNow();
+
+    bool IsFadingOut() const;
+    // The veil a window build draws over the camera's picture (null until first needed).
+    engine::SpriteRenderer* overlay() const { return overlay_.get(); }
+
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    engine::Tween colorSequence;
+    engine::Tween donwScaleSequence;
+    engine::Tween iterationSequance;
+
+private:
+    void SetColor(engine::Color c);
+    void UpdateOverlay();
+
+    std::shared_ptr<engine::Material> material;
+    engine::Ref<engine::SpriteRenderer> overlay_;
+};
+
+} // namespace Marvolt::ImageEffect
