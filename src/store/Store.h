@@ -1,0 +1,162 @@
+#pragma once
+// The one controller of the game's economy: owns the six wallets (coins, crystals and the
+// Undo, Shuffle, Destroy and Change boosters), grants and spends on behalf of every screen,
+// converts crystals into coins, keeps the per-game booster bonus of the equipped heroes and
+// raises the events by which every counter, button, dialog and mission follows the wallets.
+// Every change raises its wallet's Change… event and saves the record (file MD5("StoreData")).
+// Callers test affordability first; a spend the wallet cannot cover changes nothing, logs a
+// warning and returns false. Main thread only.
+
+#include "foundation/Event.h"
+#include "foundation/Manager.h"
+#include "heroes/HeroId.h"
+#include "store/AccrualType.h"
+#include "store/AdsChest.h"
+#include "store/ConsumableChangeEventArgs.h"
+#include "store/EventHandle.h"
+#include "store/StoreData.h"
+#include "store/UsedChangeEventArgs.h"
+#include "store/UsedDestroyEventArgs.h"
+#include "store/UsedShuffleEventArgs.h"
+#include "store/UsedUndoEventArgs.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Store : public Marvolt::Manager<Store, StoreData> {
+public:
+    template <class T> using StoreEvent = Marvolt::Event<const T&>;
+
+    // Wallet changes: the wallet's two parts after the change.
+    static StoreEvent<ConsumableChangeEventArgs>& ChangeUndo();
+    static StoreEvent<ConsumableChangeEventArgs>& ChangeShuffle();
+    static StoreEvent<ConsumableChangeEventArgs>& ChangeDestroy();
+    static StoreEvent<ConsumableChangeEventArgs>& ChangeChange();
+    static StoreEvent<ConsumableChangeEventArgs>& ChangeCoin();
+    static StoreEvent<ConsumableChangeEventArgs>& ChangeCrystal();
+    // Booster uses, with what is left.
+    static StoreEvent<UsedUndoEventArgs>& UsedUndo();
+    static StoreEvent<UsedShuffleEventArgs>& UsedShuffle();
+    static StoreEvent<UsedChangeEventArgs>& UsedChange();
+    static StoreEvent<UsedDestroyEventArgs>& UsedDestroy();
+    // Grants: the wallet's total after the grant.
+    static Marvolt::Event<int>& UndoBuyed();
+    static Marvolt::Event<int>& ShuffleBuyed();
+    static Marvolt::Event<int>& DestroyBuyed();
+    static Marvolt::Event<int>& ChangeBuyed();
+    static Marvolt::Event<int>& CoinBuyed();
+    static Marvolt::Event<int>& CrystalBuyed();
+    // For analytics: (count, reason).
+    static Marvolt::Event<int, const std::string&>& AnalyticsUndoGained();
+    static Marvolt::Event<int, const std::string&>& AnalyticsShuffleGained();
+    static Marvolt::Event<int, const std::string&>& AnalyticsDestroyGained();
+    static Marvolt::Event<int, const std::string&>& AnalyticsChangeGained();
+    static Marvolt::Event<>& AnalyticsUndoSpent();
+    static Marvolt::Event<>& AnalyticsShuffleSpent();
+    static Marvolt::Event<>& AnalyticsDestroySpent();
+    static Marvolt::Event<>& AnalyticsChangeSpent();
+    static Marvolt::Event<int, const std::string&, AccrualType>& AnalyticsCoinGain();
+    static Marvolt::Event<int, const std::string&, AccrualType>& AnalyticsCrystalGain();
+    // (item name, count, cost, currency)
+    static Marvolt::Event<const std::string&, int, int, const std::string&>& AnalyticsProductBought();
+    static Marvolt::Event<const AdsChest&>& WatchedAdsForChest();
+    static Marvolt::Event<const AdsChest&>& AdsChestChanged();
+
+    // Hero cards granted: (hero, count).
+    Marvolt::Event<HeroId, int> AddCard;
+
+    int UndoCount() { return Undo().Value(); }
+    int ShuffleCount() { return Shuffle().Value(); }
+    int DestroyCount() { return Destroy().Value(); }
+    int ChangeCount() { return Change().Value(); }
+    int UndoPremium() { return Undo().valuePremium; }
+    int ShufflePremium() { return Shuffle().valuePremium; }
+    int DestroyPremium() { return Destroy().valuePremium; }
+    int ChangePremium() { return Change().valuePremium; }
+    int UndoBonus() { return Undo().valueBonus; }
+    int ShuffleBonus() { return Shuffle().valueBonus; }
+    int DestroyBonus() { return Destroy().valueBonus; }
+    int ChangeBonus() { return Change().valueBonus; }
+    bool IsUndoAvailable() { return UndoCount() > 0; }
+    bool IsShuffleAvailable() { return ShuffleCount() > 0; }
+    bool IsDestroyAvailable() { return DestroyCount() > 0; }
+    bool IsChangeAvailable() { return ChangeCount() > 0; }
+    // "+" when the booster is not available, else its total.
+    std::string UndoString() { return CountString(Undo()); }
+    std::string ShuffleString() { return CountString(Shuffle()); }
+    std::string DestroyString() { return CountString(Destroy()); }
+    std::string ChangeString() { return CountString(Change()); }
+    int AllCoin() { return Coin().Value(); }
+    int AllCrystal() { return Crystal().Value(); }
+    int AllCoinWithConvertCrystal();
+    // The chest the next rewarded videos count toward; null when the designer listed none.
+    std::shared_ptr<AdsChest> GetAdsChest();
+
+    // Grants to the bought part.
+    void BuyUndo(int count, const std::string& reason);
+    void BuyShuffle(int count, const std::string& reason);
+    void BuyDestroy(int count, const std::string& reason);
+    void BuyChange(int count, const std::string& reason);
+    // Without animation the coins grow silently: no ChangeCoin.
+    void BuyCoins(int coinCount, const std::string& reason, bool withoutAnimation, AccrualType accrualType);
+    void BuyCrystal(int crystalCount, const std::string& reason, AccrualType accrualType);
+    // The crystals of store pack 1 to 6; 0 for any other pack.
+    static int HardCountPack(int pack);
+    // Grants the crystals of store pack 1 to 6; any other pack grants nothing (false).
+    bool BuyCrystalPack(int pack);
+
+    // Booster uses. Outside the tutorial (and for Destroy always) one booster is spent. A
+    // use with an empty wallet outside the tutorial is refused: nothing changes, nothing is
+    // raised, false.
+    bool UseUndo(UsedUndoEventArgs& args);
+    bool UseShuffle(UsedShuffleEventArgs& args);
+    bool UseChange(UsedChangeEventArgs& args);
+    bool UseDestroy(UsedDestroyEventArgs& args);
+    // Spends currency; a count the wallet cannot cover is refused (false, nothing changes).
+    bool UseCoins(int count, const std::string& itemType);
+    bool UseCrystals(int count, const std::string& itemType);
+
+    void AddUndoBonus(int count);
+    void AddShuffleBonus(int count);
+    void AddDestroyBonus(int count);
+    void AddChangeBonus(int count);
+    // Zeroes the four boosters' bonus parts, raises their change events (Undo, Shuffle,
+    // Destroy, Change) and saves once.
+    void ClearAllBonus();
+    // Zeroes both parts of the four boosters, silently and without saving.
+    void ClearConsumables();
+
+    // Crystals that cover the coins missing for a price; 0 when the coins suffice.
+    int NeedHardToConvert(int needSoft);
+    // Spends the crystals and grants their coins silently; false (and nothing changes) when
+    // the crystals are not there.
+    bool ConvertHardToSoft(int hardCount);
+    // Asks the player to convert the crystals a coin price lacks; any callback may be empty.
+    void ProposeConvert(int cost, std::function<void()> Positive, std::function<void(int)> NotEnough,
+                        std::function<void()> Negative);
+
+    void BuyHeroCard(HeroId id, int count) { AddCard.SafeInvoke(id, count); }
+    void SendAnalytics(const std::string& itemName, int count, int cost, const std::string& currency) {
+        AnalyticsProductBought().SafeInvoke(itemName, count, cost, currency);
+    }
+    // Counts one rewarded video toward the head chest; a completed chest goes to the back.
+    void WatchAdsForChest();
+
+private:
+    friend class Marvolt::Manager<Store, StoreData>;
+    Store() = default;
+
+    Brickmoor::Consumable& Undo() { return Wallet(&StoreData::Undo); }
+    Brickmoor::Consumable& Shuffle() { return Wallet(&StoreData::Shuffle); }
+    Brickmoor::Consumable& Destroy() { return Wallet(&StoreData::Destroy); }
+    Brickmoor::Consumable& Change() { return Wallet(&StoreData::Change); }
+    Brickmoor::Consumable& Coin() { return Wallet(&StoreData::Coin); }
+    Brickmoor::Consumable& Crystal() { return Wallet(&StoreData::Crystal); }
+    Brickmoor::Consumable& Wallet(std::shared_ptr<Brickmoor::Consumable> StoreData::*wallet);
+    StoreData& Record();
+    static std::string CountString(const Brickmoor::Consumable& wallet);
+    static ConsumableChangeEventArgs Args(const Brickmoor::Consumable& wallet) {
+        return {wallet.valuePremium, wallet.valueBonus};
+    }
+};

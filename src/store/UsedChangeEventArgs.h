@@ -1,0 +1,6 @@
+#pragma once
+// A use of the Change booster.
+
+#include "store/UseConsumableEventArgs.h"
+
+class UsedChangeEventArgs : public UseConsumableEventArgs {};

@@ -1,0 +1,6 @@
+#pragma once
+// A use of the Shuffle booster.
+
+#include "store/UseConsumableEventArgs.h"
+
+class UsedShuffleEventArgs : public UseConsumableEventArgs {};
