@@ -317,6 +317,7 @@ TEST_F(LevelIndicatorTest, TheNumberStaysTheSameInEveryLanguage) {
     const int rebuilds = b.label->RebuildCount();
     for (LanguageId language : {LanguageId::Russian, LanguageId::English}) {
         Settings::SetLanguage(language);
+        ASSERT_EQ(Settings::Language(), language);
         EXPECT_EQ(b.Drawn(), "17");
     }
     EXPECT_EQ(b.label->RebuildCount(), rebuilds) << "a language change does not touch the number";
