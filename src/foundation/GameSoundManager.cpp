@@ -261,6 +261,10 @@ void GameSoundManager::OnSongEnded() {
 void GameSoundManager::PlayBoosterTheme() {
     if (SoundTimer)
         SoundTimer->Stop();
+    // A dip under way would start a league track over the theme when it ends: the theme
+    // comes back up to full volume instead.
+    if (fade.IsActive())
+        DoSoundFade(1, 2, nullptr);
     engine::Audio::PlayMusic(BoosterTheme, false);
     float length = BoosterTheme ? BoosterTheme->length : 0.0f;
     SoundTimer = std::make_unique<TickTimer>(

@@ -288,6 +288,22 @@ TEST_F(GameSoundManagerTest, TheBoosterThemeReturnsToLeagueMusicBeforeItsEnd) {
     EXPECT_EQ(track.rfind("BootCampSounList_", 0), 0u) << track;
 }
 
+TEST_F(GameSoundManagerTest, TheBoosterThemeDuringATrackChangeIsNotCutShort) {
+    auto& bank = GameSoundManager::Instance();
+    bank.PlayMainTheme();
+    Advance(4.0f); // the track's timer has ended and the 3 s dip is under way
+    ASSERT_LT(Audio::MusicVolume(), 1.0f);
+    size_t count = MusicStarts().size();
+    bank.PlayBoosterTheme();
+    Advance(3.0f);
+    EXPECT_EQ(MusicStarts().size(), count + 1) << "nothing replaced the booster theme";
+    EXPECT_EQ(MusicStarts().back().first, "BoosterTheme");
+    EXPECT_FLOAT_EQ(Audio::MusicVolume(), 1.0f);
+    Advance(1.5f);
+    auto track = MusicStarts().back().first;
+    EXPECT_EQ(track.rfind("BootCampSounList_", 0), 0u) << track;
+}
+
 TEST_F(GameSoundManagerTest, FadesStayBetweenThirtyPercentAndFull) {
     struct Case {
         float from, to, expected;
