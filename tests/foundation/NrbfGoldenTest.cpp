@@ -7,6 +7,7 @@
 
 #include "NrbfSamples.h"
 #include "board/BoardRecordSamples.h"
+#include "store/StoreRecordSamples.h"
 
 #include "foundation/Nrbf.h"
 
@@ -47,6 +48,10 @@ const std::vector<GoldenRecord>& Table() {
         Golden<BoardData>("BoardData", board_testing::MakeSampleBoardData),
         Golden<MatchingData>("MatchingData", board_testing::MakeSampleMatchingData),
         Golden<SessionData>("SessionData", board_testing::MakeSampleSessionData),
+        Golden<Brickmoor::Consumable>("Brickmoor.Consumable", store_testing::MakeSampleConsumable),
+        Golden<Brickmoor::Reward>("Brickmoor.Reward", store_testing::MakeSampleReward),
+        Golden<AdsChest>("AdsChest", store_testing::MakeSampleAdsChest),
+        Golden<StoreData>("StoreData", store_testing::MakeSampleStoreData),
     };
     return table;
 }
