@@ -27,9 +27,11 @@ bool TouchItem::Press(const TouchInfo& t, TouchItem* sentFromChild) {
     if (isPressed)
         return false;
     _lastTouchPosition = Position();
-    // A new press starts from where the item stands now: a list that scrolled under the
-    // last finger must not make the next tap on the same row count as moved.
+    // A new press starts clean: a list that scrolled under the last finger must not make
+    // the next tap on the same row count as moved, and a long press given up by sliding off
+    // must not swallow the next click.
     IsMoved = false;
+    skipClick = false;
     touch = t;
     if ((registerPressFromChildren || !sentFromChild) && enabled()) {
         isPressed = true;
