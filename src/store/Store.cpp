@@ -1,5 +1,6 @@
 #include "store/Store.h"
 
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "foundation/RemoteData.h"
@@ -231,6 +232,7 @@ bool Store::UseCoins(int count, const std::string& /*itemType*/) {
         LogRefused("coins", count, AllCoin());
         return false;
     }
+    engine::Audio::PlaySound("count_down", {.delay = 0.05f});
     Coin().Use(count);
     Save();
     ChangeCoin().SafeInvoke(Args(Coin()));
@@ -242,6 +244,7 @@ bool Store::UseCrystals(int count, const std::string& /*itemType*/) {
         LogRefused("crystals", count, AllCrystal());
         return false;
     }
+    engine::Audio::PlaySound("crystal_buy", {.delay = 0.05f});
     Crystal().Use(count);
     Save();
     ChangeCrystal().SafeInvoke(Args(Crystal()));

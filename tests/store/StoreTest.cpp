@@ -1,6 +1,7 @@
 #include "store/Store.h"
 
 #include "chests/AdsChestsSettings.h"
+#include "engine/Audio.h"
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
 #include "support/EngineFixture.h"
@@ -329,6 +330,23 @@ TEST_F(StoreTest, CurrencySpendsRaiseTheirChangeAndSave) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Coin->Value(), 0);
     EXPECT_EQ(saved->Crystal->Value(), 2);
+}
+
+TEST_F(StoreTest, CurrencySpendsPlayTheirSoundAShortMomentLater) {
+    Wallets({}, {}, {}, {}, 50, 3);
+    auto* recorder = engine::Audio::recorder();
+    ASSERT_TRUE(recorder);
+    recorder->Clear();
+    S().UseCoins(10, "buyUndo 1");
+    S().UseCrystals(1, "chest");
+    S().UseCoins(100, "refused");
+    EXPECT_TRUE(recorder->Effects().empty());
+    Advance(0.2f);
+    auto effects = recorder->Effects();
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0].clip, "count_down");
+    EXPECT_FLOAT_EQ(effects[0].delay, 0.05f);
+    EXPECT_EQ(effects[1].clip, "crystal_buy");
 }
 
 TEST_F(StoreTest, BoosterTextsShowPlusWhenEmptyElseTheTotal) {
