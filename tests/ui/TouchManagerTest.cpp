@@ -272,4 +272,39 @@ TEST_F(TouchManagerTest, ASecondDispatcherHandsOverItsCameraAndGoes) {
     EXPECT_TRUE(logs->Has(engine::LogLevel::Info, "[TouchManager]"));
 }
 
+TEST_F(TouchManagerTest, ASwipeStartTakesThePressFromTheRowsAndLeavesItToTheList) {
+    TouchItem* list = MakeItem("List", {0, 0, 0}, nullptr, 6.0f);
+    list->registerPressFromChildren = true;
+    TouchItem* row = MakeItem("Row", {0, 0, -1}, list->transform());
+    Record(list);
+    Record(row);
+    Step(2);
+    Press({0, 0});
+    Take();
+    TouchManager::Instance()->OverrideClearAllChildrenPresses(list);
+    EXPECT_EQ(Join(Take()), "Row.OnUp Row.OnUpUIItem");
+    EXPECT_TRUE(list->isPressed);
+    Release({0, 0});
+    EXPECT_EQ(Join(Take()), "Row.OnRelease Row.OnReleaseUIItem Row.OnReleaseInfo List.OnUp List.OnUpUIItem "
+                            "List.OnClick List.OnClickUIItem List.OnRelease List.OnReleaseUIItem "
+                            "List.OnReleaseInfo");
+}
+
+TEST_F(TouchManagerTest, TheScrollWheelIsReportedOnlyWhenItTurns) {
+    std::vector<float> turns;
+    TouchManager::Instance()->OnScrollWheelChange.Add([&](float v) { turns.push_back(v); });
+    Step(2);
+    engine::Input::InjectScroll(-1.5f);
+    Step(3);
+    EXPECT_EQ(turns, (std::vector<float>{-1.5f}));
+}
+
+TEST_F(TouchManagerTest, ATouchCameraWithoutACameraLogsAndStaysOut) {
+    auto* go = engine::GameObject::Create("NotACamera");
+    auto* touchCamera = go->AddComponent<TouchCamera>();
+    EXPECT_FALSE(touchCamera->enabled());
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Error, "[TouchCamera] No camera on NotACamera"));
+    EXPECT_EQ(TouchManager::AllCameras().size(), 1u);
+}
+
 } // namespace
