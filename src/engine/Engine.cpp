@@ -84,8 +84,7 @@ bool Engine::Start(const EngineConfig& config, std::unique_ptr<Backend> backend)
     if (assets.empty())
         if (const char* env = std::getenv("BRICKMOOR_ASSETS"); env && *env)
             assets = env;
-    if (!assets.empty())
-        Resources::SetRoot(assets);
+    Resources::SetRoot(assets.empty() ? std::string(BRICKMOOR_DEFAULT_ASSETS) : assets);
 
     std::string data = config.dataDir;
     if (data.empty()) {
