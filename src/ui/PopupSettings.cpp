@@ -150,7 +150,6 @@ void PopupSettings::SetMentorAlign(MentorAlign align) {
     if (!t)
         return;
     auto p = t->localPosition();
-    auto s = t->localScale();
     switch (align) {
     case MentorAlign::Left:
         t->SetLocalPosition({-SideX, p.y, p.z});
@@ -160,9 +159,8 @@ void PopupSettings::SetMentorAlign(MentorAlign align) {
         t->SetLocalPosition({SideX, p.y, p.z});
         t->SetLocalScale({-1, 1, 1});
         break;
-    case MentorAlign::Center:
+    case MentorAlign::Center: // keeps the way the mentor faces
         t->SetLocalPosition({0, p.y, p.z});
-        t->SetLocalScale(s);
         break;
     }
 }
