@@ -1,6 +1,8 @@
 #pragma once
 // The hero roster.
 
+#include "foundation/Nrbf.h"
+
 #include <string>
 
 enum class HeroId {
@@ -28,6 +30,8 @@ enum class HeroId {
     Hero21,
     Hero22,
 };
+
+NRBF_ENUM(HeroId, "HeroId")
 
 inline constexpr int HeroCount = 22;
 

@@ -7,6 +7,7 @@
 
 #include "NrbfSamples.h"
 #include "board/BoardRecordSamples.h"
+#include "heroes/HeroRecordSamples.h"
 #include "store/StoreRecordSamples.h"
 
 #include "foundation/Nrbf.h"
@@ -48,6 +49,21 @@ const std::vector<GoldenRecord>& Table() {
         Golden<BoardData>("BoardData", board_testing::MakeSampleBoardData),
         Golden<MatchingData>("MatchingData", board_testing::MakeSampleMatchingData),
         Golden<SessionData>("SessionData", board_testing::MakeSampleSessionData),
+        Golden<HeroUpgradeLevelInfo>("HeroUpgradeLevelInfo", heroes_testing::MakeSampleHeroUpgradeLevelInfo),
+        Golden<Rarity>("Rarity", heroes_testing::MakeSampleRarity),
+        Golden<SkillLevelInfo>("SkillLevelInfo", heroes_testing::MakeSampleSkillLevelInfo),
+        Golden<SkillInfo>("SkillInfo", heroes_testing::MakeSampleSkillInfo),
+        Golden<HeroInfo>("HeroInfo", heroes_testing::MakeSampleHeroInfo),
+        Golden<HeroCardsHolder>("HeroCardsHolder", heroes_testing::MakeSampleHeroCardsHolder),
+        Golden<Hero>("Hero", heroes_testing::MakeSampleHero),
+        Golden<ModifyScore>("ModifyScore", heroes_testing::MakeSampleModifyScore),
+        Golden<AddUndo>("AddUndo", heroes_testing::MakeSampleAddUndo),
+        Golden<AddDestroy>("AddDestroy", heroes_testing::MakeSampleAddDestroy),
+        Golden<AddShuffle>("AddShuffle", heroes_testing::MakeSampleAddShuffle),
+        Golden<AddChange>("AddChange", heroes_testing::MakeSampleAddChange),
+        Golden<TurnIntoBuild>("TurnIntoBuild", heroes_testing::MakeSampleTurnIntoBuild),
+        Golden<RepaintAround>("RepaintAround", heroes_testing::MakeSampleRepaintAround),
+        Golden<RepaintAll>("RepaintAll", heroes_testing::MakeSampleRepaintAll),
         Golden<Brickmoor::Consumable>("Brickmoor.Consumable", store_testing::MakeSampleConsumable),
         Golden<Brickmoor::Reward>("Brickmoor.Reward", store_testing::MakeSampleReward),
         Golden<AdsChest>("AdsChest", store_testing::MakeSampleAdsChest),

@@ -1,0 +1,35 @@
+#pragma once
+// A booster skill: Shuffle boosters added to the bonus part of the wallet at every new game.
+
+#include "heroes/IAddConsumable.h"
+#include "heroes/Skill.h"
+
+#include <memory>
+
+class AddShuffle : public Skill, public IAddConsumable {
+public:
+    // Saved fields, in their saved order.
+    int32_t shuffle = 1;
+    std::shared_ptr<SkillReward> reward;
+
+    // One booster.
+    AddShuffle();
+    explicit AddShuffle(int count);
+
+    ::SkillType SkillType() const override { return ::SkillType::AddConsumable; }
+    std::string Description() const override;
+    SkillDescription GetNextLevelSkillDescription(const Values& nextLevelValues) const override;
+    void Upgrade(const Values& values) override;
+    HeroSkill Kind() const override { return HeroSkill::AddConsumableShuffle; }
+    std::shared_ptr<SkillReward> GetReward() const override { return reward; }
+
+    NRBF_RECORD("AddShuffle")
+    template <class F> static void NrbfFields(F& f) {
+        f("shuffle", &AddShuffle::shuffle);
+        f("reward", &AddShuffle::reward);
+        f.template Base<Skill>();
+    }
+
+private:
+    void SetCount(int count);
+};

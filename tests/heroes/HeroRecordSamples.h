@@ -1,0 +1,115 @@
+#pragma once
+// Sample records of the heroes' saved classes, for their golden files and round trips. The
+// sample hero shares its rarity table with its settings record, as every hero of a rarity
+// does, and holds a skill of each family.
+
+#include "heroes/AddChange.h"
+#include "heroes/AddDestroy.h"
+#include "heroes/AddShuffle.h"
+#include "heroes/AddUndo.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroCardsHolder.h"
+#include "heroes/HeroInfo.h"
+#include "heroes/ModifyScore.h"
+#include "heroes/RepaintAll.h"
+#include "heroes/RepaintAround.h"
+#include "heroes/TurnIntoBuild.h"
+
+#include <memory>
+
+namespace heroes_testing {
+
+inline std::shared_ptr<HeroUpgradeLevelInfo> MakeSampleHeroUpgradeLevelInfo() {
+    return std::make_shared<HeroUpgradeLevelInfo>(250, 20);
+}
+
+inline std::shared_ptr<Rarity> MakeSampleRarity() {
+    auto rarity = std::make_shared<Rarity>();
+    rarity->cardsToUnlock = 5;
+    rarity->levelsCount = 3;
+    rarity->heroUpgradesLevels = {std::make_shared<HeroUpgradeLevelInfo>(0, 0),
+                                  std::make_shared<HeroUpgradeLevelInfo>(200, 10),
+                                  std::make_shared<HeroUpgradeLevelInfo>(500, 20)};
+    return rarity;
+}
+
+inline std::shared_ptr<SkillLevelInfo> MakeSampleSkillLevelInfo() {
+    auto level = std::make_shared<SkillLevelInfo>(2);
+    level->values = {12, 30};
+    return level;
+}
+
+inline std::shared_ptr<SkillInfo> MakeSampleSkillInfo() {
+    auto skill = std::make_shared<SkillInfo>();
+    skill->skillType = HeroSkill::TurnIntoBuild;
+    for (int i = 0; i < 3; ++i) {
+        auto level = std::make_shared<SkillLevelInfo>(2);
+        level->values = {12 + i, 30 + 5 * i};
+        skill->skillLevels.push_back(level);
+    }
+    return skill;
+}
+
+inline std::shared_ptr<SkillInfo> MakeSampleOneValueSkill(HeroSkill kind, int first) {
+    auto skill = std::make_shared<SkillInfo>();
+    skill->skillType = kind;
+    for (int i = 0; i < 3; ++i) {
+        auto level = std::make_shared<SkillLevelInfo>(1);
+        level->values = {first + i};
+        skill->skillLevels.push_back(level);
+    }
+    return skill;
+}
+
+// An ads hero of Rare rarity granted by the Modern era, with a build, a score and a Change
+// skill.
+inline std::shared_ptr<HeroInfo> MakeSampleHeroInfo() {
+    auto info = std::make_shared<HeroInfo>();
+    info->heroId = HeroId::Hero13;
+    info->rarityType = HeroRarity::Rare;
+    info->rarity = MakeSampleRarity();
+    info->Available = HeroAvailable::True;
+    info->BonusHero = true;
+    info->BonusProperties = BonusHeroProperties::Modern;
+    info->heroSkills = {MakeSampleSkillInfo(), MakeSampleOneValueSkill(HeroSkill::AddPersentToFinalScore, 5),
+                        MakeSampleOneValueSkill(HeroSkill::AddConsumableChange, 1)};
+    info->AdsHero = true;
+    info->AdsUnlockCost = 10;
+    info->AdsUpgradeCost = {4, 6};
+    return info;
+}
+
+inline std::shared_ptr<HeroCardsHolder> MakeSampleHeroCardsHolder() {
+    auto holder = std::make_shared<HeroCardsHolder>(HeroId::Hero07, 8);
+    holder->_isLocked = false;
+    holder->_newCanUpgrade = true;
+    holder->_availableCardsCount = 9;
+    return holder;
+}
+
+// The sample settings at level index 1, unlocked with cards toward the next level.
+inline std::shared_ptr<Hero> MakeSampleHero() {
+    auto hero = std::make_shared<Hero>(MakeSampleHeroInfo());
+    hero->LevelIndex = 1;
+    hero->_isNew = true;
+    hero->heroCardsHolder->_isLocked = false;
+    hero->heroCardsHolder->_targetCardsCount = 6;
+    hero->heroCardsHolder->_availableCardsCount = 2;
+    hero->LoadSkills();
+    return hero;
+}
+
+inline std::shared_ptr<ModifyScore> MakeSampleModifyScore() { return std::make_shared<ModifyScore>(15); }
+inline std::shared_ptr<AddUndo> MakeSampleAddUndo() { return std::make_shared<AddUndo>(2); }
+inline std::shared_ptr<AddDestroy> MakeSampleAddDestroy() { return std::make_shared<AddDestroy>(3); }
+inline std::shared_ptr<AddShuffle> MakeSampleAddShuffle() { return std::make_shared<AddShuffle>(4); }
+inline std::shared_ptr<AddChange> MakeSampleAddChange() { return std::make_shared<AddChange>(5); }
+inline std::shared_ptr<TurnIntoBuild> MakeSampleTurnIntoBuild() {
+    return std::make_shared<TurnIntoBuild>(14, 25);
+}
+inline std::shared_ptr<RepaintAround> MakeSampleRepaintAround() {
+    return std::make_shared<RepaintAround>(18);
+}
+inline std::shared_ptr<RepaintAll> MakeSampleRepaintAll() { return std::make_shared<RepaintAll>(9); }
+
+} // namespace heroes_testing
