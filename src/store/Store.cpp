@@ -4,6 +4,13 @@
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "foundation/RemoteData.h"
+#include "localization/Texts.h"
+#include "ui/DialogData.h"
+#include "ui/MonologData.h"
+#include "ui/PopupManager.h"
+#include "ui/ViewParam.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -330,4 +337,35 @@ void Store::WatchAdsForChest() {
     Save();
 }
 
-void Store::ProposeConvert(int, std::function<void()>, std::function<void(int)>, std::function<void()>) {}
+void Store::ProposeConvert(int cost, std::function<void()> Positive, std::function<void(int)> NotEnough,
+                           std::function<void()> Negative) {
+    using Marvolt::UI::DialogData;
+    using Marvolt::UI::MonologData;
+    using Marvolt::UI::ViewParam;
+    int hardCount = NeedHardToConvert(cost);
+    int missingCoins = std::max(0, cost - AllCoin());
+    auto dialog = std::make_shared<DialogData>(Marvolt::Localization::Texts::Store_convert_hard(missingCoins),
+                                               MentorEmotion::Cunning, MentorAlign::Center);
+    // The answer is decided when it is given: the crystals may have changed meanwhile.
+    dialog->ClickPositive = [hardCount, Positive, NotEnough] {
+        Store& store = Store::Instance();
+        if (store.AllCrystal() >= hardCount) {
+            store.ConvertHardToSoft(hardCount);
+            Marvolt::SafeInvoke(Positive);
+            return;
+        }
+        int missing = hardCount - store.AllCrystal();
+        auto monolog = std::make_shared<MonologData>(
+            Marvolt::Localization::Texts::Store_convert_notEnoughCrystal(missing), MentorEmotion::Cunning);
+        monolog->OnClose = [NotEnough, missing] {
+            Marvolt::SafeInvoke(NotEnough, missing);
+        };
+        PopupManager::Open(PopupID::Monolog, std::make_shared<ViewParam>(monolog));
+    };
+    dialog->ClickNegative = [Negative] {
+        Marvolt::SafeInvoke(Negative);
+    };
+    auto param = std::make_shared<ViewParam>(dialog);
+    param->Add("hardCount", hardCount);
+    PopupManager::Open(PopupID::ConvertDialog, param);
+}
