@@ -47,6 +47,8 @@ public:
             s.instance.reset(new TManager());
         return *s.instance;
     }
+    // Whether the controller exists now (asking does not create it).
+    static bool HasInstance() { return State().instance != nullptr; }
     // Raised when the record had to be made fresh.
     static Event<>& NewDataCreated() { return State().newDataCreated; }
 

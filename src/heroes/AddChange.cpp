@@ -11,8 +11,8 @@ AddChange::AddChange(int count) { SetCount(count); }
 void AddChange::SetCount(int count) {
     Change = count;
     if (!Reward)
-        Reward = std::make_shared<SkillReward>();
-    *Reward = SkillReward(0, 0, 0, count);
+        Reward = std::make_shared<Brickmoor::Reward>();
+    *Reward = Brickmoor::Reward(0, 0, 0, count);
 }
 
 std::string AddChange::Description() const { return Format(kDescription, std::to_string(Change)); }

@@ -10,7 +10,7 @@ class AddChange : public Skill, public IAddConsumable {
 public:
     // Saved fields, in their saved order.
     int32_t Change = 1;
-    std::shared_ptr<SkillReward> Reward;
+    std::shared_ptr<Brickmoor::Reward> Reward;
 
     // One booster.
     AddChange();
@@ -21,7 +21,7 @@ public:
     SkillDescription GetNextLevelSkillDescription(const Values& nextLevelValues) const override;
     void Upgrade(const Values& values) override;
     HeroSkill Kind() const override { return HeroSkill::AddConsumableChange; }
-    std::shared_ptr<SkillReward> GetReward() const override { return Reward; }
+    std::shared_ptr<Brickmoor::Reward> GetReward() const override { return Reward; }
 
     NRBF_RECORD("AddChange")
     template <class F> static void NrbfFields(F& f) {

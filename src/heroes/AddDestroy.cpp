@@ -11,8 +11,8 @@ AddDestroy::AddDestroy(int count) { SetCount(count); }
 void AddDestroy::SetCount(int count) {
     destroy = count;
     if (!reward)
-        reward = std::make_shared<SkillReward>();
-    *reward = SkillReward(count, 0, 0, 0);
+        reward = std::make_shared<Brickmoor::Reward>();
+    *reward = Brickmoor::Reward(count, 0, 0, 0);
 }
 
 std::string AddDestroy::Description() const { return Format(kDescription, std::to_string(destroy)); }

@@ -11,8 +11,8 @@ AddShuffle::AddShuffle(int count) { SetCount(count); }
 void AddShuffle::SetCount(int count) {
     shuffle = count;
     if (!reward)
-        reward = std::make_shared<SkillReward>();
-    *reward = SkillReward(0, 0, count, 0);
+        reward = std::make_shared<Brickmoor::Reward>();
+    *reward = Brickmoor::Reward(0, 0, count, 0);
 }
 
 std::string AddShuffle::Description() const { return Format(kDescription, std::to_string(shuffle)); }

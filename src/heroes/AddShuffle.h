@@ -10,7 +10,7 @@ class AddShuffle : public Skill, public IAddConsumable {
 public:
     // Saved fields, in their saved order.
     int32_t shuffle = 1;
-    std::shared_ptr<SkillReward> reward;
+    std::shared_ptr<Brickmoor::Reward> reward;
 
     // One booster.
     AddShuffle();
@@ -21,7 +21,7 @@ public:
     SkillDescription GetNextLevelSkillDescription(const Values& nextLevelValues) const override;
     void Upgrade(const Values& values) override;
     HeroSkill Kind() const override { return HeroSkill::AddConsumableShuffle; }
-    std::shared_ptr<SkillReward> GetReward() const override { return reward; }
+    std::shared_ptr<Brickmoor::Reward> GetReward() const override { return reward; }
 
     NRBF_RECORD("AddShuffle")
     template <class F> static void NrbfFields(F& f) {

@@ -11,8 +11,8 @@ AddUndo::AddUndo(int count) { SetCount(count); }
 void AddUndo::SetCount(int count) {
     undo = count;
     if (!reward)
-        reward = std::make_shared<SkillReward>();
-    *reward = SkillReward(0, count, 0, 0);
+        reward = std::make_shared<Brickmoor::Reward>();
+    *reward = Brickmoor::Reward(0, count, 0, 0);
 }
 
 std::string AddUndo::Description() const { return Format(kDescription, std::to_string(undo)); }

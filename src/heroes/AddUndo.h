@@ -10,7 +10,7 @@ class AddUndo : public Skill, public IAddConsumable {
 public:
     // Saved fields, in their saved order.
     int32_t undo = 1;
-    std::shared_ptr<SkillReward> reward;
+    std::shared_ptr<Brickmoor::Reward> reward;
 
     // One booster.
     AddUndo();
@@ -21,7 +21,7 @@ public:
     SkillDescription GetNextLevelSkillDescription(const Values& nextLevelValues) const override;
     void Upgrade(const Values& values) override;
     HeroSkill Kind() const override { return HeroSkill::AddConsumableUndo; }
-    std::shared_ptr<SkillReward> GetReward() const override { return reward; }
+    std::shared_ptr<Brickmoor::Reward> GetReward() const override { return reward; }
 
     NRBF_RECORD("AddUndo")
     template <class F> static void NrbfFields(F& f) {

@@ -157,10 +157,12 @@ void Hero::Upgrade(bool withoutScore) {
         engine::Log::Warning("Hero " + ToString() + " is at its last level and cannot be upgraded");
         return;
     }
+    if (!withoutScore && !HeroServices::UseCoins(NextLevelCost(), "upgradeHero " + ToString() + " to " +
+                                                                      std::to_string(LevelIndex + 2))) {
+        engine::Log::Warning("Hero " + ToString() + " is not upgraded: the coins are not there");
+        return;
+    }
     engine::Audio::PlaySound("CharacterUpgrade");
-    if (!withoutScore)
-        HeroServices::UseCoins(NextLevelCost(),
-                               "upgradeHero " + ToString() + " to " + std::to_string(LevelIndex + 2));
     ++LevelIndex;
     int target = LevelIndex < LevelsCount() - 1 ? NextLevelCards() : HeroCardsHolder::LastLevelTarget;
     heroCardsHolder->Upgrade(target);

@@ -86,7 +86,7 @@ public:
 
     // One level up: pays the coins unless withoutScore, takes the next target, re-values the
     // skills and raises Upgraded. Callers test CanUpgrade (and CanBuy when paying); a hero at
-    // its last level stays there.
+    // its last level, or one whose coins the store cannot take, stays where it is.
     void Upgrade(bool withoutScore);
 
     // Back to locked at level index 0 with no cards, when its id is cleared.

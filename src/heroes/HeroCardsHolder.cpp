@@ -10,8 +10,7 @@ HeroCardsHolder::HeroCardsHolder(HeroId heroId, int targetCardsCount)
 HeroCardsHolder::~HeroCardsHolder() { StopListening(); }
 
 void HeroCardsHolder::StopListening() {
-    if (addCardHandler_ && HeroServices::HasInstance())
-        HeroServices::AddCard().Remove(addCardHandler_);
+    HeroServices::RemoveAddCard(addCardHandler_);
     addCardHandler_ = 0;
 }
 

@@ -1,18 +1,22 @@
 #include "heroes/HeroServices.h"
 
-#include <algorithm>
+#include "store/Store.h"
 
-int HeroServices::AllCoin() { return Instance().coins_; }
+int HeroServices::AllCoin() { return Store::Instance().AllCoin(); }
 
-void HeroServices::UseCoins(int count, const std::string& reason) {
-    auto& self = Instance();
-    self.coins_ = std::max(0, self.coins_ - std::max(0, count));
-    self.CoinsSpent.SafeInvoke(count, reason);
+bool HeroServices::UseCoins(int count, const std::string& reason) {
+    if (!Store::Instance().UseCoins(count, reason))
+        return false;
+    Instance().CoinsSpent.SafeInvoke(count, reason);
+    return true;
 }
 
-Marvolt::Event<HeroId, int>& HeroServices::AddCard() { return Instance().addCard_; }
+Marvolt::Event<HeroId, int>& HeroServices::AddCard() { return Store::Instance().AddCard; }
 
-void HeroServices::BuyHeroCard(HeroId id, int count) { Instance().addCard_.SafeInvoke(id, count); }
+void HeroServices::RemoveAddCard(Marvolt::HandlerId handler) {
+    if (handler && Store::HasInstance())
+        Store::Instance().AddCard.Remove(handler);
+}
 
 void HeroServices::UpdateHeroData() { Instance().HeroDataUpdated.SafeInvoke(); }
 
@@ -23,5 +27,3 @@ void HeroServices::CheckHeroAndBuildingsToNotificationCount() {
 Marvolt::Event<HeroId>& HeroServices::ClearHeroData() { return Instance().clearHeroData_; }
 
 void HeroServices::ClearHeroDataByID(HeroId id) { Instance().clearHeroData_.SafeInvoke(id); }
-
-void HeroServices::GiveCoins(int count) { Instance().coins_ += std::max(0, count); }

@@ -1,8 +1,8 @@
 #pragma once
 // What a hero asks of the rest of the game, in one place: the coin wallet it pays upgrades
-// from, the card grants it counts, the save of the heroes, the menu badge recount and the
-// clearing of a hero. Until the store's wallets and the heroes controller are part of the
-// game, the purse and the events here stand in for them; each call then goes to its owner.
+// from and the card grants it counts (both the store's), the save of the heroes, the menu
+// badge recount and the clearing of a hero. Until the heroes controller and the game menu
+// are part of the game, the last three are events here that they will answer.
 
 #include "heroes/HeroId.h"
 
@@ -15,13 +15,13 @@ class HeroServices : public Marvolt::Singleton<HeroServices> {
 public:
     // The player's coins (bought and bonus part together).
     static int AllCoin();
-    // Spends coins, never below 0, and reports the spend with its reason.
-    static void UseCoins(int count, const std::string& reason);
+    // Spends coins from the store's wallet; false, and nothing spent, when they are not there.
+    static bool UseCoins(int count, const std::string& reason);
     // Cards granted to a hero (from chests, the shop, videos, league rewards): every card
     // holder hears every grant.
     static Marvolt::Event<HeroId, int>& AddCard();
-    // Grants cards to a hero.
-    static void BuyHeroCard(HeroId id, int count);
+    // Forgets a card holder's handler, unless the store is already gone.
+    static void RemoveAddCard(Marvolt::HandlerId handler);
     // The heroes' data has changed and is to be saved.
     static void UpdateHeroData();
     // The game menu's badge is to be recounted (heroes new or upgradable).
@@ -30,10 +30,7 @@ public:
     static Marvolt::Event<HeroId>& ClearHeroData();
     static void ClearHeroDataByID(HeroId id);
 
-    // The coin purse: adds coins.
-    static void GiveCoins(int count);
-
-    // Raised by the calls above, for those that follow them.
+    // A spend for a hero that the store accepted, with its reason.
     Marvolt::Event<int, const std::string&> CoinsSpent;
     Marvolt::Event<> HeroDataUpdated;
     Marvolt::Event<> NotificationCountChecked;
@@ -42,7 +39,5 @@ private:
     friend class Marvolt::Singleton<HeroServices>;
     HeroServices() = default;
 
-    int coins_ = 0;
-    Marvolt::Event<HeroId, int> addCard_;
     Marvolt::Event<HeroId> clearHeroData_;
 };

@@ -27,7 +27,7 @@ TEST(HeroRecordsTest, AHeroSurvivesASaveAndLoad) {
     EXPECT_EQ(loaded->UpgradeLevels().at(2)->upgradeCost, 500);
     ASSERT_EQ(loaded->Skills.size(), 3u);
     EXPECT_EQ(loaded->GetSkills<ModifyScore>().at(0)->Percent, 6);
-    EXPECT_EQ(*loaded->GetSkills<AddChange>().at(0)->GetReward(), SkillReward(0, 0, 0, 2));
+    EXPECT_EQ(*loaded->GetSkills<AddChange>().at(0)->GetReward(), Brickmoor::Reward(0, 0, 0, 2));
     auto build = loaded->GetSkills<TurnIntoBuild>().at(0);
     EXPECT_EQ(std::make_pair(build->level, build->spawnProbability), std::make_pair(13, 35));
     EXPECT_EQ(Nrbf::Encode(*loaded), Nrbf::Encode(*saved)) << "saving the loaded hero gives the same bytes";

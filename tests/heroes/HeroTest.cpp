@@ -9,6 +9,8 @@
 #include "heroes/ModifyScore.h"
 
 #include "board/SessionController.h"
+#include "engine/Audio.h"
+#include "store/Store.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST_F(HeroTest, CardsUnlockAndRaiseTheUpgradeBadge) {
             ++unlocks;
         });
         for (auto [id, count] : c.grants)
-            HeroServices::BuyHeroCard(id, count);
+            Store::Instance().BuyHeroCard(id, count);
         EXPECT_EQ(hero->IsLocked(), c.locked) << c.name;
         EXPECT_EQ(hero->AvailableCardsCount(), c.available) << c.name;
         EXPECT_EQ(hero->TargetCardsCount(), c.target) << c.name;
@@ -81,10 +83,10 @@ TEST_F(HeroTest, CardsUnlockAndRaiseTheUpgradeBadge) {
 TEST_F(HeroTest, TheUpgradeBadgeIsRaisedOncePerTarget) {
     ServicesRecorder recorder;
     auto hero = RunHero(MakeInfo(HeroId::Hero03));
-    HeroServices::BuyHeroCard(HeroId::Hero03, 10);
+    Store::Instance().BuyHeroCard(HeroId::Hero03, 10);
     ASSERT_TRUE(hero->NewCanUpgrade());
     hero->SetNewCanUpgrade(false); // the player has seen it
-    HeroServices::BuyHeroCard(HeroId::Hero03, 1);
+    Store::Instance().BuyHeroCard(HeroId::Hero03, 1);
     EXPECT_FALSE(hero->NewCanUpgrade()) << "cards beyond a reached target raise no second badge";
     EXPECT_EQ(hero->AvailableCardsCount(), 6);
     EXPECT_TRUE(hero->CanUpgrade());
@@ -97,25 +99,25 @@ TEST_F(HeroTest, AnUnlockTellsTheMovesOfTheGame) {
     auto hero = RunHero(MakeInfo(HeroId::Hero09));
     std::vector<std::pair<HeroId, int>> seen;
     Hero::Unlocked.Add([&](const HeroUnlockedEventArgs& e) { seen.push_back({e.Id, e.Steps}); });
-    HeroServices::BuyHeroCard(HeroId::Hero09, 5);
+    Store::Instance().BuyHeroCard(HeroId::Hero09, 5);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], std::make_pair(HeroId::Hero09, 7));
 }
 
 TEST_F(HeroTest, CardsBeforeTheHeroRunsAreNotCounted) {
     auto hero = std::make_shared<Hero>(MakeInfo(HeroId::Hero02));
-    HeroServices::BuyHeroCard(HeroId::Hero02, 50);
+    Store::Instance().BuyHeroCard(HeroId::Hero02, 50);
     EXPECT_TRUE(hero->IsLocked());
     EXPECT_EQ(hero->AvailableCardsCount(), 0);
 }
 
 TEST_F(HeroTest, UpgradesSpendTheCoinsOfTheLevelTableWithTheirReason) {
     ServicesRecorder recorder;
-    HeroServices::GiveCoins(300);
+    GiveCoins(300);
     auto hero = RunHero(MakeInfo(HeroId::Hero05));
     std::vector<HeroId> upgraded;
     Hero::Upgraded.Add([&](HeroId id) { upgraded.push_back(id); });
-    HeroServices::BuyHeroCard(HeroId::Hero05, 5 + 7); // unlock, and 7 against the first target of 5
+    Store::Instance().BuyHeroCard(HeroId::Hero05, 5 + 7); // unlock, and 7 against the first target of 5
     ASSERT_TRUE(hero->CanUpgrade());
     ASSERT_TRUE(hero->CanBuy());
     hero->Upgrade(false);
@@ -126,24 +128,53 @@ TEST_F(HeroTest, UpgradesSpendTheCoinsOfTheLevelTableWithTheirReason) {
     EXPECT_EQ(hero->TargetCardsCount(), 8);
     EXPECT_EQ(upgraded, std::vector<HeroId>{HeroId::Hero05});
 
-    HeroServices::BuyHeroCard(HeroId::Hero05, 6);
+    Store::Instance().BuyHeroCard(HeroId::Hero05, 6);
     EXPECT_FALSE(hero->CanBuy()) << "200 coins against 250";
-    hero->Upgrade(false); // callers test CanBuy; paying more than owned leaves the wallet at 0
-    EXPECT_EQ(HeroServices::AllCoin(), 0);
+    hero->Upgrade(false); // callers test CanBuy; a price the wallet cannot cover upgrades nothing
+    EXPECT_EQ(hero->LevelIndex, 1);
+    EXPECT_EQ(HeroServices::AllCoin(), 200);
+    EXPECT_EQ(hero->AvailableCardsCount(), 8);
+    EXPECT_EQ(upgraded.size(), 1u);
+    EXPECT_EQ(recorder.spends.size(), 1u);
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "Hero05 is not upgraded: the coins are not there"));
+    GiveCoins(650);
+    hero->Upgrade(false);
+    EXPECT_EQ(HeroServices::AllCoin(), 600);
     EXPECT_EQ(recorder.spends.back(), std::make_pair(250, std::string("upgradeHero Hero05 to 3")));
-    HeroServices::BuyHeroCard(HeroId::Hero05, 12);
+    Store::Instance().BuyHeroCard(HeroId::Hero05, 12);
     hero->Upgrade(false);
     EXPECT_EQ(hero->LevelIndex, 3);
     EXPECT_TRUE(hero->IsLastLevel());
     EXPECT_EQ(HeroServices::AllCoin(), 0);
+    EXPECT_EQ(upgraded.size(), 3u);
     EXPECT_EQ(recorder.spends.back(), std::make_pair(600, std::string("upgradeHero Hero05 to 4")));
     EXPECT_EQ(hero->TargetCardsCount(), HeroCardsHolder::LastLevelTarget);
     EXPECT_EQ(hero->ProgressString(), "0/99999");
     EXPECT_FALSE(hero->CanUpgrade());
     hero->SetNewCanUpgrade(false);
-    HeroServices::BuyHeroCard(HeroId::Hero05, 3);
+    Store::Instance().BuyHeroCard(HeroId::Hero05, 3);
     EXPECT_EQ(hero->AvailableCardsCount(), 3) << "cards still count at the last level";
     EXPECT_FALSE(hero->NewCanUpgrade());
+}
+
+TEST_F(HeroTest, AnUpgradePlaysItsSoundOnlyWhenItHappens) {
+    auto hero = RunHero(MakeInfo(HeroId::Hero05));
+    Store::Instance().BuyHeroCard(HeroId::Hero05, 10);
+    auto* recorder = engine::Audio::recorder();
+    ASSERT_TRUE(recorder);
+    auto upgradeSounds = [recorder] {
+        int count = 0;
+        for (const auto& effect : recorder->Effects())
+            count += effect.clip == "CharacterUpgrade";
+        return count;
+    };
+    recorder->Clear();
+    hero->Upgrade(false); // no coins
+    EXPECT_EQ(upgradeSounds(), 0);
+    GiveCoins(100);
+    hero->Upgrade(false);
+    EXPECT_EQ(upgradeSounds(), 1);
+    EXPECT_EQ(hero->LevelIndex, 1);
 }
 
 TEST_F(HeroTest, AHeroAtItsLastLevelStaysThere) {
@@ -164,10 +195,10 @@ TEST_F(HeroTest, AnAdsHeroCountsItsOwnTargetsAndPaysNoCoins) {
     info->AdsUpgradeCost = {2, 4, 6};
     auto hero = RunHero(info);
     EXPECT_EQ(hero->TargetCardsCount(), 3);
-    HeroServices::BuyHeroCard(HeroId::Hero08, 3);
+    Store::Instance().BuyHeroCard(HeroId::Hero08, 3);
     EXPECT_FALSE(hero->IsLocked());
     EXPECT_EQ(hero->TargetCardsCount(), 2);
-    HeroServices::BuyHeroCard(HeroId::Hero08, 2);
+    Store::Instance().BuyHeroCard(HeroId::Hero08, 2);
     hero->Upgrade(true);
     EXPECT_EQ(hero->LevelIndex, 1);
     EXPECT_EQ(hero->TargetCardsCount(), 4);
@@ -177,9 +208,10 @@ TEST_F(HeroTest, AnAdsHeroCountsItsOwnTargetsAndPaysNoCoins) {
 TEST_F(HeroTest, EveryHeroOfTheAssetClimbsItsLevelsForItsExactCosts) {
     for (const auto& info : HeroesSettings::Instance().heroes) {
         ServicesRecorder recorder;
+        GiveCoins(1000000);
         auto hero = RunHero(info);
         const std::string name = ToString(info->heroId);
-        HeroServices::BuyHeroCard(info->heroId, hero->CardsToUnlock());
+        Store::Instance().BuyHeroCard(info->heroId, hero->CardsToUnlock());
         ASSERT_FALSE(hero->IsLocked()) << name;
         std::vector<std::pair<int, std::string>> expected;
         while (!hero->IsLastLevel()) {
@@ -187,7 +219,7 @@ TEST_F(HeroTest, EveryHeroOfTheAssetClimbsItsLevelsForItsExactCosts) {
             const int cards = info->AdsHero ? info->AdsUpgradeCost[hero->LevelIndex]
                                             : info->rarity->heroUpgradesLevels[next]->cardsToUpgrade;
             EXPECT_EQ(hero->TargetCardsCount(), cards) << name << " at level index " << hero->LevelIndex;
-            HeroServices::BuyHeroCard(info->heroId, cards);
+            Store::Instance().BuyHeroCard(info->heroId, cards);
             ASSERT_TRUE(hero->CanUpgrade()) << name;
             if (!info->AdsHero)
                 expected.push_back({info->rarity->heroUpgradesLevels[next]->upgradeCost,
@@ -203,7 +235,7 @@ TEST_F(HeroTest, EveryHeroOfTheAssetClimbsItsLevelsForItsExactCosts) {
 TEST_F(HeroTest, AClearReturnsTheHeroToLocked) {
     auto hero =
         RunHero(MakeInfo(HeroId::Hero06, {{HeroSkill::AddPersentToFinalScore, {{5}, {10}, {15}, {20}}}}));
-    HeroServices::BuyHeroCard(HeroId::Hero06, 10);
+    Store::Instance().BuyHeroCard(HeroId::Hero06, 10);
     hero->Upgrade(true);
     ASSERT_EQ(hero->GetSkills<ModifyScore>().at(0)->Percent, 10);
     int newStateChanges = 0;
@@ -219,7 +251,7 @@ TEST_F(HeroTest, AClearReturnsTheHeroToLocked) {
     EXPECT_FALSE(hero->IsNew());
     EXPECT_EQ(newStateChanges, 1);
     EXPECT_EQ(hero->GetSkills<ModifyScore>().at(0)->Percent, 5) << "skills back at the first level";
-    HeroServices::BuyHeroCard(HeroId::Hero06, 5);
+    Store::Instance().BuyHeroCard(HeroId::Hero06, 5);
     EXPECT_FALSE(hero->IsLocked()) << "a cleared hero unlocks again";
 }
 

@@ -5,6 +5,8 @@
 #include "heroes/HeroInfo.h"
 #include "heroes/HeroServices.h"
 
+#include "store/Store.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +52,9 @@ inline std::shared_ptr<HeroInfo> MakeInfo(HeroId id, const std::vector<SkillRow>
         info->heroSkills.push_back(MakeSkill(row));
     return info;
 }
+
+// Coins for the player, granted silently.
+inline void GiveCoins(int count) { Store::Instance().BuyCoins(count, "test", true, AccrualType::Earned); }
 
 // Counts what the heroes report: coin spends with their reasons, saves, badge recounts.
 class ServicesRecorder {

@@ -15,6 +15,7 @@
 #include "heroes/TurnIntoBuild.h"
 
 #include "board/FakeGrid.h"
+#include "store/Store.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ TEST_F(SkillTest, SkillsTakeTheValuesOfEveryLevel) {
         const std::string name = ToString(info->heroId);
         for (int level = 0; level < info->rarity->levelsCount; ++level) {
             if (level > 0) {
-                HeroServices::BuyHeroCard(info->heroId, hero->IsLocked() ? hero->CardsToUnlock() : 0);
-                HeroServices::BuyHeroCard(info->heroId, hero->TargetCardsCount());
+                Store::Instance().BuyHeroCard(info->heroId, hero->IsLocked() ? hero->CardsToUnlock() : 0);
+                Store::Instance().BuyHeroCard(info->heroId, hero->TargetCardsCount());
                 hero->Upgrade(true);
             }
             ASSERT_EQ(hero->LevelIndex, level) << name;
@@ -95,8 +96,8 @@ TEST_F(SkillTest, BoosterSkillsFillTheirOwnSlot) {
     struct Case {
         const char* name;
         std::shared_ptr<Skill> skill;
-        SkillReward built;    // with a count of 2
-        SkillReward upgraded; // after an upgrade to 3
+        Brickmoor::Reward built;    // with a count of 2
+        Brickmoor::Reward upgraded; // after an upgrade to 3
     } cases[] = {
         {"Undo", std::make_shared<AddUndo>(2), {0, 2, 0, 0}, {0, 3, 0, 0}},
         {"Destroy", std::make_shared<AddDestroy>(2), {2, 0, 0, 0}, {3, 0, 0, 0}},
@@ -111,7 +112,8 @@ TEST_F(SkillTest, BoosterSkillsFillTheirOwnSlot) {
         EXPECT_EQ(*consumable->GetReward(), c.upgraded) << c.name;
         EXPECT_EQ(c.skill->SkillType(), SkillType::AddConsumable) << c.name;
     }
-    EXPECT_EQ(*AddChange().GetReward(), SkillReward(0, 0, 0, 1)) << "a booster skill made empty grants one";
+    EXPECT_EQ(*AddChange().GetReward(), Brickmoor::Reward(0, 0, 0, 1))
+        << "a booster skill made empty grants one";
     EXPECT_EQ(AddUndo().undo, 1);
 }
 
@@ -178,11 +180,11 @@ TEST_F(SkillTest, TheHeroScreensSkillLines) {
         MakeInfo(HeroId::Hero04, {{HeroSkill::AddConsumableUndo, {{1}, {1}, {1}, {1}}},
                                   {HeroSkill::AddPersentToFinalScore, {{5}, {8}, {10}, {12}}}}));
     hero->Run();
-    HeroServices::BuyHeroCard(HeroId::Hero04, 5);
+    Store::Instance().BuyHeroCard(HeroId::Hero04, 5);
     auto lines = hero->SkillDescriptions();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "+5% to your score") << "no upgrade within reach";
-    HeroServices::BuyHeroCard(HeroId::Hero04, 5);
+    Store::Instance().BuyHeroCard(HeroId::Hero04, 5);
     lines = hero->SkillDescriptions();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "+5<c=UpdateGreen>(8)</c>% to your score");
