@@ -117,6 +117,109 @@ namespace Marvolt.Brickmoor.Checks {
     }
 }
 
+// The heroes' saved records.
+public enum HeroId { None = -1, Hero01 = 0, Hero02, Hero03, Hero04, Hero05, Hero06, Hero07, Hero08, Hero09, Hero10, Hero11,
+                     Hero12, Hero13, Hero14, Hero15, Hero16, Hero17, Hero18, Hero19, Hero20, Hero21, Hero22 }
+public enum HeroRarity { Common = 0, Rare = 1, Epic = 2 }
+public enum HeroAvailable { False = 0, True = 1 }
+public enum BonusHeroProperties { None = 0, Quella = 1, Medieval = 2, Modern = 3, Hitech = 4, Reset = 5 }
+public enum HeroSkill { AddPersentToFinalScore = 0, AddConsumableUndo = 1, AddConsumableDestroy = 2, AddConsumableShuffle = 3,
+                        TurnIntoBuild = 4, NearTileConvert = 5, AllTileConvert = 6, AddConsumableChange = 7 }
+
+namespace Brickmoor {
+    [Serializable]
+    public class Reward : Marvolt.Data.Data {
+        public int destroy;
+        public int undo;
+        public int shuffle;
+        public int change;
+    }
+}
+
+[Serializable]
+public class HeroUpgradeLevelInfo : Marvolt.Data.Data {
+    public int upgradeCost;
+    public int cardsToUpgrade;
+}
+
+[Serializable]
+public class Rarity : Marvolt.Data.Data {
+    public int cardsToUnlock;
+    public int levelsCount;
+    public List<HeroUpgradeLevelInfo> heroUpgradesLevels;
+}
+
+[Serializable]
+public class SkillLevelInfo : Marvolt.Data.Data {
+    public int[] values;
+}
+
+[Serializable]
+public class SkillInfo : Marvolt.Data.Data {
+    public HeroSkill skillType;
+    public List<SkillLevelInfo> skillLevels;
+}
+
+[Serializable]
+public class HeroInfo : Marvolt.Data.Data {
+    public HeroId heroId;
+    public HeroRarity rarityType;
+    public Rarity rarity;
+    public HeroAvailable Available;
+    public bool BonusHero;
+    public BonusHeroProperties BonusProperties;
+    public List<SkillInfo> heroSkills;
+    public bool AdsHero;
+    public int AdsUnlockCost;
+    public List<int> AdsUpgradeCost;
+}
+
+[Serializable]
+public class HeroCardsHolder : Marvolt.Data.Data {
+    [NonSerialized] public Action Unlocked;
+    public bool _isLocked;
+    public bool _newCanUpgrade;
+    public int _targetCardsCount;
+    public int _availableCardsCount;
+    public HeroId _heroId;
+}
+
+[Serializable]
+public abstract class Skill : Marvolt.Data.Data {}
+
+[Serializable]
+public class ModifyScore : Skill { public int Percent; }
+
+[Serializable]
+public class AddUndo : Skill { public int undo; public Brickmoor.Reward reward; }
+
+[Serializable]
+public class AddDestroy : Skill { public int destroy; public Brickmoor.Reward reward; }
+
+[Serializable]
+public class AddShuffle : Skill { public int shuffle; public Brickmoor.Reward reward; }
+
+[Serializable]
+public class AddChange : Skill { public int Change; public Brickmoor.Reward Reward; }
+
+[Serializable]
+public class TurnIntoBuild : Skill { public int level; public int spawnProbability; }
+
+[Serializable]
+public class RepaintAround : Skill { public int spawnProbability; }
+
+[Serializable]
+public class RepaintAll : Skill { public int spawnProbability; }
+
+[Serializable]
+public class Hero : Marvolt.Data.Data {
+    public HeroInfo HeroInfo;
+    public HeroCardsHolder HeroCardsHolder;
+    public int LevelIndex;
+    public bool _isNew;
+    public List<Skill> Skills;
+}
+
 namespace NrbfCheck {
     using Marvolt.Brickmoor.Checks;
 
