@@ -34,9 +34,11 @@ public:
     static constexpr int32_t DefaultAdsUnlockCost = 10;
     static const std::vector<int32_t>& DefaultAdsUpgradeCost();
 
-    // An ads hero without upgrade targets takes the default ones.
+    // An ads hero without upgrade targets takes the default ones. The settings apply it to
+    // every record they read; a loaded record's hook runs before its fields are filled, when
+    // it cannot yet tell an ads hero, so a loaded copy is completed the same way by whoever
+    // keeps it.
     void ApplyAdsDefaults();
-    void Update() override { ApplyAdsDefaults(); }
 
     NRBF_RECORD("HeroInfo")
     template <class F> static void NrbfFields(F& f) {
