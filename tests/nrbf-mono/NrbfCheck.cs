@@ -117,6 +117,27 @@ namespace Marvolt.Brickmoor.Checks {
     }
 }
 
+// The store's saved records.
+public enum ChestType { Envelope = 1, Box = 2, Gold = 3, Gift = 4, Legendary = 5, Subscription = 6, Tutorial = 7 }
+
+[Serializable]
+public class AdsChest {
+    public int AdsCurrent;
+    public int AdsTotal;
+    public ChestType ChestType;
+}
+
+[Serializable]
+public class StoreData : Marvolt.Data.Data {
+    public Brickmoor.Consumable Destroy;
+    public Brickmoor.Consumable Undo;
+    public Brickmoor.Consumable Change;
+    public Brickmoor.Consumable Shuffle;
+    public Brickmoor.Consumable Coin;
+    public Brickmoor.Consumable Crystal;
+    public Queue<AdsChest> AdsChests;
+}
+
 // The heroes' saved records.
 public enum HeroId { None = -1, Hero01 = 0, Hero02, Hero03, Hero04, Hero05, Hero06, Hero07, Hero08, Hero09, Hero10, Hero11,
                      Hero12, Hero13, Hero14, Hero15, Hero16, Hero17, Hero18, Hero19, Hero20, Hero21, Hero22 }
@@ -127,6 +148,12 @@ public enum HeroSkill { AddPersentToFinalScore = 0, AddConsumableUndo = 1, AddCo
                         TurnIntoBuild = 4, NearTileConvert = 5, AllTileConvert = 6, AddConsumableChange = 7 }
 
 namespace Brickmoor {
+    [Serializable]
+    public class Consumable {
+        public int valuePremium;
+        public int valueBonus;
+    }
+
     [Serializable]
     public class Reward : Marvolt.Data.Data {
         public int destroy;
