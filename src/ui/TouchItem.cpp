@@ -7,6 +7,7 @@
 #include "engine/Tweens.h"
 #include "text/Text.h"
 #include "ui/BageNotificator.h"
+#include "ui/TouchButton.h"
 #include "ui/TouchManager.h"
 
 #include <cmath>
@@ -17,7 +18,17 @@ TouchItem::TouchItem(const TouchItem& other)
 
 void TouchItem::Awake() { collider = gameObject()->GetComponent<engine::BoxCollider>(); }
 
-void TouchItem::Start() { TouchManager::Instance(); }
+void TouchItem::Start() {
+    TouchManager::Instance();
+    // A button on the same object starts its press look with the item's press.
+    if (auto* button = gameObject()->GetComponent<TouchButton>()) {
+        engine::Ref<TouchButton> ref = button;
+        OnDown.Add([ref] {
+            if (ref)
+                ref->CrunchDown();
+        });
+    }
+}
 
 // ---- Input side ---------------------------------------------------------------------------
 
