@@ -1,0 +1,20 @@
+#include "ui/Dialog.h"
+
+#include "engine/Log.h"
+#include "text/Text.h"
+
+namespace Marvolt::UI {
+
+void Dialog::Start() {
+    if (!message)
+        engine::Log::Warning("Message is missing");
+    DialogBase::Start();
+}
+
+void Dialog::Open(ViewParamPtr viewParam) {
+    DialogBase::Open(viewParam);
+    if (viewParam && viewParam->Dialog() && message)
+        message->SetTextValue(viewParam->Dialog()->Message);
+}
+
+} // namespace Marvolt::UI

@@ -1,0 +1,39 @@
+#pragma once
+// A popup with a yes and a no button. The dialog's data gives the two answers' callbacks; the
+// first click of either button decides the result, which runs once after the dialog has
+// closed (by then the next queued popup has started to open). A dialog closed without a
+// choice (back, a tap outside) runs its negative callback.
+
+#include "engine/Ref.h"
+#include "ui/Popup.h"
+
+class TouchItem;
+
+namespace Marvolt::UI {
+
+class DialogBase : public Popup {
+public:
+    engine::Ref<TouchItem> positiveButton;
+    engine::Ref<TouchItem> negativeButton;
+    Callback PositiveCallback;
+    Callback NegativeCallback;
+    Callback ResultCallback;
+
+    // Connects the buttons' clicks to OnClickPositiveButton and OnClickNegativeButton, ahead
+    // of every handler added before the first frame.
+    void Awake() override;
+    void Open(ViewParamPtr viewParam) override;
+    void OnClose() override;
+    // Runs the dialog data's OnSkip.
+    void Skip(ViewParamPtr viewParam) override;
+
+    virtual void OnClickPositiveButton();
+    virtual void OnClickNegativeButton();
+
+private:
+    // Set by the first click after an open; a later click leaves the result alone, even when
+    // the chosen answer has no callback.
+    bool decided_ = false;
+};
+
+} // namespace Marvolt::UI

@@ -1,0 +1,9 @@
+#include "ui/Menu.h"
+
+namespace Marvolt::UI {
+
+void Menu::OnOpened(ViewParamPtr) {}
+
+void Menu::StartClose() {}
+
+} // namespace Marvolt::UI

@@ -1,0 +1,81 @@
+#include "ui/Window.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "foundation/GameSoundManager.h"
+#include "foundation/Loading.h"
+
+#include <utility>
+
+namespace Marvolt::UI {
+
+namespace {
+using Brickmoor::Loading::Loading;
+}
+
+void Window::Awake() {
+    View::Awake();
+    transform()->SetLocalPosition({1000, 1000, -10});
+    Loading::Complete().Add([this] { OnLoadingComplete(); }, this);
+}
+
+void Window::OnDestroy() { Loading::Complete().RemoveOwner(this); }
+
+void Window::OnLoadingComplete() {
+    Loading::Complete().RemoveOwner(this);
+    if (state == ViewState::Close)
+        gameObject()->SetActive(false);
+}
+
+void Window::Open(ViewParamPtr viewParam) {
+    gameObject()->SetActive(true);
+    View::Open(viewParam);
+    engine::Vector3 at = transform()->position();
+    transform()->SetPosition({0, 38, at.z});
+    engine::Ref<Window> self(this);
+    PlayOpen([self] {
+        if (self)
+            self->OnOpen();
+    });
+    ViewParam = std::move(viewParam);
+    if (ViewParam)
+        Marvolt::UI::ViewParam::RunOnce(ViewParam->Open);
+}
+
+void Window::OnOpen() {
+    View::OnOpen();
+    if (ViewParam)
+        Marvolt::UI::ViewParam::RunOnce(ViewParam->Opened);
+}
+
+void Window::Close() {
+    View::Close();
+    engine::Ref<Window> self(this);
+    PlayClose([self] {
+        if (self)
+            self->OnClose();
+    });
+    if (ViewParam)
+        Marvolt::UI::ViewParam::RunOnce(ViewParam->Close);
+}
+
+void Window::OnClose() {
+    engine::Vector3 at = transform()->position();
+    transform()->SetPosition({1000, 1000, at.z});
+    gameObject()->SetActive(false);
+    View::OnClose();
+    if (ViewParam)
+        Marvolt::UI::ViewParam::RunOnce(ViewParam->Closed);
+}
+
+void Window::PlayOpen(Callback done) {
+    OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().window_open);
+    PlayAnimatorTrigger("popup_on", std::move(done));
+}
+
+void Window::PlayClose(Callback done) {
+    OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().window_close);
+    PlayAnimatorTrigger("popup_off", std::move(done));
+}
+
+} // namespace Marvolt::UI
