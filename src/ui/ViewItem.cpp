@@ -1,8 +1,11 @@
 #include "ui/ViewItem.h"
 
 #include "engine/Audio.h"
+#include "engine/Transform.h"
 #include "foundation/GameSoundManager.h"
+#include "screens/VisualEffect.h"
 #include "ui/PopupManager.h"
+#include "ui/TouchItem.h"
 
 namespace Marvolt::UI {
 
@@ -10,7 +13,12 @@ void ViewItem::Start() {}
 
 void ViewItem::OnClickAnalyticsEvent(TouchItem*) {}
 
-void ViewItem::FXOnDown(TouchItem*) {}
+void ViewItem::FXOnDown(TouchItem* item) {
+    if (!item)
+        return;
+    if (auto* effects = VisualEffect::Instance())
+        effects->ClickFX(item->transform()->position());
+}
 
 void ViewItem::PositiveSoundOnClick() { OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().click); }
 
