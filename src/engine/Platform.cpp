@@ -17,6 +17,7 @@ NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNet
 std::vector<std::string> urls;
 Platform::UrlOpener opener = nullptr;
 bool quit = false;
+std::vector<int> vibrationRequests;
 const char* NoAdvertisingIdentifier = "The advertising identifier is not available on this device";
 struct AdvertisingIdentifier {
     std::string identifier;
@@ -104,6 +105,12 @@ void Platform::SetAdvertisingIdentifier(std::string identifier, bool trackingEna
     advertising = {std::move(identifier), trackingEnabled, std::move(error)};
 }
 
+void Platform::Vibrate(int kind) {
+    vibrationRequests.push_back(kind);
+    Log::Info("Vibrate " + std::to_string(kind));
+}
+const std::vector<int>& Platform::vibrations() { return vibrationRequests; }
+
 void Platform::Quit() { quit = true; }
 bool Platform::quitRequested() { return quit; }
 
@@ -112,6 +119,7 @@ void Platform::Reset() {
     language.clear();
     reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     urls.clear();
+    vibrationRequests.clear();
     quit = false;
     advertising = {};
 }

@@ -40,6 +40,11 @@ public:
     static void RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback);
     static void SetAdvertisingIdentifier(std::string identifier, bool trackingEnabled, std::string error);
 
+    // Asks the device for a vibration of a kind the game names. The desktop has no motor: the
+    // request is recorded (for tests) and logged.
+    static void Vibrate(int kind);
+    static const std::vector<int>& vibrations();
+
     static void Quit();
     static bool quitRequested();
     static void Reset();
