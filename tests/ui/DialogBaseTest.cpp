@@ -122,6 +122,19 @@ TEST_F(DialogBaseTest, AReopenFromTheResultKeepsTheNewAnswers) {
     EXPECT_EQ(TakeJournal(), view_test::Journal({"positive", "data.OnOpened", "negative"}));
 }
 
+TEST_F(DialogBaseTest, TheResultRunsAfterTheManagersCloseCompletion) {
+    auto* dialog = MakeDialog("Queued");
+    dialog->Open(Answers());
+    Advance(1);
+    TakeJournal();
+    dialog->positiveButton->OnClick.SafeInvoke();
+    // The queue's completion: the head leaves and the next popup starts to open.
+    dialog->AddOnCloseComplete([this] { journal.push_back("next popup opens"); });
+    dialog->Close();
+    Advance(1);
+    EXPECT_EQ(TakeJournal(), view_test::Journal({"next popup opens", "positive"}));
+}
+
 TEST_F(DialogBaseTest, ADialogShowsItsMessageAndWarnsWithoutItsLabel) {
     auto* dialog = MakeDialog<Marvolt::UI::Dialog>("Dialog");
     Step(1);
