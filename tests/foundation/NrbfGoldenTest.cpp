@@ -9,6 +9,7 @@
 #include "board/BoardRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"
 #include "store/StoreRecordSamples.h"
+#include "tutorials/TutorialRecordSamples.h"
 
 #include "foundation/Nrbf.h"
 
@@ -68,6 +69,7 @@ const std::vector<GoldenRecord>& Table() {
         Golden<Brickmoor::Reward>("Brickmoor.Reward", store_testing::MakeSampleReward),
         Golden<AdsChest>("AdsChest", store_testing::MakeSampleAdsChest),
         Golden<StoreData>("StoreData", store_testing::MakeSampleStoreData),
+        Golden<TutorialData>("TutorialData", tutorials_testing::MakeSampleTutorialData),
     };
     return table;
 }

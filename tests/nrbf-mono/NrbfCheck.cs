@@ -247,6 +247,30 @@ public class Hero : Marvolt.Data.Data {
     public List<Skill> Skills;
 }
 
+// The tutorial's saved record (its queue of levels is never saved).
+[Serializable]
+public class TutorialData : Marvolt.Data.Data {
+    public bool IsComplete;
+    public bool IsGiftGiven;
+    public bool IsFirstStartGameBeforeTutorials;
+    public bool IsFirstCloseWindowBeforeTutorials;
+    public bool IsTournamentComplete;
+    public bool IsTournamentPositionUpComplete;
+    public bool IsFirstMatchingHelpComplete;
+    public bool SwipeCompleted;
+    public bool ShuffleTutorialCompleted;
+    public bool DestroyTutorialCompleted;
+    public bool UndoTutorialCompleted;
+    public bool ChangeTutorialCompleted;
+    public bool IsEasyMissionCompleted;
+    public int PositionUpCount;
+    public int FirstMatchingStepsCount;
+    public bool IsFirstOpen;
+    public bool IsMovieTutorialCompleted;
+    public bool TournamentDataCreated;
+    public int TournamentFlag;
+}
+
 namespace NrbfCheck {
     using Marvolt.Brickmoor.Checks;
 
