@@ -31,10 +31,10 @@
 // std::optional<std::string> (keeps null), Nrbf::DateTime, Nrbf::TimeSpan, enums declared
 // with NRBF_ENUM, std::shared_ptr<Record> (null, or shared: one object written once and read
 // back as one object), std::vector<T> (a list), Nrbf::Array<T> (a fixed array),
-// std::deque<T> (a queue), Nrbf::Dictionary<K, V> (a map that keeps its insertion order)
-// and std::map<K, V>; containers nest. A record that derives from another record lists
-// the base's fields with f.Base<BaseRecord>(). A field whose type is a record base with
-// several saved subclasses declares them where all of them are known:
+// std::deque<T> (a queue), Nrbf::Stack<T> (a stack, top last), Nrbf::Dictionary<K, V> (a map
+// that keeps its insertion order) and std::map<K, V>; containers nest. A record that derives
+// from another record lists the base's fields with f.Base<BaseRecord>(). A field whose type
+// is a record base with several saved subclasses declares them where all of them are known:
 //
 //     // Mission.h:   static const Nrbf::Subtypes<Mission>& NrbfSubtypes();
 //     // Missions.cpp: const Nrbf::Subtypes<Mission>& Mission::NrbfSubtypes() {
@@ -117,6 +117,19 @@ struct TimeSpan {
 
 // A fixed array of the runtime (T[]), as opposed to a list.
 template <class T> struct Array : std::vector<T> { using std::vector<T>::vector; };
+
+// A stack of the runtime: the items from the bottom up, the last one on top.
+template <class T> struct Stack : std::vector<T> {
+    using std::vector<T>::vector;
+    void Push(T item) { this->push_back(std::move(item)); }
+    // The top item, taken off; the stack must not be empty.
+    T Pop() {
+        T item = std::move(this->back());
+        this->pop_back();
+        return item;
+    }
+    const T& Peek() const { return this->back(); }
+};
 
 // A map that keeps the order in which its keys were added, as the runtime's dictionary
 // enumerates them. Keys compare with Eq.
@@ -885,6 +898,63 @@ template <class T> struct Codec<std::deque<T>> {
         detail::ReadArray<T>(b, *items, length, all);
         for (int32_t i = 0; i < size; ++i)
             out.push_back(std::move(all[(head + i) % length]));
+    }
+};
+
+// A stack: its items array from the bottom up, _size of them.
+template <class T> struct Codec<Stack<T>> {
+    static const std::string& Name() {
+        static const std::string cached =
+            "System.Collections.Generic.Stack`1[[" + Codec<T>::QualifiedName() + "]]";
+        return cached;
+    }
+    static MemberType Type() {
+        return {BinaryType::Class, PrimitiveType::None, Name(), std::string(kSystemDllLibrary)};
+    }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(Name(), kSystemDllLibrary);
+        return cached;
+    }
+    static bool IsNull(const Stack<T>&) { return false; }
+    static void Write(Writer& w, const Stack<T>& v) {
+        int32_t id = w.NewId();
+        w.out.U8(static_cast<uint8_t>(RecordType::MemberReference));
+        w.out.I32(id);
+        w.Later([&w, id, &items = v] {
+            int32_t arrayId = w.NewId();
+            w.BeginClass(id, Name(), kSystemDllLibrary,
+                         {{"_array", detail::ArrayMemberType<T>()},
+                          {"_size", Codec<int32_t>::Type()},
+                          {"_version", Codec<int32_t>::Type()}});
+            w.out.U8(static_cast<uint8_t>(RecordType::MemberReference));
+            w.out.I32(arrayId);
+            w.out.I32(static_cast<int32_t>(items.size()));
+            w.out.I32(static_cast<int32_t>(items.size()));
+            w.Later([&w, arrayId, &items] {
+                detail::WriteArrayBody<T>(w, arrayId, items.size(),
+                                          [&](size_t i) -> decltype(auto) { return items[i]; });
+            });
+        });
+    }
+    static void Read(Binder& b, const Value& v, Stack<T>& out) {
+        out.clear();
+        if (v.kind == Value::Kind::Null)
+            return;
+        const Node& stack = b.Object(v, Node::Kind::Class, "a stack");
+        if (!detail::SameClassName(Name(), stack.meta->name))
+            Binder::Fail("a saved " + stack.meta->name + " where a stack was expected");
+        Binder::Depth depth(b);
+        int32_t size = detail::ReadSize(b, stack, "_size");
+        const Value* items = MemberValue(stack, "_array", detail::ArrayMemberType<T>());
+        if (!items)
+            Binder::Fail("a stack without items");
+        const Node& array = b.Object(*items, Node::Kind::Array, "an array");
+        if (static_cast<size_t>(size) > array.values.size())
+            Binder::Fail("a stack larger than its array");
+        std::vector<T> all;
+        detail::ReadArray<T>(b, *items, array.values.size(), all);
+        for (int32_t i = 0; i < size; ++i)
+            out.push_back(std::move(all[i]));
     }
 };
 

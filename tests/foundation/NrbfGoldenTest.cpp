@@ -57,6 +57,7 @@ const std::vector<GoldenRecord>& Table() {
         Golden<HeroInfo>("HeroInfo", heroes_testing::MakeSampleHeroInfo),
         Golden<HeroCardsHolder>("HeroCardsHolder", heroes_testing::MakeSampleHeroCardsHolder),
         Golden<Hero>("Hero", heroes_testing::MakeSampleHero),
+        Golden<HeroesData>("HeroesData", heroes_testing::MakeSampleHeroesData),
         Golden<ModifyScore>("ModifyScore", heroes_testing::MakeSampleModifyScore),
         Golden<AddUndo>("AddUndo", heroes_testing::MakeSampleAddUndo),
         Golden<AddDestroy>("AddDestroy", heroes_testing::MakeSampleAddDestroy),

@@ -10,6 +10,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroCardsHolder.h"
 #include "heroes/HeroInfo.h"
+#include "heroes/HeroesData.h"
 #include "heroes/ModifyScore.h"
 #include "heroes/RepaintAll.h"
 #include "heroes/RepaintAround.h"
@@ -111,5 +112,28 @@ inline std::shared_ptr<RepaintAround> MakeSampleRepaintAround() {
     return std::make_shared<RepaintAround>(18);
 }
 inline std::shared_ptr<RepaintAll> MakeSampleRepaintAll() { return std::make_shared<RepaintAll>(9); }
+
+// Two equipped heroes sharing one rarity table, one of them waiting for its unlock window
+// below another id.
+inline std::shared_ptr<HeroesData> MakeSampleHeroesData() {
+    auto data = std::make_shared<HeroesData>();
+    data->Heroes.clear();
+    auto first = MakeSampleHero();
+    auto info = MakeSampleHeroInfo();
+    info->heroId = HeroId::Hero07;
+    info->rarity = first->heroInfo->rarity;
+    info->BonusHero = false;
+    info->BonusProperties = BonusHeroProperties::None;
+    info->AdsHero = false;
+    info->AdsUnlockCost = 0;
+    info->AdsUpgradeCost.clear();
+    auto second = std::make_shared<Hero>(info);
+    data->Heroes.Add(HeroId::Hero13, first);
+    data->Heroes.Add(HeroId::Hero07, second);
+    data->EquippedHeroes = {HeroId::Hero07, HeroId::Hero13};
+    data->HeroesUnlocked = {HeroId::Hero02, HeroId::Hero13};
+    data->AdsHeroesShowedAsNew = true;
+    return data;
+}
 
 } // namespace heroes_testing

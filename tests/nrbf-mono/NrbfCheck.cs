@@ -247,6 +247,14 @@ public class Hero : Marvolt.Data.Data {
     public List<Skill> Skills;
 }
 
+[Serializable]
+public class HeroesData : Marvolt.Data.Data {
+    public List<HeroId> EquippedHeroes;
+    public Dictionary<HeroId, Hero> Heroes;
+    public Stack<HeroId> HeroesUnlocked;
+    public bool AdsHeroesShowedAsNew;
+}
+
 // The tutorial's saved record (its queue of levels is never saved).
 [Serializable]
 public class TutorialData : Marvolt.Data.Data {

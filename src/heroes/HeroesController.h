@@ -1,0 +1,108 @@
+#pragma once
+// The player's heroes for the whole run: the saved roster bound to the current settings at
+// start, the equipped heroes, the unlocked heroes still to be announced, and what the
+// equipped heroes give a game: boosters, score shares and their drops onto the board.
+
+#include "heroes/BonusHeroProperties.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroId.h"
+#include "heroes/HeroesData.h"
+#include "heroes/IHeroDropBoard.h"
+
+#include "foundation/Event.h"
+#include "foundation/Manager.h"
+#include "foundation/Nrbf.h"
+#include "store/Reward.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class HeroesController : public Marvolt::Manager<HeroesController, HeroesData> {
+public:
+    // The equip slots of the hero choose window.
+    static constexpr int MaxEquippedHeroes = 3;
+
+    using Shares = Marvolt::Nrbf::Dictionary<HeroId, uint64_t>;
+
+    ~HeroesController() override;
+
+    // A hero is to return to locked with no cards.
+    Marvolt::Event<HeroId>& ClearHeroData();
+
+    // Reads the heroes file now (a damaged one is logged and gives a fresh roster) and
+    // starts collecting unlocked heroes.
+    void Preload() override;
+    // Once at start: binds the saved heroes to the current settings, gives the ads heroes
+    // their new badge the first time, and starts every hero.
+    void Initialize();
+
+    // Equips a hero that is not equipped yet while a slot is free, and saves.
+    void EquipHero(HeroId id);
+    void UnEquipHero(HeroId id);
+    void ClearHeroEquiped();
+    const std::vector<HeroId>& EquippedHeroes() { return Data().EquippedHeroes; }
+
+    // The heroes the settings make available, in roster order.
+    std::vector<std::shared_ptr<Hero>> AllHeroes();
+    std::vector<std::shared_ptr<Hero>> BonusHeroes();
+    std::vector<std::shared_ptr<Hero>> NotBonusHeroes();
+    std::vector<std::shared_ptr<Hero>> AdsHeroes();
+    // The hero of an id of the roster; null for an id the roster lacks.
+    std::shared_ptr<Hero> GetHero(HeroId id);
+    std::vector<std::shared_ptr<Skill>> GetHeroSkills(HeroId id);
+
+    bool ExistHeroUnlocked() { return !Data().HeroesUnlocked.empty(); }
+    // Takes the top of the unlocked heroes and saves; None when there is none.
+    HeroId GetHeroUnlocked();
+    void RemoveHeroFromNewList(const Hero& hero);
+    void RemoveHeroesFromNewList(const std::vector<HeroId>& ids);
+    // Puts the ids on the unlocked heroes, the first one on top; does not save.
+    void SetUnlock(const std::vector<HeroId>& ids);
+    bool AdsHeroesChecked() { return Data().AdsHeroesShowedAsNew; }
+    void SetAdsHeroesChecked(bool value);
+
+    // The boosters of every booster skill of the equipped heroes together.
+    Brickmoor::Reward HeroesConsumableBonus();
+    // At a new game: the bonus part of the booster wallets becomes the equipped heroes'
+    // boosters.
+    void RewardGameBoosters();
+    // The share of the score of each equipped hero with a score skill; none when no hero is
+    // equipped.
+    std::optional<Shares> GetHeroWhichModifyScore(uint64_t score);
+    // Each equipped hero with any skill and its share of the score (0 without a score skill);
+    // none when no hero is equipped.
+    std::optional<Shares> HeroesResult(uint64_t score);
+    // After a step's refill: when no hero stands on the board and the step's refill brought
+    // none, rolls 0..99 and drops one of the equipped heroes whose drop chance reaches the
+    // roll, picked evenly. The hero dropped, if any.
+    std::optional<HeroId> DropHero(IHeroDropBoard& board);
+
+    // Relocks a hero with no cards and no level.
+    void ClearHeroDataByID(HeroId id);
+    void UpdateHeroData() { Save(); }
+
+    // The equipped ids as numbers joined by ";", padded with -1 to three.
+    static std::string TextHeroForScore();
+    // The equipped heroes' names one after another, then a blank.
+    std::string StringEquippedHeroes();
+    // The localized name and a blank of every locked hero of the roster.
+    std::string LockedHeroesString();
+    static std::string GetBonusHeroDescriptionKey(BonusHeroProperties properties) {
+        return BonusHeroDescriptionKey(properties);
+    }
+
+private:
+    friend class Marvolt::Manager<HeroesController, HeroesData>;
+    HeroesController();
+
+    void CheckNewHeroSettings();
+    void CheckAdsHeroes();
+    std::vector<std::shared_ptr<Hero>> Heroes(bool (*keep)(const Hero&));
+    std::vector<std::shared_ptr<Hero>> EquippedHeroObjects();
+    void KeepUnlockedExcept(const std::vector<HeroId>& ids, bool oneEach);
+
+    bool listeningToUnlocks_ = false;
+};
