@@ -9,6 +9,7 @@
 #include "board/BoardRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"
 #include "store/StoreRecordSamples.h"
+#include "tournament/TournamentRecordSamples.h"
 #include "tutorials/TutorialRecordSamples.h"
 
 #include "foundation/Nrbf.h"
@@ -70,6 +71,8 @@ const std::vector<GoldenRecord>& Table() {
         Golden<Brickmoor::Reward>("Brickmoor.Reward", store_testing::MakeSampleReward),
         Golden<AdsChest>("AdsChest", store_testing::MakeSampleAdsChest),
         Golden<StoreData>("StoreData", store_testing::MakeSampleStoreData),
+        Golden<Heroes>("Heroes", tournament_testing::MakeSampleHeroes),
+        Golden<LeaderboardData>("LeaderboardData", tournament_testing::MakeSampleLeaderboardData),
         Golden<TutorialData>("TutorialData", tutorials_testing::MakeSampleTutorialData),
     };
     return table;

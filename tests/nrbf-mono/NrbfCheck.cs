@@ -279,6 +279,34 @@ public class TutorialData : Marvolt.Data.Data {
     public int TournamentFlag;
 }
 
+// The league's saved records (a row's update timer is never saved).
+public enum LeagueType { None = 0, Bootcamp = 1, Quella = 2, Medieval = 3, Modern = 4, Hitech = 5, Ultimate = 6 }
+
+[Serializable]
+public class Heroes {
+    public List<HeroId> HeroList;
+    public bool PrestigePlayer;
+}
+
+[Serializable]
+public class LeaderboardData {
+    public string PhotoUrl;
+    public LeagueType LeagueType;
+    public uint Rank;
+    public string UserId;
+    public string DisplayedName;
+    public Heroes Heroes;
+    public bool IsBot;
+    public int SuperBotsCoff;
+    public bool IsSubscribed;
+    public int _prestige;
+    public int _nowScore;
+    public int _score;
+    public DateTime _startTimerTime;
+    public int _maxScore;
+    [NonSerialized] public object _timer;
+}
+
 namespace NrbfCheck {
     using Marvolt.Brickmoor.Checks;
 
