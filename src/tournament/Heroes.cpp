@@ -3,7 +3,7 @@
 #include "tournament/RestLeaderboard.h"
 
 #include "engine/Random.h"
-#include "heroes/HeroesSettings.h"
+#include "heroes/HeroesController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,18 +12,16 @@ namespace {
 // The heroes an opponent may show: available ones without a bonus mark, in roster order.
 std::vector<HeroId> NotBonusHeroes() {
     std::vector<HeroId> ids;
-    for (const auto& info : HeroesSettings::Instance().heroes)
-        if (info && info->Available == HeroAvailable::True && !info->BonusHero)
-            ids.push_back(info->heroId);
+    for (const auto& hero : HeroesController::Instance().NotBonusHeroes())
+        ids.push_back(hero->heroInfo->heroId);
     return ids;
 }
 
 // The available hero granted by the prestige reset, or None.
 HeroId ResetBonusHero() {
-    for (const auto& info : HeroesSettings::Instance().heroes)
-        if (info && info->Available == HeroAvailable::True && info->BonusHero &&
-            info->BonusProperties == BonusHeroProperties::Reset)
-            return info->heroId;
+    for (const auto& hero : HeroesController::Instance().BonusHeroes())
+        if (hero->heroInfo->BonusProperties == BonusHeroProperties::Reset)
+            return hero->heroInfo->heroId;
     return HeroId::None;
 }
 } // namespace

@@ -81,11 +81,12 @@ TEST_F(HeroesTest, OtherLineUpsHoldTwoOrThreeHeroesNeverThePoolsLastNorBonusOrUn
 
 TEST_F(HeroesTest, ATinyRosterGivesWhatItHas) {
     auto& roster = HeroesSettings::Instance().heroes;
-    roster.resize(1); // Hero01 only
+    for (size_t i = 1; i < roster.size(); ++i) // Hero01 only
+        roster[i]->Available = HeroAvailable::False;
     UsePlayer(LeagueType::Ultimate);
     Heroes heroes(3);
     EXPECT_EQ(heroes.ToString(), "Hero01NoneNone");
-    roster.clear();
+    roster[0]->Available = HeroAvailable::False;
     EXPECT_EQ(Heroes(2).ToString(), "NoneNoneNone");
 }
 
@@ -136,8 +137,7 @@ TEST_F(HeroesTest, APrestigeLineUpShowsTheResetHeroInItsLastSlot) {
         EXPECT_TRUE(heroes.PrestigePlayer) << c.name;
     }
     // Without a reset hero in the roster only the mark changes.
-    HeroesSettings::Instance().heroes.pop_back();
-    HeroesSettings::Instance().heroes.pop_back();
+    HeroesSettings::Instance().Find(HeroId::Hero08)->Available = HeroAvailable::False;
     Heroes heroes;
     heroes.SetHeroes({HeroId::Hero01});
     heroes.CheckHeroesForPrestige();

@@ -5,6 +5,7 @@
 #include "tournament/LeaderboardData.h"
 #include "tournament/RestLeaderboard.h"
 
+#include "heroes/HeroesController.h"
 #include "heroes/HeroesSettings.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ inline std::shared_ptr<HeroInfo> MakeHero(HeroId id, bool available = true,
 }
 
 // Hero01..Hero06 available and unmarked, Hero07 not available, Hero08 granted by the
-// prestige reset, Hero09 by the Quella era.
+// prestige reset, Hero09 by the Quella era; the heroes controller started on them.
 inline void UseRoster() {
     auto& heroes = HeroesSettings::Instance().heroes;
     heroes.clear();
@@ -33,6 +34,7 @@ inline void UseRoster() {
     heroes.push_back(MakeHero(HeroId::Hero07, false));
     heroes.push_back(MakeHero(HeroId::Hero08, true, BonusHeroProperties::Reset));
     heroes.push_back(MakeHero(HeroId::Hero09, true, BonusHeroProperties::Quella));
+    HeroesController::Instance().Initialize();
 }
 
 // The player's row, in the given league with the given prestige, in today's table.
