@@ -4,6 +4,7 @@
 #include "heroes/HeroesSettings.h"
 #include "heroes/IAddConsumable.h"
 #include "heroes/ModifyScore.h"
+#include "heroes/TurnIntoBuild.h"
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -261,6 +262,45 @@ std::optional<HeroId> HeroesController::DropHero(IHeroDropBoard& board) {
         candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     board.PlaceHero(id);
     return id;
+}
+
+void HeroesController::TurnHeroesIntoBuilds(IHeroStepBoard& board, std::function<void()> next) {
+    std::vector<std::pair<IBoardCell*, int>> notes;
+    for (IBoardCell* cell : board.Cells()) {
+        auto id = cell ? board.HeroOn(*cell) : std::nullopt;
+        auto hero = id ? GetHero(*id) : nullptr;
+        if (!hero)
+            continue;
+        for (const auto& skill : hero->GetSkills<TurnIntoBuild>())
+            notes.emplace_back(cell, skill->level);
+    }
+    if (notes.empty()) {
+        if (next)
+            next();
+        return;
+    }
+    auto remaining = std::make_shared<size_t>(notes.size());
+    for (auto [cell, level] : notes)
+        board.HeroConvertToBuild(*cell, level, [remaining, next] {
+            if (--*remaining == 0 && next)
+                next();
+        });
+}
+
+void HeroesController::RepaintByHeroes(IHeroStepBoard& board, IRepaint::OnStart onStart,
+                                       IRepaint::OnComplete onComplete, IRepaint::OnFailed onFailed,
+                                       bool fromUndo) {
+    for (IBoardCell* cell : board.Cells()) {
+        auto id = cell ? board.HeroOn(*cell) : std::nullopt;
+        auto hero = id ? GetHero(*id) : nullptr;
+        if (IRepaint* repaint = hero ? hero->GetRepaintSkill() : nullptr) {
+            repaint->Repaint(*cell, board, std::move(onStart), std::move(onComplete), std::move(onFailed),
+                             fromUndo);
+            return;
+        }
+    }
+    if (onFailed)
+        onFailed(fromUndo);
 }
 
 void HeroesController::ClearHeroDataByID(HeroId id) { HeroServices::ClearHeroDataByID(id); }

@@ -8,6 +8,8 @@
 #include "heroes/HeroId.h"
 #include "heroes/HeroesData.h"
 #include "heroes/IHeroDropBoard.h"
+#include "heroes/IHeroStepBoard.h"
+#include "heroes/IRepaint.h"
 
 #include "foundation/Event.h"
 #include "foundation/Manager.h"
@@ -15,6 +17,7 @@
 #include "store/Reward.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +82,14 @@ public:
     // none, rolls 0..99 and drops one of the equipped heroes whose drop chance reaches the
     // roll, picked evenly. The hero dropped, if any.
     std::optional<HeroId> DropHero(IHeroDropBoard& board);
+    // After a settled step: every hero piece, in cell order, turns into a building of the
+    // level of each of its build skills; next runs once the last conversion has finished, or
+    // at once when there is none.
+    void TurnHeroesIntoBuilds(IHeroStepBoard& board, std::function<void()> next);
+    // Then the first hero piece, in cell order, whose hero has a repaint skill repaints
+    // through it; without one, onFailed runs at once.
+    void RepaintByHeroes(IHeroStepBoard& board, IRepaint::OnStart onStart, IRepaint::OnComplete onComplete,
+                         IRepaint::OnFailed onFailed, bool fromUndo);
 
     // Relocks a hero with no cards and no level.
     void ClearHeroDataByID(HeroId id);

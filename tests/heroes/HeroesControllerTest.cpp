@@ -6,6 +6,8 @@
 #include "heroes/HeroesSettings.h"
 #include "heroes/TurnIntoBuild.h"
 
+#include "board/FakeGrid.h"
+
 #include "foundation/Storage.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -294,6 +297,95 @@ TEST_F(HeroesControllerTest, EquippedHeroesDropOntoTheBoard) {
         }
         EXPECT_EQ(seen.size(), c.canDrop.size()) << c.name << ": every candidate comes up";
         C().ClearHeroEquiped();
+    }
+}
+
+// A board of fake cells on which some pieces show heroes; conversions wait until finished
+// by hand, the paint wave finishes at once.
+class StepBoard : public IHeroStepBoard {
+public:
+    board_testing::FakeGrid grid;
+    std::vector<std::pair<Index, H>> heroes;
+    std::vector<std::pair<Index, int>> conversions;
+    std::vector<std::function<void()>> pending;
+    int waves = 0;
+
+    IBoardCell* GetCell(const Index& index) override { return grid.Find(index); }
+    std::vector<IBoardCell*> Cells() override { return grid.Cells(); }
+    void PlayPaintWave(IBoardCell&, const std::vector<IBoardCell*>&,
+                       std::function<void()> complete) override {
+        ++waves;
+        complete();
+    }
+    std::optional<HeroId> HeroOn(IBoardCell& cell) override {
+        for (auto& [at, id] : heroes)
+            if (at == cell.CellIndex())
+                return id;
+        return std::nullopt;
+    }
+    void HeroConvertToBuild(IBoardCell& cell, int level, std::function<void()> onComplete) override {
+        conversions.emplace_back(cell.CellIndex(), level);
+        pending.push_back(std::move(onComplete));
+    }
+};
+
+TEST_F(HeroesControllerTest, HeroesOnTheBoardTurnIntoBuildingsAndRepaint) {
+    // From the settings: Hero01 builds level 10, Hero13 level 12, Hero03 repaints around,
+    // Hero11 repaints all, Hero04 only adds score. Cells are listed from the bottom row.
+    const auto W = board_testing::Tile(1, 1), Y = board_testing::Tile(2, 1);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Index, H>> heroes;
+        std::vector<std::pair<Index, int>> conversions;
+        std::optional<Index> painter; // the hero cell that repaints, if any
+    };
+    const Case cases[] = {
+        {"no hero on the board", {}, {}, std::nullopt},
+        {"two builders in cell order",
+         {{Index(2, 3), H::Hero13}, {Index(1, 0), H::Hero01}},
+         {{Index(1, 0), 10}, {Index(2, 3), 12}},
+         std::nullopt},
+        {"the first painter in cell order repaints",
+         {{Index(3, 3), H::Hero03}, {Index(0, 2), H::Hero11}, {Index(0, 0), H::Hero04}},
+         {},
+         Index(0, 2)},
+        {"a builder and a painter",
+         {{Index(1, 1), H::Hero03}, {Index(3, 0), H::Hero01}},
+         {{Index(3, 0), 10}},
+         Index(1, 1)},
+    };
+    for (const auto& c : cases) {
+        Start();
+        StepBoard board;
+        board.grid.Fill({{Y, W, Y, W}, {W, Y, W, Y}, {Y, W, Y, W}, {W, Y, W, Y}});
+        board.heroes = c.heroes;
+        std::vector<std::string> calls;
+        C().TurnHeroesIntoBuilds(board, [&] { calls.push_back("next"); });
+        EXPECT_EQ(board.conversions, c.conversions) << c.name;
+        for (size_t i = 0; i < board.pending.size(); ++i) {
+            EXPECT_TRUE(calls.empty()) << c.name << ": the step goes on only after the last conversion";
+            board.pending[i]();
+        }
+        EXPECT_EQ(calls, std::vector<std::string>{"next"}) << c.name;
+
+        calls.clear();
+        std::optional<Index> painter;
+        C().RepaintByHeroes(
+            board,
+            [&](IBoardCell& cell, const std::vector<IBoardCell*>& targets, bool) {
+                painter = cell.CellIndex();
+                EXPECT_FALSE(targets.empty()) << c.name;
+                calls.push_back("start");
+            },
+            [&](bool, IBoardCell&) { calls.push_back("complete"); },
+            [&](bool fromUndo) {
+                EXPECT_TRUE(fromUndo) << c.name;
+                calls.push_back("failed");
+            },
+            true);
+        EXPECT_EQ(painter, c.painter) << c.name;
+        const std::vector<std::string> painted = {"start", "complete"}, skipped = {"failed"};
+        EXPECT_EQ(calls, c.painter ? painted : skipped) << c.name;
     }
 }
 
