@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 
 using Marvolt::TimeManager;
 using tournament_testing::UsePlayer;
@@ -222,6 +223,37 @@ TEST_F(LeaderboardDataTest, AnOpponentGainsEveryFewSecondsAndClimbsTheTable) {
     const auto& today = RestLeaderboard::Instance().Data().Today;
     ASSERT_EQ(today.size(), 2u);
     EXPECT_EQ(today[0], row);
+}
+
+TEST_F(LeaderboardDataTest, StrongerGamesUpdateLessOftenAndTheThresholdFallsInHigherLeagues) {
+    struct Case {
+        const char* name;
+        LeagueType league;
+        int running;
+        float min, max;
+    };
+    const Case cases[] = {
+        {"first league, early in a game", LeagueType::Bootcamp, 9999, 8, 14},
+        {"first league, a strong game", LeagueType::Bootcamp, 10000, 15, 24},
+        {"fourth league, early in a game", LeagueType::Modern, 2499, 8, 14},
+        {"fourth league, a strong game", LeagueType::Modern, 2500, 15, 24},
+    };
+    for (const auto& c : cases) {
+        UsePlayer(c.league);
+        LeaderboardData row;
+        row.SetMaxScore(100000000);
+        row.SetNowScore(c.running);
+        row.SetStartTimerTime(Now());
+        row.StopTimer();
+        std::set<int> seen;
+        for (int i = 0; i < 100; ++i) {
+            float left = row.SecondsLeft();
+            EXPECT_GE(left, c.min) << c.name;
+            EXPECT_LE(left, c.max) << c.name;
+            seen.insert(static_cast<int>(left));
+        }
+        EXPECT_GT(seen.size(), 3u) << c.name << ": the delay is drawn anew every time";
+    }
 }
 
 TEST_F(LeaderboardDataTest, ALateStarterWaitsBeforeItsFirstGame) {
