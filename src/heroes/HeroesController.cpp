@@ -35,6 +35,10 @@ void HeroesController::Preload() {
         _data = std::make_shared<HeroesData>();
         NewDataCreated().SafeInvoke();
     }
+    ListenToUnlocks();
+}
+
+void HeroesController::ListenToUnlocks() {
     if (!listeningToUnlocks_) {
         listeningToUnlocks_ = true;
         Hero::Unlocked.Add(
@@ -47,7 +51,11 @@ void HeroesController::Preload() {
 }
 
 void HeroesController::Initialize() {
+    if (!HasData())
+        Preload();
+    ListenToUnlocks();
     CheckNewHeroSettings();
+    CheckSavedLists();
     CheckAdsHeroes();
     for (auto& [id, hero] : Data().Heroes)
         if (hero && hero->heroInfo)
@@ -75,6 +83,24 @@ void HeroesController::CheckNewHeroSettings() {
         if (hero->heroInfo)
             hero->heroInfo->ApplyAdsDefaults();
     }
+}
+
+void HeroesController::CheckSavedLists() {
+    auto& data = Data();
+    std::vector<HeroId> equipped;
+    for (HeroId id : data.EquippedHeroes)
+        if (data.Heroes.Contains(id) && std::find(equipped.begin(), equipped.end(), id) == equipped.end())
+            equipped.push_back(id);
+    Marvolt::Nrbf::Stack<HeroId> unlocked;
+    for (HeroId id : data.HeroesUnlocked)
+        if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end())
+            unlocked.Push(id);
+    if (equipped == data.EquippedHeroes && unlocked.size() == data.HeroesUnlocked.size())
+        return;
+    engine::Log::Warning("HeroesData: equipped or unlocked heroes saved twice or unknown were dropped");
+    data.EquippedHeroes = std::move(equipped);
+    data.HeroesUnlocked = std::move(unlocked);
+    Save();
 }
 
 void HeroesController::CheckAdsHeroes() {

@@ -110,7 +110,11 @@ private:
     HeroesController();
 
     void CheckNewHeroSettings();
+    // An equipped hero saved twice or missing from the roster, or an unlocked hero saved
+    // twice, is dropped: each would count twice or not at all.
+    void CheckSavedLists();
     void CheckAdsHeroes();
+    void ListenToUnlocks();
     std::vector<std::shared_ptr<Hero>> Heroes(bool (*keep)(const Hero&));
     std::vector<std::shared_ptr<Hero>> EquippedHeroObjects();
     void KeepUnlockedExcept(const std::vector<HeroId>& ids, bool oneEach);

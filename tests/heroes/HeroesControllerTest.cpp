@@ -146,6 +146,29 @@ TEST_F(HeroesControllerTest, ADamagedSaveGivesAFreshRoster) {
     }
 }
 
+TEST_F(HeroesControllerTest, HeroesSavedTwiceCountOnce) {
+    Start();
+    WaitForSaves();
+    auto saved = Saved();
+    ASSERT_TRUE(saved);
+    saved->EquippedHeroes = {H::Hero04, H::Hero04, H::None, H::Hero09};
+    saved->HeroesUnlocked = {H::Hero02, H::Hero05, H::Hero02};
+    Marvolt::Storage::Save(saved, C().FileName());
+    WaitForSaves();
+    Restart();
+    Start();
+    EXPECT_EQ(C().EquippedHeroes(), (std::vector<H>{H::Hero04, H::Hero09}));
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "HeroesData"));
+    auto shares = C().GetHeroWhichModifyScore(1000);
+    ASSERT_TRUE(shares);
+    EXPECT_EQ(shares->size(), 2u);
+    EXPECT_EQ(C().GetHeroUnlocked(), H::Hero05);
+    EXPECT_EQ(C().GetHeroUnlocked(), H::Hero02);
+    EXPECT_FALSE(C().ExistHeroUnlocked());
+    EXPECT_EQ(Saved()->EquippedHeroes, (std::vector<H>{H::Hero04, H::Hero09}))
+        << "the mended lists are saved";
+}
+
 TEST_F(HeroesControllerTest, RemovingFromTheUnlockedHeroesKeepsTheRestInReversedOrder) {
     Start();
     C().SetUnlock({H::Hero02, H::Hero07, H::Hero05});
