@@ -837,20 +837,31 @@ template <class T> struct Codec<Array<T>> {
     }
 };
 
-// A queue: a ring of items from _head, _size of them.
-template <class T> struct Codec<std::deque<T>> {
+namespace detail {
+// The naming of a one-argument generic collection kept in System.dll (Queue, Stack):
+// Self names its kind in kKind.
+template <class Self, class T> struct SystemDllCollection {
     static const std::string& Name() {
-        static const std::string cached =
-            "System.Collections.Generic.Queue`1[[" + Codec<T>::QualifiedName() + "]]";
+        static const std::string cached = std::string("System.Collections.Generic.") + Self::kKind + "`1[[" +
+                                          Codec<T>::QualifiedName() + "]]";
         return cached;
     }
     static MemberType Type() {
         return {BinaryType::Class, PrimitiveType::None, Name(), std::string(kSystemDllLibrary)};
     }
     static const std::string& QualifiedName() {
-        static const std::string cached = detail::Qualified(Name(), kSystemDllLibrary);
+        static const std::string cached = Qualified(Name(), kSystemDllLibrary);
         return cached;
     }
+};
+} // namespace detail
+
+// A queue: a ring of items from _head, _size of them.
+template <class T> struct Codec<std::deque<T>> : detail::SystemDllCollection<Codec<std::deque<T>>, T> {
+    static constexpr const char* kKind = "Queue";
+    using detail::SystemDllCollection<Codec<std::deque<T>>, T>::Name;
+    using detail::SystemDllCollection<Codec<std::deque<T>>, T>::Type;
+    using detail::SystemDllCollection<Codec<std::deque<T>>, T>::QualifiedName;
     static bool IsNull(const std::deque<T>&) { return false; }
     static void Write(Writer& w, const std::deque<T>& v) {
         int32_t id = w.NewId();
@@ -902,19 +913,11 @@ template <class T> struct Codec<std::deque<T>> {
 };
 
 // A stack: its items array from the bottom up, _size of them.
-template <class T> struct Codec<Stack<T>> {
-    static const std::string& Name() {
-        static const std::string cached =
-            "System.Collections.Generic.Stack`1[[" + Codec<T>::QualifiedName() + "]]";
-        return cached;
-    }
-    static MemberType Type() {
-        return {BinaryType::Class, PrimitiveType::None, Name(), std::string(kSystemDllLibrary)};
-    }
-    static const std::string& QualifiedName() {
-        static const std::string cached = detail::Qualified(Name(), kSystemDllLibrary);
-        return cached;
-    }
+template <class T> struct Codec<Stack<T>> : detail::SystemDllCollection<Codec<Stack<T>>, T> {
+    static constexpr const char* kKind = "Stack";
+    using detail::SystemDllCollection<Codec<Stack<T>>, T>::Name;
+    using detail::SystemDllCollection<Codec<Stack<T>>, T>::Type;
+    using detail::SystemDllCollection<Codec<Stack<T>>, T>::QualifiedName;
     static bool IsNull(const Stack<T>&) { return false; }
     static void Write(Writer& w, const Stack<T>& v) {
         int32_t id = w.NewId();

@@ -1,4 +1,5 @@
 #include "ui/Toggle.h"
+#include "support/PlayedSounds.h"
 
 #include "TouchTestScene.h"
 #include "engine/Audio.h"
@@ -58,13 +59,7 @@ protected:
         engine::Audio::recorder()->Clear();
         return toggle;
     }
-    std::string Sounds() {
-        std::string out;
-        for (auto& e : engine::Audio::recorder()->Effects())
-            out += (out.empty() ? "" : " ") + e.clip;
-        engine::Audio::recorder()->Clear();
-        return out;
-    }
+    std::string Sounds() { return testing_support::TakePlayedSounds(); }
     // Holds the knob and carries it to x in small steps, for at least the given frames.
     void DragKnob(float fromX, float toX, int frames) {
         Press({fromX, 0});

@@ -1,4 +1,5 @@
 #include "ui/TouchButton.h"
+#include "support/PlayedSounds.h"
 
 #include "TouchTestScene.h"
 #include "engine/Audio.h"
@@ -55,13 +56,7 @@ protected:
         engine::Audio::recorder()->Clear();
         return button;
     }
-    std::string Sounds() {
-        std::string out;
-        for (auto& e : engine::Audio::recorder()->Effects())
-            out += (out.empty() ? "" : " ") + e.clip;
-        engine::Audio::recorder()->Clear();
-        return out;
-    }
+    std::string Sounds() { return testing_support::TakePlayedSounds(); }
     float LabelY() const { return label->transform()->localPosition().y; }
     std::string SpriteOf(TouchButton* b) const { return b->sprite ? b->sprite->sprite : "<none>"; }
 
