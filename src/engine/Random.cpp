@@ -1,5 +1,8 @@
 #include "engine/Random.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -18,11 +21,17 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return d(Generator());
 }
 
+float Random::AtStep(float minInclusive, float maxInclusive, uint32_t step) {
+    step = std::min(step, FloatSteps);
+    // lerp is exact at both ends and monotonic, so the value never leaves the range.
+    return std::lerp(minInclusive, maxInclusive, static_cast<float>(step) / static_cast<float>(FloatSteps));
+}
+
 float Random::Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive)
+    if (maxInclusive == minInclusive)
         return minInclusive;
-    std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
-    return d(Generator());
+    std::uniform_int_distribution<uint32_t> d(0, FloatSteps);
+    return AtStep(minInclusive, maxInclusive, d(Generator()));
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }

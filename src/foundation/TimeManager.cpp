@@ -8,6 +8,8 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/TickTimer.h"
 
+#include <curl/curl.h>
+
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -27,36 +29,18 @@ constexpr std::array<const char*, 7> DayNames = {"Sun", "Mon", "Tue", "Wed", "Th
 constexpr std::array<const char*, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-int IndexOf(std::string_view name, const auto& names) {
-    for (size_t i = 0; i < names.size(); ++i)
-        if (name == names[i])
-            return static_cast<int>(i);
-    return -1;
-}
-
-// Digits at [at, at + count) as a number, or -1.
-int Number(std::string_view s, size_t at, size_t count) {
-    int n = 0;
-    for (size_t i = at; i < at + count; ++i) {
-        if (s[i] < '0' || s[i] > '9')
-            return -1;
-        n = n * 10 + (s[i] - '0');
-    }
-    return n;
-}
-
-DateTime BuildDay() {
-    // __DATE__ is "Mmm dd yyyy", the day of the build.
-    const char* built = __DATE__;
-    std::string_view s(built);
-    int month = IndexOf(s.substr(0, 3), MonthNames);
-    int day = s[4] == ' ' ? Number(s, 5, 1) : Number(s, 4, 2);
-    int year = Number(s, 7, 4);
-    if (month < 0 || day < 1 || year < 0)
-        return DateTime{};
-    sys_days d =
-        year_month_day{std::chrono::year(year), std::chrono::month(month + 1), std::chrono::day(day)};
-    return DateTime(d) - days(1);
+// The HTTP date form of a UTC time: "Tue, 15 Nov 1994 08:12:31 GMT".
+std::string HttpDate(DateTime t) {
+    const auto secs = floor<seconds>(t);
+    const sys_days day = floor<days>(secs);
+    const year_month_day ymd(day);
+    const hh_mm_ss hms(secs - day);
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02u %s %04d %02d:%02d:%02d GMT",
+                  DayNames[weekday(day).c_encoding()], unsigned(ymd.day()),
+                  MonthNames[unsigned(ymd.month()) - 1], int(ymd.year()), int(hms.hours().count()),
+                  int(hms.minutes().count()), int(hms.seconds().count()));
+    return text;
 }
 
 struct State {
@@ -75,7 +59,7 @@ struct State {
     std::thread thread;
     Event<> loadTimeComplete;
     Event<> loadTimeFailure;
-    DateTime earliest = BuildDay();
+    DateTime earliest = TimeManager::EarliestPlausibleDefault;
     uint64_t generation = 0;
 
     void JoinFetch() {
@@ -165,7 +149,8 @@ void Fetch(HttpRequest request, DateTime earliest, State* s) {
     } else if (!(date = TimeManager::ParseHttpDate(*header))) {
         failure = "the Date header \"" + header->substr(0, 64) + "\" is not an HTTP date";
     } else if (*date < earliest) {
-        failure = "the Date header \"" + *header + "\" is before the build date";
+        failure =
+            "the Date header \"" + *header + "\" is before the earliest plausible date " + HttpDate(earliest);
     }
     const uint64_t generation = s->generation;
     if (failure.empty()) {
@@ -230,28 +215,17 @@ void TimeManager::CheckDateTimeDistinction() {
 Event<>& TimeManager::LoadTimeComplete() { return S().loadTimeComplete; }
 Event<>& TimeManager::LoadTimeFailure() { return S().loadTimeFailure; }
 
-std::optional<DateTime> TimeManager::ParseHttpDate(std::string_view s) {
-    // ddd, dd MMM yyyy HH:mm:ss 'GMT'
-    if (s.size() != 29 || s.substr(3, 2) != ", " || s[7] != ' ' || s[11] != ' ' || s[16] != ' ' ||
-        s[19] != ':' || s[22] != ':' || s.substr(25) != " GMT")
+std::optional<DateTime> TimeManager::ParseHttpDate(std::string_view text) {
+    // libcurl reads the date; it takes several forms and is lenient about weekdays and day
+    // numbers, so only a date that reads back as the very same text is an HTTP date.
+    const std::string copy(text);
+    const time_t parsed = curl_getdate(copy.c_str(), nullptr);
+    if (parsed == -1)
         return std::nullopt;
-    int weekday = IndexOf(s.substr(0, 3), DayNames);
-    int day = Number(s, 5, 2);
-    int month = IndexOf(s.substr(8, 3), MonthNames);
-    int year = Number(s, 12, 4);
-    int hour = Number(s, 17, 2);
-    int minute = Number(s, 20, 2);
-    int second = Number(s, 23, 2);
-    if (weekday < 0 || month < 0 || day < 1 || year < 1 || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59 || second < 0 || second > 59)
+    const DateTime date = system_clock::from_time_t(parsed);
+    if (HttpDate(date) != text)
         return std::nullopt;
-    year_month_day ymd{std::chrono::year(year), std::chrono::month(month + 1), std::chrono::day(day)};
-    if (!ymd.ok())
-        return std::nullopt;
-    sys_days d(ymd);
-    if (std::chrono::weekday(d).c_encoding() != static_cast<unsigned>(weekday))
-        return std::nullopt;
-    return DateTime(d) + hours(hour) + minutes(minute) + seconds(second);
+    return date;
 }
 
 DateTime TimeManager::EarliestPlausibleDate() { return S().earliest; }

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "foundation/Event.h"
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -38,8 +39,10 @@ public:
 
     // "Tue, 15 Nov 1994 08:12:31 GMT" exactly (the HTTP date), as UTC; nothing for anything else.
     static std::optional<DateTime> ParseHttpDate(std::string_view text);
-    // An answer dated before this is not believed: the day this program was built (a day early,
-    // for time zones), unless set otherwise.
+    // No time server can answer with a day before this version of the game was written.
+    static constexpr DateTime EarliestPlausibleDefault{
+        std::chrono::sys_days{std::chrono::year{2026} / std::chrono::December / 28}};
+    // An answer dated before this is not believed: EarliestPlausibleDefault unless set otherwise.
     static DateTime EarliestPlausibleDate();
     static void SetEarliestPlausibleDate(DateTime date);
 };

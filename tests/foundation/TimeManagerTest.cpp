@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,6 +55,16 @@ std::string Text(DateTime t) {
     return buffer;
 }
 
+// The HTTP date of a UTC time, written by the C library.
+std::string HttpText(DateTime t) {
+    const std::time_t seconds = system_clock::to_time_t(floor<std::chrono::seconds>(t));
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    return text;
+}
+
 const char* ServerDate = "Sun, 01 Mar 2026 09:00:00 GMT"; // an hour before the frozen device clock
 
 class TimeManagerTest : public testing_support::EngineFixture {
@@ -67,7 +78,7 @@ protected:
     void Prepare() {
         MainThreadHelper::Instance()->Init();
         GlobalTimer::Start();
-        // The frozen day of the tests may lie before the day this program was built.
+        // The frozen day of the tests lies before the earliest plausible day of the game.
         TimeManager::SetEarliestPlausibleDate(Utc(2026, 1, 1, 0, 0, 0));
         completes = failures = 0;
         TimeManager::LoadTimeComplete().Add([this] { ++completes; });
@@ -122,6 +133,16 @@ TEST_F(TimeManagerTest, HttpDatesAreReadExactly) {
         {"Fri, 29 Feb 2023 08:12:31 GMT", false, {}},
         {"Tue, 15 Nov 1994 24:12:31 GMT", false, {}},
         {"tue, 15 nov 1994 08:12:31 GMT", false, {}},
+        {"Thu, 31 Nov 1994 08:12:31 GMT", false, {}}, // November has 30 days
+        {"Tue, 15 Nov 1994 08:12:60 GMT", false, {}},
+        {"Tue, 15 Nov 1994 08:12:31 +0000", false, {}},
+        {"Tue, 15 Nov 1994 08:12:31 GMT ", false, {}},
+        {" Tue, 15 Nov 1994 08:12:31 GMT", false, {}},
+        {"Tue, 15 Nov 1994 8:12:31 GMT", false, {}},
+        {"Tue, 15 Nov 94 08:12:31 GMT", false, {}},
+        {"Thu, 01 Jan 1970 00:00:00 GMT", true, Utc(1970, 1, 1, 0, 0, 0)},
+        {"Fri, 01 Jan 2100 00:00:00 GMT", true, Utc(2100, 1, 1, 0, 0, 0)},
+        {"Sun, 01 Mar 2026 09:00:00 GMT", true, Utc(2026, 3, 1, 9, 0, 0)},
         {"", false, {}},
     };
     for (const Case& c : cases) {
@@ -155,7 +176,9 @@ TEST_F(TimeManagerTest, AnAnswerWithoutAPlausibleDateIsAFailedFetch) {
         {"the header name in lower case", Answer(200, std::string("date: ") + ServerDate + "\r\n"), ""},
         {"no Date header", Answer(200, ""), "Network time fetch failed: the answer has no Date header"},
         {"a date in another form", WithDate("Sun, 01 Mar 2026 09:00:00 UTC"), "is not an HTTP date"},
-        {"a date before the build", WithDate("Tue, 15 Nov 1994 08:12:31 GMT"), "is before the build date"},
+        {"a date before the earliest plausible one", WithDate("Tue, 15 Nov 1994 08:12:31 GMT"),
+         "\"Tue, 15 Nov 1994 08:12:31 GMT\" is before the earliest plausible date Thu, 01 Jan 2026 00:00:00 "
+         "GMT"},
         {"an error status", Answer(503, std::string("Date: ") + ServerDate + "\r\n"),
          "Network time fetch failed: status 503"},
     };
@@ -312,12 +335,39 @@ TEST_F(TimeManagerTest, TheNetworkClockKeepsRunningThroughAPauseAndIgnoresTheDev
     EXPECT_EQ(TimeManager::GetCurrentDateTime(), network);
 }
 
-TEST_F(TimeManagerTest, AnswersAreBelievedFromTheDayBeforeTheBuildOn) {
+TEST_F(TimeManagerTest, AnswersAreBelievedFromTheEarliestPlausibleDayOn) {
     Restart(); // without the test's own earliest date
     const DateTime earliest = TimeManager::EarliestPlausibleDate();
+    EXPECT_EQ(earliest, TimeManager::EarliestPlausibleDefault);
     EXPECT_GT(earliest, Utc(2025, 1, 1, 0, 0, 0));
     EXPECT_LE(earliest, std::chrono::system_clock::now() - 24h);
     EXPECT_EQ(earliest, floor<days>(earliest)) << "a whole day";
+
+    struct Case {
+        const char* name;
+        DateTime answer;
+        bool believed;
+    };
+    const Case cases[] = {
+        {"the earliest plausible second", earliest, true},
+        {"a second before it", earliest - 1s, false},
+        {"a year after it", earliest + days(365), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        MainThreadHelper::Instance()->Init();
+        GlobalTimer::Start();
+        int done = 0, failed = 0;
+        TimeManager::LoadTimeComplete().Add([&] { ++done; });
+        TimeManager::LoadTimeFailure().Add([&] { ++failed; });
+        const std::string date = HttpText(c.answer);
+        TestServer server("server", [&](const std::string&) { return WithDate(date); });
+        UseServer(server);
+        Fetch();
+        EXPECT_EQ(done, c.believed ? 1 : 0) << c.name << " " << date;
+        EXPECT_EQ(failed, c.believed ? 0 : 1) << c.name << " " << date;
+    }
 }
 
 TEST_F(TimeManagerTest, BeforeAnyFetchTheDeviceClockAnswersIncludingItsChanges) {
