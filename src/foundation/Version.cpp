@@ -3,13 +3,17 @@
 #include "engine/Platform.h"
 #include "engine/Screen.h"
 
+// Both come from git at configure time (cmake/GitVersion.cmake).
 #ifndef BRICKMOOR_COMMIT
 #define BRICKMOOR_COMMIT "0000000000000000000000000000000000000000"
+#endif
+#ifndef BRICKMOOR_BRANCH
+#define BRICKMOOR_BRANCH "develop"
 #endif
 
 const std::string Version::BuildNumber = "11094";
 const std::string Version::Commit = BRICKMOOR_COMMIT;
-const std::string Version::Branch = "develop";
+const std::string Version::Branch = BRICKMOOR_BRANCH;
 
 bool Version::IsMaster() { return Branch == "master"; }
 

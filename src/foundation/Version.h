@@ -11,7 +11,8 @@
 class Version {
 public:
     static const std::string BuildNumber;
-    // The source revision of the build, 40 hexadecimal digits.
+    // The git revision and branch the build was configured from ("detached" off any branch);
+    // outside a git checkout forty zeros and "develop".
     static const std::string Commit;
     static const std::string Branch;
 
