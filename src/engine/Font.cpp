@@ -1,11 +1,13 @@
 #include "engine/Font.h"
 
+#include "engine/FontLookup.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +18,9 @@ struct Font::Faces {
     FT_Library library = nullptr;
     FT_Face face[4] = {nullptr, nullptr, nullptr, nullptr};
     std::vector<uint8_t> bytes[4];
+    // What a style's face lacks and the drawing adds: a bolder stroke, a slant.
+    bool embolden[4] = {false, true, false, true};
+    bool slant[4] = {false, false, true, true};
     ~Faces() {
         for (FT_Face f : face)
             if (f)
@@ -23,9 +28,22 @@ struct Font::Faces {
         if (library)
             FT_Done_FreeType(library);
     }
+    // The style's own face, else the regular one, which is drawn as the style asks.
     FT_Face For(FontStyle style) const {
         FT_Face f = face[static_cast<int>(style)];
         return f ? f : face[0];
+    }
+    bool Embolden(FontStyle style) const {
+        return face[static_cast<int>(style)] ? embolden[static_cast<int>(style)] : IsBold(style);
+    }
+    bool Slant(FontStyle style) const {
+        return face[static_cast<int>(style)] ? slant[static_cast<int>(style)] : IsItalic(style);
+    }
+    static bool IsBold(FontStyle style) {
+        return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    }
+    static bool IsItalic(FontStyle style) {
+        return style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
     }
 };
 
@@ -85,8 +103,15 @@ constexpr int Padding = 1;
 Font::Font() : faces_(std::make_unique<Faces>()) {}
 Font::~Font() = default;
 
+namespace {
+std::string CacheKey(const FontFiles& files) {
+    return files.regular + "|" + files.bold + "|" + files.italic + "|" + files.boldItalic + "|" +
+           files.family;
+}
+} // namespace
+
 std::shared_ptr<Font> Font::Load(const std::string& name, const FontFiles& files) {
-    return Load(name, files, files.regular + "|" + files.bold + "|" + files.italic + "|" + files.boldItalic);
+    return Load(name, files, CacheKey(files));
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& name, const FontFiles& files, const std::string& key) {
@@ -101,26 +126,57 @@ std::shared_ptr<Font> Font::Load(const std::string& name, const FontFiles& files
         return nullptr;
     }
     const std::string* paths[4] = {&files.regular, &files.bold, &files.italic, &files.boldItalic};
+    Faces& faces = *font->faces_;
+    std::string regularFile;
+    int regularIndex = 0;
     for (int s = 0; s < 4; ++s) {
-        if (paths[s]->empty())
+        const auto style = static_cast<FontStyle>(s);
+        std::string file;
+        int index = 0;
+        std::string described = *paths[s];
+        if (!paths[s]->empty()) {
+            file = ResolveFile(*paths[s]);
+            faces.embolden[s] = faces.slant[s] = false;
+        } else if (!files.family.empty()) {
+            auto installed = FindInstalledFace(files.family, Faces::IsBold(style), Faces::IsItalic(style));
+            if (!installed) {
+                if (s == 0) {
+                    Log::Error("Font '" + name + "': the family '" + files.family + "' is not installed");
+                    return nullptr;
+                }
+                continue;
+            }
+            if (s > 0 && installed->file == regularFile && installed->index == regularIndex)
+                continue; // the regular face, drawn as the style asks
+            file = installed->file;
+            index = installed->index;
+            described = file;
+            faces.embolden[s] = Faces::IsBold(style) && !installed->bold;
+            faces.slant[s] = Faces::IsItalic(style) && !installed->italic;
+        } else {
             continue;
-        std::string file = ResolveFile(*paths[s]);
-        auto& bytes = font->faces_->bytes[s];
+        }
+        auto& bytes = faces.bytes[s];
         if (!file.empty())
             bytes = ReadAll(file);
         if (bytes.empty() ||
-            FT_New_Memory_Face(font->faces_->library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
-                               &font->faces_->face[s]) != 0) {
-            font->faces_->face[s] = nullptr;
+            FT_New_Memory_Face(faces.library, bytes.data(), static_cast<FT_Long>(bytes.size()), index,
+                               &faces.face[s]) != 0) {
+            faces.face[s] = nullptr;
             if (s == 0) {
-                Log::Error("Font '" + name + "': the face file '" + *paths[s] + "' cannot be read");
+                Log::Error("Font '" + name + "': the face file '" + described + "' cannot be read");
                 return nullptr;
             }
-            Log::Warning("Font '" + name + "': the face file '" + *paths[s] +
+            Log::Warning("Font '" + name + "': the face file '" + described +
                          "' cannot be read; using the regular face");
+            continue;
+        }
+        if (s == 0) {
+            regularFile = file;
+            regularIndex = index;
         }
     }
-    if (!font->faces_->face[0]) {
+    if (!faces.face[0]) {
         Log::Error("Font '" + name + "' has no regular face");
         return nullptr;
     }
@@ -154,14 +210,14 @@ std::shared_ptr<Font> Font::FromDescription(const nlohmann::json& json, const st
     auto str = [&](const char* k) {
         return json.contains(k) && json[k].is_string() ? json[k].get<std::string>() : std::string();
     };
-    FontFiles files{str("regular"), str("bold"), str("italic"), str("boldItalic")};
+    FontFiles files{str("regular"), str("bold"), str("italic"), str("boldItalic"), str("family")};
     std::string name = str("name");
     if (name.empty())
         name = fallbackName;
     bool dyn = json.contains("dynamic") && json["dynamic"].is_boolean() ? json["dynamic"].get<bool>() : true;
     int fixedSize =
         json.contains("fontSize") && json["fontSize"].is_number() ? json["fontSize"].get<int>() : 0;
-    std::string key = files.regular + "|" + files.bold + "|" + files.italic + "|" + files.boldItalic;
+    std::string key = CacheKey(files);
     if (!dyn) // a fixed font is its own cache entry
         key += "#" + std::to_string(fixedSize);
     auto font = Load(name, files, key);
@@ -227,11 +283,19 @@ bool Font::AddGlyph(char32_t ch, int size, FontStyle style, bool& rebuilt) {
     FT_Face face = faces_->For(style);
     FT_UInt index = ch < 0x20 ? 0 : FT_Get_Char_Index(face, ch);
     if (index == 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0 ||
-        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) {
+        FT_Load_Glyph(face, index, FT_LOAD_TARGET_NORMAL) != 0) {
         missing_[key] = true;
         return false;
     }
     FT_GlyphSlot slot = face->glyph;
+    if (faces_->Slant(style))
+        FT_GlyphSlot_Oblique(slot);
+    if (faces_->Embolden(style))
+        FT_GlyphSlot_Embolden(slot);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+        missing_[key] = true;
+        return false;
+    }
     Glyph g;
     g.info.index = ch;
     g.info.size = size;

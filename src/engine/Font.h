@@ -33,9 +33,12 @@ struct CharacterInfo {
     Vector2 uvTopLeft, uvTopRight, uvBottomRight, uvBottomLeft;
 };
 
-// The face files of one family; a style without a file is drawn with the regular face.
+// The faces of one family: files, or an installed family found through fontconfig for the
+// styles without a file. A style with no face of its own is drawn from the nearest face,
+// slanted and emboldened as the style asks.
 struct FontFiles {
     std::string regular, bold, italic, boldItalic;
+    std::string family; // an installed family name ("DejaVu Sans"); empty: files only
 };
 
 class Font {
@@ -48,11 +51,13 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // A family from its face files (absolute, or asset paths under the assets folder);
-    // null with an error line when the regular face cannot be read. Cached by the files.
+    // A family from its face files (absolute, or asset paths under the assets folder) or its
+    // installed faces; null with an error line when there is no regular face. Cached by the
+    // files and family.
     static std::shared_ptr<Font> Load(const std::string& name, const FontFiles& files);
-    // A font described by a JSON asset {"name", "regular", "bold", "italic", "boldItalic",
-    // "dynamic", "fontSize"}; null with a warning when the asset is missing or broken.
+    // A font described by a JSON asset {"name", "family", "regular", "bold", "italic",
+    // "boldItalic", "dynamic", "fontSize"}; null with a warning when the asset is missing or
+    // broken.
     static std::shared_ptr<Font> LoadAsset(const std::string& path);
     static std::shared_ptr<Font> FromDescription(const nlohmann::json& description,
                                                  const std::string& fallbackName);

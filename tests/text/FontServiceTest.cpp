@@ -1,5 +1,7 @@
 #include "TextTestSupport.h"
 
+#include <cmath>
+
 using engine::CharacterInfo;
 using engine::Font;
 using engine::FontStyle;
@@ -20,6 +22,96 @@ int CoveredPixels(const Font& f, const CharacterInfo& ci) {
         for (int x = x0; x < x1; ++x)
             covered += tex.pixels()[(static_cast<size_t>(y) * tex.width() + x) * 4 + 3] > 128;
     return covered;
+}
+
+// How far right the ink of a glyph's top quarter sits from that of its bottom quarter, in
+// pixels: about zero for an upright stroke, several pixels for a slanted one.
+double Lean(const Font& f, const CharacterInfo& ci) {
+    const auto& tex = *f.texture();
+    int x0 = static_cast<int>(ci.uvBottomLeft.x * tex.width() + 0.5f);
+    int x1 = static_cast<int>(ci.uvTopRight.x * tex.width() + 0.5f);
+    int y0 = static_cast<int>((1 - ci.uvTopRight.y) * tex.height() + 0.5f);
+    int y1 = static_cast<int>((1 - ci.uvBottomLeft.y) * tex.height() + 0.5f);
+    auto centre = [&](int from, int to) {
+        double sum = 0, weight = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = x0; x < x1; ++x) {
+                double a = tex.pixels()[(static_cast<size_t>(y) * tex.width() + x) * 4 + 3];
+                sum += a * x;
+                weight += a;
+            }
+        return weight > 0 ? sum / weight : 0;
+    };
+    const int quarter = (y1 - y0) / 4;
+    return centre(y0, y0 + quarter) - centre(y1 - quarter, y1);
+}
+
+struct Drawn {
+    CharacterInfo info;
+    int covered = 0;
+    double lean = 0;
+};
+
+Drawn Draw(Font& f, char32_t ch, FontStyle style, int size = 64) {
+    Drawn d;
+    EXPECT_TRUE(f.RequestCharactersInTexture(std::u32string(1, ch), size, style));
+    EXPECT_TRUE(f.GetCharacterInfo(ch, d.info, size, style));
+    d.covered = CoveredPixels(f, d.info);
+    d.lean = Lean(f, d.info);
+    return d;
+}
+
+TEST_F(FontServiceTest, TheShippedFontsDrawEveryStyleOfTheirInstalledFamily) {
+    for (const char* asset : {"Fonts/DejaVuSans", "Fonts/DejaVuSansMono", "Fonts/DejaVuSerif"}) {
+        SCOPED_TRACE(asset);
+        auto f = Font::LoadAsset(asset);
+        ASSERT_TRUE(f) << asset;
+        const Drawn regular = Draw(*f, U'I', FontStyle::Normal);
+        const Drawn bold = Draw(*f, U'I', FontStyle::Bold);
+        const Drawn italic = Draw(*f, U'I', FontStyle::Italic);
+        const Drawn boldItalic = Draw(*f, U'I', FontStyle::BoldAndItalic);
+        EXPECT_LT(std::abs(regular.lean), 1.0) << asset << ": upright";
+        EXPECT_LT(std::abs(bold.lean), 1.0) << asset << ": bold is upright";
+        EXPECT_GT(italic.lean, 4.0) << asset << ": italic leans right";
+        EXPECT_GT(boldItalic.lean, 4.0) << asset << ": bold italic leans right";
+        EXPECT_GT(bold.covered, regular.covered * 5 / 4) << asset << ": bold is heavier";
+        EXPECT_GT(boldItalic.covered, italic.covered * 5 / 4) << asset << ": bold italic is heavier";
+    }
+    EXPECT_TRUE(logs->Lines().empty()) << "no font warning, whichever faces are installed: "
+                                       << (logs->Lines().empty() ? "" : logs->Lines().front().text);
+}
+
+TEST_F(FontServiceTest, AStyleWithoutAFaceOfItsOwnIsDrawnSlantedOrBolder) {
+    auto f = Font::Load("RegularOnly", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "", "", "", ""});
+    ASSERT_TRUE(f);
+    const Drawn regular = Draw(*f, U'I', FontStyle::Normal);
+    const Drawn bold = Draw(*f, U'I', FontStyle::Bold);
+    const Drawn italic = Draw(*f, U'I', FontStyle::Italic);
+    const Drawn boldItalic = Draw(*f, U'I', FontStyle::BoldAndItalic);
+    EXPECT_LT(std::abs(regular.lean), 1.0);
+    EXPECT_LT(std::abs(bold.lean), 1.0);
+    EXPECT_GT(italic.lean, 4.0);
+    EXPECT_GT(boldItalic.lean, 4.0);
+    EXPECT_GT(bold.covered, regular.covered * 5 / 4);
+    EXPECT_GT(bold.info.advance, regular.info.advance);
+    EXPECT_NEAR(italic.covered, regular.covered, regular.covered / 5) << "slanted, not heavier";
+    EXPECT_TRUE(logs->Lines().empty());
+}
+
+TEST_F(FontServiceTest, AFamilyThatIsNotInstalledIsAnError) {
+    EXPECT_FALSE(Font::FromDescription({{"family", "No Such Family Brickmoor"}}, "Missing"));
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Error,
+                          "Font 'Missing': the family 'No Such Family Brickmoor' is not installed"));
+    auto withFile = Font::FromDescription(
+        {{"family", "DejaVu Sans"}, {"bold", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"}},
+        "Mixed");
+    ASSERT_TRUE(withFile) << "a file named for a style wins over the family";
+    CharacterInfo i, m;
+    withFile->RequestCharactersInTexture(U"i", 64, FontStyle::Bold);
+    withFile->RequestCharactersInTexture(U"m", 64, FontStyle::Bold);
+    withFile->GetCharacterInfo(U'i', i, 64, FontStyle::Bold);
+    withFile->GetCharacterInfo(U'm', m, 64, FontStyle::Bold);
+    EXPECT_EQ(i.advance, m.advance) << "the bold style draws from the monospaced file";
 }
 
 TEST_F(FontServiceTest, Glyphs) {
@@ -97,11 +189,11 @@ TEST_F(FontServiceTest, PixelSizesAreClampedWithOneWarning) {
 }
 
 TEST_F(FontServiceTest, MissingFilesAreReported) {
-    EXPECT_FALSE(Font::Load("Nothing", {"/nonexistent/font.ttf", "", "", ""}));
+    EXPECT_FALSE(Font::Load("Nothing", {"/nonexistent/font.ttf", "", "", "", ""}));
     EXPECT_TRUE(logs->Has(engine::LogLevel::Error, "Font 'Nothing'"));
     EXPECT_FALSE(Font::LoadAsset("Fonts/NoSuchFont"));
     auto partial = Font::Load(
-        "Partial", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/nonexistent/b.ttf", "", ""});
+        "Partial", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/nonexistent/b.ttf", "", "", ""});
     ASSERT_TRUE(partial);
     EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "using the regular face"));
     EXPECT_TRUE(partial->RequestCharactersInTexture(U"b", 64, FontStyle::Bold));
