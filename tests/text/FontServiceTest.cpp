@@ -10,13 +10,22 @@ namespace {
 
 class FontServiceTest : public testing_support::EngineFixture {};
 
+struct Rect {
+    int x0, x1, y0, y1; // atlas pixels, top row first
+};
+// The atlas pixels under a glyph's UV rectangle.
+Rect AtlasRect(const Font& f, const CharacterInfo& ci) {
+    const auto& tex = *f.texture();
+    return {static_cast<int>(ci.uvBottomLeft.x * tex.width() + 0.5f),
+            static_cast<int>(ci.uvTopRight.x * tex.width() + 0.5f),
+            static_cast<int>((1 - ci.uvTopRight.y) * tex.height() + 0.5f),
+            static_cast<int>((1 - ci.uvBottomLeft.y) * tex.height() + 0.5f)};
+}
+
 // The atlas pixels under a glyph's UV rectangle hold its coverage.
 int CoveredPixels(const Font& f, const CharacterInfo& ci) {
     const auto& tex = *f.texture();
-    int x0 = static_cast<int>(ci.uvBottomLeft.x * tex.width() + 0.5f);
-    int x1 = static_cast<int>(ci.uvTopRight.x * tex.width() + 0.5f);
-    int y0 = static_cast<int>((1 - ci.uvTopRight.y) * tex.height() + 0.5f);
-    int y1 = static_cast<int>((1 - ci.uvBottomLeft.y) * tex.height() + 0.5f);
+    const auto [x0, x1, y0, y1] = AtlasRect(f, ci);
     int covered = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
@@ -28,22 +37,19 @@ int CoveredPixels(const Font& f, const CharacterInfo& ci) {
 // pixels: about zero for an upright stroke, several pixels for a slanted one.
 double Lean(const Font& f, const CharacterInfo& ci) {
     const auto& tex = *f.texture();
-    int x0 = static_cast<int>(ci.uvBottomLeft.x * tex.width() + 0.5f);
-    int x1 = static_cast<int>(ci.uvTopRight.x * tex.width() + 0.5f);
-    int y0 = static_cast<int>((1 - ci.uvTopRight.y) * tex.height() + 0.5f);
-    int y1 = static_cast<int>((1 - ci.uvBottomLeft.y) * tex.height() + 0.5f);
+    const Rect r = AtlasRect(f, ci);
     auto centre = [&](int from, int to) {
         double sum = 0, weight = 0;
         for (int y = from; y < to; ++y)
-            for (int x = x0; x < x1; ++x) {
+            for (int x = r.x0; x < r.x1; ++x) {
                 double a = tex.pixels()[(static_cast<size_t>(y) * tex.width() + x) * 4 + 3];
                 sum += a * x;
                 weight += a;
             }
         return weight > 0 ? sum / weight : 0;
     };
-    const int quarter = (y1 - y0) / 4;
-    return centre(y0, y0 + quarter) - centre(y1 - quarter, y1);
+    const int quarter = (r.y1 - r.y0) / 4;
+    return centre(r.y0, r.y0 + quarter) - centre(r.y1 - quarter, r.y1);
 }
 
 struct Drawn {
