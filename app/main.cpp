@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
+#include "foundation/startup/GameHooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     if (windowed)
         engine::Audio::SetBackend(std::make_unique<engine::SdlAudioBackend>());
 
+    Marvolt::Brickmoor::Startup::InstallGameHooks();
     brickmoor_app::RegisterScenes();
     engine::SceneManager::LoadScene(brickmoor_app::FirstScene());
 

@@ -1,6 +1,7 @@
-# Shared build rules: every folder under src/ is one static library named bm_<folder>,
-# built from every .cpp in it; the game libraries may call each other freely, so the
-# executables link them as one group (bm_game) that the linker rescans.
+# Shared build rules: every folder under src/ is one static library named bm_<name>, built
+# from the .cpp files of that folder alone (a sub-folder with a CMakeLists.txt of its own is
+# a library of its own); the game libraries may call each other freely, so the executables
+# link them as one group (bm_game) that the linker rescans.
 
 set(BRICKMOOR_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 set(BRICKMOOR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
@@ -12,13 +13,10 @@ function(brickmoor_warnings target)
   endif()
 endfunction()
 
-# brickmoor_library(<folder> [EXCLUDE <subdir>...] [LIBS <link libs>...])
+# brickmoor_library(<name> [LIBS <link libs>...])
 function(brickmoor_library folder)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(ex IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
-  endforeach()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target bm_${folder})
   if(NOT sources)
     return()

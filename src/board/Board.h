@@ -21,11 +21,11 @@
 #include "board/GameOverEventArgs.h"
 #include "board/GameRetryEventArgs.h"
 #include "board/GameStartEventArgs.h"
-#include "board/Index.h"
 #include "board/MatchingCompleteEventArgs.h"
 #include "board/NewGameStartingEventArgs.h"
 #include "board/StepEventArgs.h"
 #include "board/UndoEventArgs.h"
+#include "common/Index.h"
 #include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
 

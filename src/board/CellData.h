@@ -3,7 +3,7 @@
 
 #include "board/ContentData.h"
 #include "board/IBoardCell.h"
-#include "board/Index.h"
+#include "common/Index.h"
 #include "foundation/Data.h"
 #include "foundation/Nrbf.h"
 

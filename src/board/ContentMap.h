@@ -4,7 +4,7 @@
 // piece is an empty cell. Keys and pieces are shared with the snapshots they came from.
 
 #include "board/ContentData.h"
-#include "board/Index.h"
+#include "common/Index.h"
 #include "foundation/Nrbf.h"
 
 #include <memory>

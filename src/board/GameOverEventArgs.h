@@ -1,7 +1,7 @@
 #pragma once
 // What the end of a game carries: the scores, the highest level, the heroes and the moves.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 
 #include <cstdint>
 #include <string>

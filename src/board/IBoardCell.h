@@ -3,7 +3,7 @@
 // group and the level badge on its piece. The board's Cell implements it; the snapshots and
 // the merge groups are built against it.
 
-#include "board/Index.h"
+#include "common/Index.h"
 
 #include <cstdint>
 #include <memory>

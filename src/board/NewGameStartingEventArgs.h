@@ -1,7 +1,7 @@
 #pragma once
 // The equipped heroes of the game being started.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 
 #include <string>
 #include <vector>

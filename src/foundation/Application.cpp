@@ -6,7 +6,6 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "foundation/MainThreadHelper.h"
-#include "services/Facebook.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,8 +97,8 @@ bool Application::CheckTabletResolution() {
 }
 
 void Application::OnApplicationPause(bool paused) {
-    if (!paused)
-        Facebook::ActivateApp();
+    if (!paused && ReportActivation)
+        ReportActivation();
     Paused.SafeInvoke(paused);
 }
 

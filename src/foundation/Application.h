@@ -7,6 +7,7 @@
 #include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ namespace Marvolt::Brickmoor::App {
 class Application : public Marvolt::SingletonBehaviour<Application> {
 public:
     // True when the game goes to the background, false when it comes back. On coming back
-    // the activation is reported to the social network before any listener hears it.
+    // ReportActivation runs before any listener hears it.
     Event<bool> Paused;
+    // Reports the application's activation to the social network; start-up sets it. Unset,
+    // a resume reports nothing.
+    static inline std::function<void()> ReportActivation;
     // Raised once when the application is quitting.
     Event<> Quit;
 

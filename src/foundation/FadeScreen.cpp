@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
-#include "tutorials/Tutorial.h"
 
 namespace {
 constexpr const char* kSpriteMissing = "Screen sprite not found";
@@ -43,7 +42,7 @@ engine::Tween FadeScreen::In(float value, float duration, engine::Color color, i
 }
 
 engine::Tween FadeScreen::In(float value, float duration, engine::Color color, Action action) {
-    if (Marvolt::Brickmoor::Tutorials::Tutorial::Instance().SwipeCompleted()) {
+    if (SkipFadeWithAction && SkipFadeWithAction()) {
         if (action)
             action();
         return {};

@@ -1,15 +1,10 @@
 #include "foundation/GameSoundManager.h"
 
-#include "board/Board.h"
-#include "board/Cell.h"
-#include "board/GameStartEventArgs.h"
-#include "board/MatchingEventArgs.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
-#include "tournament/RestLeaderboard.h"
 
 #include <algorithm>
 
@@ -17,7 +12,6 @@ namespace Marvolt::Brickmoor {
 
 namespace {
 
-constexpr float EffectsVolume = 0.8f;
 constexpr float LowestMusicVolume = 0.3f;
 constexpr float TrackChangeLead = 3.0f;  // seconds before a league track's end
 constexpr float BoosterThemeLead = 1.5f; // seconds before the booster theme's end
@@ -192,37 +186,7 @@ std::unique_ptr<GameSoundManager> GameSoundManager::FromJson(const nlohmann::jso
     return bank;
 }
 
-GameSoundManager::~GameSoundManager() {
-    *alive = false;
-    Board::GameStarting.Remove(gameStartingHandler);
-    Board::GameStart.Remove(gameStartHandler);
-    Cell::MatchingStart.Remove(matchingStartHandler);
-    fade.Kill();
-}
-
-void GameSoundManager::Initialize() {
-    if (initialized)
-        return;
-    initialized = true;
-    std::weak_ptr<bool> token = alive;
-    gameStartingHandler = Board::GameStarting.Add([this, token](const GameStartEventArgs& e) {
-        if (auto a = token.lock(); a && *a)
-            Board_GameStarting(e);
-    });
-    gameStartHandler = Board::GameStart.Add([this, token](Board& sender, const GameStartEventArgs& e) {
-        if (auto a = token.lock(); a && *a)
-            Board_GameStart(sender, e);
-    });
-    matchingStartHandler = Cell::MatchingStart.Add([this, token](Cell& sender, const MatchingEventArgs& e) {
-        if (auto a = token.lock(); a && *a)
-            Cell_MatchingStart(sender, e);
-    });
-    engine::Audio::SetEffectsVolume(EffectsVolume);
-    leagueChangedHandler = RestLeaderboard::Instance().LeagueChanged.Add([this, token] {
-        if (auto a = token.lock(); a && *a)
-            OnLeagueChanged();
-    });
-}
+GameSoundManager::~GameSoundManager() { fade.Kill(); }
 
 engine::AudioClipPtr GameSoundManager::SwipeRandom() const { return RandomOf(swipe_on_pool); }
 
@@ -289,33 +253,7 @@ void GameSoundManager::DoSoundFade(float endValue, float duration, std::function
 }
 
 const GameSoundManager::Clips& GameSoundManager::GetNowLeagueSoundList() const {
-    switch (RestLeaderboard::Instance().GetNowLeagueType()) {
-    case LeagueType::Bootcamp:
-        return BootCampSounList;
-    case LeagueType::Medieval:
-        return MedievalSoundList;
-    case LeagueType::Modern:
-    case LeagueType::Hitech:
-        return HiTechSoundList;
-    case LeagueType::Ultimate:
-        return UltimateSoundList;
-    default:
-        return QuellaSoundList;
-    }
-}
-
-void GameSoundManager::Board_GameStarting(const GameStartEventArgs&) {
-    Board::GameStarting.Remove(gameStartingHandler);
-    gameStartingHandler = 0;
-    DoSoundFade(0.1f, 0.1f, [this] { PlayMainTheme(); });
-}
-
-void GameSoundManager::Board_GameStart(Board&, const GameStartEventArgs&) {
-    engine::Audio::PlaySound(SwipeRandom(), {.delay = 0.1f, .volume = 0.3f});
-}
-
-void GameSoundManager::Cell_MatchingStart(Cell&, const MatchingEventArgs&) {
-    engine::Audio::PlaySound(Build);
+    return CurrentLeaguePlaylist ? CurrentLeaguePlaylist(*this) : QuellaSoundList;
 }
 
 } // namespace Marvolt::Brickmoor

@@ -2,9 +2,10 @@
 // The game's sound bank: the designer asset "Sound" that names every clip the game plays,
 // one music playlist per league, and the background music: a random track of the current
 // league's playlist, changed with a volume dip near the end of each track, the booster theme
-// that interrupts it, and a new playlist when the league changes. It also plays the board's
-// own sounds (the first swipe of a filled board and the start of a merge). Other screens take
-// clips from it and play them through engine::Audio. Main thread only.
+// that interrupts it, and a new playlist when the league changes. Other screens take clips
+// from it and play them through engine::Audio. The bank names nothing of the game: start-up
+// connects it to the league table and the board (foundation/startup/GameSoundHooks).
+// Main thread only.
 //
 // The asset is JSON: each field names its clip (a file under assets/Sounds/, without
 // extension), each array or list field names its clips in order.
@@ -12,7 +13,6 @@
 #include "engine/AudioClip.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
-#include "foundation/Event.h"
 #include "foundation/TickTimer.h"
 
 #include <nlohmann/json.hpp>
@@ -21,13 +21,7 @@
 #include <memory>
 #include <vector>
 
-class Board;
-class GameStartEventArgs;
-class MatchingEventArgs;
-
 namespace Marvolt::Brickmoor {
-
-class Cell;
 
 class GameSoundManager : public engine::Object {
 public:
@@ -68,10 +62,6 @@ public:
     // The bank an asset describes; a field of the wrong kind is logged and left empty.
     static std::unique_ptr<GameSoundManager> FromJson(const nlohmann::json& json);
 
-    // Follows the board's game start and merges and the league changes; sets the effects
-    // volume to 0.8. Once per run: later calls do nothing.
-    void Initialize();
-
     // A random swipe clip; null when there is none.
     engine::AudioClipPtr SwipeRandom() const;
     // A random clip of a hero turning a piece into a building; null when there is none.
@@ -91,12 +81,11 @@ public:
     // Tweens the music volume to endValue clamped to [0.3, 1], then runs OnComplete. A new
     // fade replaces one under way (whose completion then never runs).
     void DoSoundFade(float endValue, float duration, std::function<void()> OnComplete);
-    // The playlist of the player's current league.
+    // The playlist of the player's current league, as CurrentLeaguePlaylist picks it.
     const Clips& GetNowLeagueSoundList() const;
-
-    void Board_GameStarting(const GameStartEventArgs& e);
-    void Board_GameStart(Board& sender, const GameStartEventArgs& e);
-    void Cell_MatchingStart(Cell& sender, const MatchingEventArgs& e);
+    // Picks the playlist of the player's current league; start-up connects it to the league
+    // table. Unset, every call gets QuellaSoundList.
+    std::function<const Clips&(const GameSoundManager&)> CurrentLeaguePlaylist;
 
     // Every single-clip and clip-list field with its name in the asset.
     struct ClipField {
@@ -113,14 +102,7 @@ public:
     ~GameSoundManager() override;
 
 private:
-    bool initialized = false;
-    HandlerId gameStartingHandler = 0;
-    HandlerId gameStartHandler = 0;
-    HandlerId matchingStartHandler = 0;
-    HandlerId leagueChangedHandler = 0;
     engine::Tween fade;
-    // Lets handlers taken by a raise under way see that the bank is gone.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace Marvolt::Brickmoor

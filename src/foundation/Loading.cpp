@@ -1,8 +1,6 @@
 #include "foundation/Loading.h"
 
 #include "engine/Resettable.h"
-#include "engine/Screen.h"
-#include "tutorials/Tutorial.h"
 
 #include <optional>
 
@@ -44,12 +42,7 @@ bool Loading::IsTallScreen(int width, int height) {
     return static_cast<double>(height) / static_cast<double>(width) >= 2.0;
 }
 
-void Loading::CheckAspectRatio() {
-    const bool tall = IsTallScreen(engine::Screen::width(), engine::Screen::height());
-    Tutorials::Tutorial::Instance().IsSabre = tall;
-    if (tall)
-        E().sabreAspectRatio.SafeInvoke();
-}
+void Loading::OnSabreAspectRatio() { E().sabreAspectRatio.SafeInvoke(); }
 
 void Loading::OnStarted() {
     Events& e = E();

@@ -1,11 +1,11 @@
 #pragma once
-// The loading component of the scene "Loading" and the start-up events that screens and
-// services hook: Started (loading has begun its work), Complete (start-up is done) and
-// SabreAspectRatio (the screen was found tall). Started comes before Complete, each once per
-// run. The tall-screen answer stays in Tutorial::IsSabre for components created later: a
-// subscriber to SabreAspectRatio reads IsSabre in the same step and applies its tall layout
-// at once when it is already set, and removes its handler when it first runs, since the
-// event comes once per check (twice per run on a tall screen).
+// The start-up events that screens and services hook: Started (loading has begun its work),
+// Complete (start-up is done) and SabreAspectRatio (the screen was found tall). Started comes
+// before Complete, each once per run. The loading sequence raises them
+// (foundation/startup/LoadingSequence) and keeps the tall-screen answer in Tutorial::IsSabre
+// for components created later: a subscriber to SabreAspectRatio reads IsSabre in the same
+// step and applies its tall layout at once when it is already set, and removes its handler
+// when it first runs, since the event comes once per check (twice per run on a tall screen).
 
 #include "engine/Component.h"
 #include "foundation/Event.h"
@@ -20,13 +20,12 @@ public:
 
     // Height divided by width, in double precision, is at least 2.
     static bool IsTallScreen(int width, int height);
-    // Writes the answer for the current screen to Tutorial::IsSabre, then raises
-    // SabreAspectRatio when the screen is tall.
-    static void CheckAspectRatio();
 
     // Raise Started and Complete; each is raised once per run, later calls do nothing.
     static void OnStarted();
     static void OnComplete();
+    // Raises SabreAspectRatio (once per tall-screen check).
+    static void OnSabreAspectRatio();
 };
 
 } // namespace Marvolt::Brickmoor::Loading

@@ -4,8 +4,8 @@
 // raised level by level with more cards and, unless they are ads heroes, coins. A hero piece
 // on the board is a plain tile that shows one of the heroes' board pictures.
 
+#include "common/HeroId.h"
 #include "heroes/HeroCardsHolder.h"
-#include "heroes/HeroId.h"
 #include "heroes/HeroInfo.h"
 #include "heroes/HeroUnlockedEventArgs.h"
 #include "heroes/IRepaint.h"

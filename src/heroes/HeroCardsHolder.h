@@ -3,7 +3,7 @@
 // unlock while locked, the next upgrade after), carries any surplus over, unlocks the hero
 // and raises the upgrade badge. Saved with its hero.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 
 #include "foundation/Data.h"
 #include "foundation/Event.h"

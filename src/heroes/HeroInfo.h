@@ -3,9 +3,9 @@
 // flags and the skills. A saved copy is kept inside every saved hero; the current settings
 // replace it when the heroes are bound at start.
 
+#include "common/HeroId.h"
 #include "heroes/BonusHeroProperties.h"
 #include "heroes/HeroAvailable.h"
-#include "heroes/HeroId.h"
 #include "heroes/HeroRarity.h"
 #include "heroes/Rarity.h"
 #include "heroes/SkillInfo.h"

@@ -4,7 +4,7 @@
 // badge recount and the clearing of a hero. Until the heroes controller and the game menu
 // are part of the game, the last three are events here that they will answer.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 
 #include "foundation/Event.h"
 #include "foundation/Singleton.h"

@@ -2,7 +2,7 @@
 // A hero's cards have reached its unlock target: which hero, and the moves made so far in
 // the current game.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 
 class HeroUnlockedEventArgs {
 public:

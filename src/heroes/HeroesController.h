@@ -3,9 +3,9 @@
 // start, the equipped heroes, the unlocked heroes still to be announced, and what the
 // equipped heroes give a game: boosters, score shares and their drops onto the board.
 
+#include "common/HeroId.h"
 #include "heroes/BonusHeroProperties.h"
 #include "heroes/Hero.h"
-#include "heroes/HeroId.h"
 #include "heroes/HeroesData.h"
 #include "heroes/IHeroDropBoard.h"
 #include "heroes/IHeroStepBoard.h"

@@ -3,8 +3,8 @@
 // equipped, the unlocked heroes still to be announced, and whether the ads heroes have had
 // their new badge once.
 
+#include "common/HeroId.h"
 #include "heroes/Hero.h"
-#include "heroes/HeroId.h"
 
 #include "foundation/Data.h"
 #include "foundation/Nrbf.h"

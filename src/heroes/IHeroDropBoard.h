@@ -3,7 +3,7 @@
 // already, whether the refill kept for the current step brought one, and the placing of
 // the hero's piece.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 
 class IHeroDropBoard {
 public:

@@ -3,7 +3,7 @@
 // cell's piece shows, the turning of a hero piece into a building, and (for the repaints)
 // the cells and the paint wave.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 #include "heroes/IRepaintBoard.h"
 
 #include <functional>

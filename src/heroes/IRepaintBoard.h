@@ -3,7 +3,7 @@
 // repaints the target tiles to the hero tile's colour.
 
 #include "board/IBoardCell.h"
-#include "board/Index.h"
+#include "common/Index.h"
 
 #include <functional>
 #include <vector>

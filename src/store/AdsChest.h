@@ -2,7 +2,7 @@
 // A chest earned by watching rewarded videos: the videos counted toward it and the videos it
 // needs. The store keeps a queue of them.
 
-#include "chests/ChestType.h"
+#include "common/ChestType.h"
 #include "foundation/Nrbf.h"
 
 #include <cstdint>

@@ -7,9 +7,9 @@
 // Callers test affordability first; a spend the wallet cannot cover changes nothing, logs a
 // warning and returns false. Main thread only.
 
+#include "common/HeroId.h"
 #include "foundation/Event.h"
 #include "foundation/Manager.h"
-#include "heroes/HeroId.h"
 #include "store/AccrualType.h"
 #include "store/AdsChest.h"
 #include "store/ConsumableChangeEventArgs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A band of final places of a league table (both ends included) and the chest it earns.
 
-#include "chests/ChestType.h"
+#include "common/ChestType.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The line-up of up to three heroes shown on a league row; an empty slot holds None.
 
-#include "heroes/HeroId.h"
+#include "common/HeroId.h"
 
 #include "foundation/Nrbf.h"
 

@@ -4,11 +4,11 @@
 // cap, the best game is its tournament score, and it may pause, stop for the rest of the
 // tournament or be a much stronger super bot. Rows are ordered by rank. Main thread only.
 
+#include "common/LeagueType.h"
 #include "foundation/Nrbf.h"
 #include "foundation/TickTimer.h"
 #include "foundation/TimeManager.h"
 #include "tournament/Heroes.h"
-#include "tournament/LeagueType.h"
 
 #include <cstdint>
 #include <memory>

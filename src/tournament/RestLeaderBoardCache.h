@@ -3,9 +3,9 @@
 // table, the league the player was in before the last rebuild of the table, and how many
 // more opponents of this tournament may still turn inactive or become super bots.
 
+#include "common/LeagueType.h"
 #include "foundation/Nrbf.h"
 #include "tournament/LeaderboardData.h"
-#include "tournament/LeagueType.h"
 
 #include <memory>
 #include <vector>

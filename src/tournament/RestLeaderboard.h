@@ -3,9 +3,9 @@
 // the counters of inactive and super opponents, and the notice that a new league table was
 // built. Main thread only.
 
+#include "common/LeagueType.h"
 #include "foundation/Event.h"
 #include "foundation/Manager.h"
-#include "tournament/LeagueType.h"
 #include "tournament/RestLeaderBoardCache.h"
 
 #include <functional>

@@ -35,8 +35,9 @@ MonologData::MonologData(std::string message, MentorAlign align) : MonologData()
 
 MonologData::MonologData(MentorAlign align) : MonologData() { Align = align; }
 
-void MonologData::SetAlignByIndexCell(Index::Align indexAlign) {
-    Align = indexAlign == Index::Align::Left ? MentorAlign::Right : MentorAlign::Left;
+void MonologData::SetAlignByIndexCell(int indexAlign) {
+    constexpr int CellOnTheLeft = 1;
+    Align = indexAlign == CellOnTheLeft ? MentorAlign::Right : MentorAlign::Left;
 }
 
 } // namespace Marvolt::UI

@@ -2,7 +2,6 @@
 // What the mentor says in a monolog: the text, the mentor's mood and side, and the callbacks
 // the monolog runs when it has opened, after each close and once the player has tapped on.
 
-#include "board/Index.h"
 #include "engine/AudioClip.h"
 #include "ui/MentorAlign.h"
 #include "ui/MentorEmotion.h"
@@ -50,9 +49,10 @@ public:
     MonologData& operator=(MonologData&&) = default;
     virtual ~MonologData() = default;
 
-    // Puts the mentor on the side away from a board cell: a cell on the left gives the
-    // right side, any other the left.
-    void SetAlignByIndexCell(Index::Align indexAlign);
+    // Puts the mentor on the side away from a board cell, given as the board numbers the
+    // sides (Index::Align: Right 0, Left 1): a cell on the left gives the right side, any
+    // other value the left.
+    void SetAlignByIndexCell(int indexAlign);
 };
 
 } // namespace Marvolt::UI

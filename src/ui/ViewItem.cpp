@@ -3,7 +3,6 @@
 #include "engine/Audio.h"
 #include "engine/Transform.h"
 #include "foundation/GameSoundManager.h"
-#include "screens/VisualEffect.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
 
@@ -14,10 +13,8 @@ void ViewItem::Start() {}
 void ViewItem::OnClickAnalyticsEvent(TouchItem*) {}
 
 void ViewItem::FXOnDown(TouchItem* item) {
-    if (!item)
-        return;
-    if (auto* effects = VisualEffect::Instance())
-        effects->ClickFX(item->transform()->position());
+    if (item && ClickEffect)
+        ClickEffect(item->transform()->position());
 }
 
 void ViewItem::PositiveSoundOnClick() { OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().click); }

@@ -6,7 +6,10 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "ui/PopupID.h"
+
+#include <functional>
 
 class TouchItem;
 
@@ -20,7 +23,11 @@ public:
 
     virtual void OnClickAnalyticsEvent(TouchItem* uiItem);
     // The click particle effect at the item's world position.
+    // Plays ClickEffect at the item's world position.
     virtual void FXOnDown(TouchItem* item);
+    // The click particle effect at a world position; the game's effects set it while they
+    // are in the scene (screens/VisualEffect). Unset, a press shows no effect.
+    static inline std::function<void(engine::Vector3)> ClickEffect;
     // The sound bank's "click", once.
     virtual void PositiveSoundOnClick();
     // The sound bank's "click_back", once.

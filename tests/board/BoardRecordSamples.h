@@ -6,10 +6,10 @@
 #include "board/BoardData.h"
 #include "board/CellData.h"
 #include "board/ContentData.h"
-#include "board/Index.h"
 #include "board/LevelInfo.h"
 #include "board/MatchingData.h"
 #include "board/SessionData.h"
+#include "common/Index.h"
 
 #include <memory>
 

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/Screen.h"
-#include "services/Facebook.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +17,25 @@ using Marvolt::Brickmoor::App::Application;
 
 namespace {
 
-class RecordingSdk : public Facebook::Sdk {
-public:
-    explicit RecordingSdk(std::vector<std::string>& calls) : calls_(calls) {}
-    bool IsInitialized() const override { return initialized; }
-    void Init() override {
-        initialized = true;
-        calls_.push_back("social init");
-    }
-    void ActivateApp() override { calls_.push_back("social activate"); }
-    bool initialized = false;
-
-private:
-    std::vector<std::string>& calls_;
-};
-
 class ApplicationTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Marvolt::MainThreadHelper::Instance()->Init();
-        sdk = std::make_shared<RecordingSdk>(calls);
-        Facebook::SetSdk(sdk);
+        Application::ReportActivation = [this] {
+            calls.push_back("activation reported");
+        };
         app = Application::Instance();
         ASSERT_NE(app, nullptr);
         app->Paused.Add([this](bool paused) { calls.push_back(paused ? "paused" : "resumed"); });
         app->Quit.Add([this] { calls.push_back("quit"); });
         Step();
     }
+    void TearDown() override {
+        Application::ReportActivation = nullptr;
+        EngineFixture::TearDown();
+    }
     std::vector<std::string> calls;
-    std::shared_ptr<RecordingSdk> sdk;
     Application* app = nullptr;
 };
 
@@ -57,21 +45,14 @@ TEST_F(ApplicationTest, PauseResumeAndQuitReachTheGameInOrder) {
     engine::Engine::SetPaused(true);
     engine::Engine::SetPaused(false);
     engine::Engine::Stop();
-    EXPECT_EQ(calls, (std::vector<std::string>{"paused", "social init", "social activate", "resumed",
-                                               "paused", "social activate", "resumed", "quit"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"paused", "activation reported", "resumed", "paused",
+                                               "activation reported", "resumed", "quit"}));
     EXPECT_EQ(Application::Instance(), nullptr) << "no application object once quitting";
     ASSERT_TRUE(engine::Engine::Start(Config()));
 }
 
-TEST_F(ApplicationTest, OffThePhonePlayersTheActivationIsNotReported) {
-    engine::Platform::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-    engine::Engine::SetPaused(true);
-    engine::Engine::SetPaused(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"paused", "resumed"}));
-
-    Facebook::SetSdk(nullptr); // no social service on the device: nothing to report to
-    engine::Platform::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-    calls.clear();
+TEST_F(ApplicationTest, WithoutAnActivationReportAResumeOnlyReachesTheGame) {
+    Application::ReportActivation = nullptr;
     engine::Engine::SetPaused(true);
     engine::Engine::SetPaused(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"paused", "resumed"}));

@@ -4,7 +4,6 @@
 #include "engine/Rendering.h"
 #include "engine/Tweens.h"
 #include "support/EngineFixture.h"
-#include "tutorials/Tutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 #include <string>
 
 using engine::Color;
-using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 namespace {
 
@@ -70,36 +68,39 @@ TEST_F(FadeScreenTest, InSetsTheSortingBeforeFading) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(FadeScreenTest, InWithAnActionFadesOnlyBeforeTheSwipeTutorialIsDone) {
+TEST_F(FadeScreenTest, InWithAnActionFadesUnlessTheGameSaysToSkip) {
     struct Case {
         const char* name;
-        bool swipeCompleted;
+        bool (*gate)(); // the game's answer; null: no gate set
+        bool skip;
         int callsAtOnce;
         bool drawnAtOnce;
     };
     const Case cases[] = {
-        {"first start: fades, then the action", false, 0, true},
-        {"swipe tutorial done: the action at once, nothing fades", true, 1, false},
+        {"no gate: fades, then the action", nullptr, false, 0, true},
+        {"the game says fade: fades, then the action", [] { return false; }, false, 0, true},
+        {"the game says skip: the action at once, nothing fades", [] { return true; }, true, 1, false},
     };
     for (const auto& c : cases) {
         Restart();
-        Tutorial::Instance().SetSwipeCompleted(c.swipeCompleted);
+        FadeScreen::SkipFadeWithAction = c.gate;
         FadeScreen* fade = MakeFade();
         sprite->color = {0, 1, 0, 0.25f};
         int calls = 0;
         engine::Tween tween = fade->In(1, 0.2f, Color::White(), [&] { ++calls; });
         EXPECT_EQ(calls, c.callsAtOnce) << c.name;
         EXPECT_EQ(sprite->enabled(), c.drawnAtOnce) << c.name;
-        EXPECT_EQ(tween.IsActive(), !c.swipeCompleted) << c.name;
+        EXPECT_EQ(tween.IsActive(), !c.skip) << c.name;
         Advance(0.1f);
         EXPECT_EQ(calls, c.callsAtOnce) << c.name << ": half way";
         Advance(0.2f);
         EXPECT_EQ(calls, 1) << c.name << ": once in all";
-        if (c.swipeCompleted)
+        if (c.skip)
             ExpectColor(sprite->color, {0, 1, 0, 0.25f}, std::string(c.name) + ": screen left as it was");
         else
             ExpectColor(sprite->color, Color::White(), c.name);
     }
+    FadeScreen::SkipFadeWithAction = nullptr;
 }
 
 TEST_F(FadeScreenTest, OutRunsTheActionWhileStillDrawnThenPutsTheSpriteToRest) {

@@ -1,14 +1,7 @@
 #include "foundation/GameSoundManager.h"
 
-#include "board/Board.h"
-#include "board/Cell.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
+#include "GameSoundTesting.h"
 #include "engine/Resources.h"
-#include "foundation/GlobalTimer.h"
-#include "foundation/MainThreadHelper.h"
-#include "support/EngineFixture.h"
-#include "tournament/RestLeaderboard.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,42 +14,16 @@
 #include <vector>
 
 using engine::Audio;
-using engine::NullAudioBackend;
-using Marvolt::Brickmoor::GameSoundManager;
 
 namespace {
 
-class GameSoundManagerTest : public testing_support::EngineFixture {
+class GameSoundManagerTest : public sound_testing::GameSoundFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Marvolt::MainThreadHelper::Instance()->Init();
-        Marvolt::GlobalTimer::Start();
-    }
-    void TearDown() override {
-        Board::ClearStaticEvents();
-        Marvolt::Brickmoor::Cell::MatchingStart.Clear();
-        EngineFixture::TearDown();
-    }
-    static NullAudioBackend& Recorder() { return *Audio::recorder(); }
-    static void SetLeague(LeagueType league) {
-        auto row = std::make_shared<LeaderboardData>();
-        row->LeagueType = league;
-        RestLeaderboard::Instance().Data().PlayerToday = row;
-    }
-    // The music started so far: clip name and looping, in order.
-    static std::vector<std::pair<std::string, bool>> MusicStarts() {
-        std::vector<std::pair<std::string, bool>> out;
-        for (const auto& r : Recorder().records())
-            if (r.kind == NullAudioBackend::Kind::Music)
-                out.emplace_back(r.clip, r.loop);
-        return out;
-    }
-    static std::vector<std::string> Names(const GameSoundManager::Clips& clips) {
-        std::vector<std::string> out;
-        for (const auto& c : clips)
-            out.push_back(c ? c->name : "<none>");
-        return out;
+    // The game picks this playlist as the player's league's.
+    static void PickPlaylist(GameSoundManager& bank, GameSoundManager::Clips GameSoundManager::*playlist) {
+        bank.CurrentLeaguePlaylist = [playlist](const GameSoundManager& b) -> const auto& {
+            return b.*playlist;
+        };
     }
 };
 
@@ -180,34 +147,22 @@ TEST_F(GameSoundManagerTest, RandomClipsComeFromTheirArraysAndReachEveryEntry) {
     EXPECT_EQ(heroes, all(bank.heroesTurnToBuild));
 }
 
-TEST_F(GameSoundManagerTest, EachLeagueHasItsPlaylist) {
+TEST_F(GameSoundManagerTest, TheGamePicksTheLeaguePlaylistAndQuellasPlaysUntilItDoes) {
     auto& bank = GameSoundManager::Instance();
-    struct Case {
-        LeagueType league;
-        const GameSoundManager::Clips* playlist;
-        const char* name;
-    };
-    const Case cases[] = {
-        {LeagueType::None, &bank.QuellaSoundList, "None"},
-        {LeagueType::Bootcamp, &bank.BootCampSounList, "Bootcamp"},
-        {LeagueType::Quella, &bank.QuellaSoundList, "Quella"},
-        {LeagueType::Medieval, &bank.MedievalSoundList, "Medieval"},
-        {LeagueType::Modern, &bank.HiTechSoundList, "Modern"},
-        {LeagueType::Hitech, &bank.HiTechSoundList, "Hitech"},
-        {LeagueType::Ultimate, &bank.UltimateSoundList, "Ultimate"},
-        {static_cast<LeagueType>(42), &bank.QuellaSoundList, "unknown 42"},
-    };
-    EXPECT_EQ(&bank.GetNowLeagueSoundList(), &bank.BootCampSounList) << "a player without a row";
-    for (const Case& c : cases) {
-        SetLeague(c.league);
-        EXPECT_EQ(&bank.GetNowLeagueSoundList(), c.playlist) << c.name;
-    }
+    EXPECT_EQ(&bank.GetNowLeagueSoundList(), &bank.QuellaSoundList) << "nothing picks yet";
+    PickPlaylist(bank, &GameSoundManager::UltimateSoundList);
+    EXPECT_EQ(&bank.GetNowLeagueSoundList(), &bank.UltimateSoundList);
+    bank.PlayMainTheme();
+    auto ultimate = Names(bank.UltimateSoundList);
+    ASSERT_EQ(MusicStarts().size(), 1u);
+    EXPECT_NE(std::find(ultimate.begin(), ultimate.end(), MusicStarts()[0].first), ultimate.end());
 }
 
 // Bootcamp's playlist has two tracks of 6 s: a random one plays once, 3 s before its end
 // the music dips for 3 s, then the other one loops for good.
 TEST_F(GameSoundManagerTest, ATwoTrackPlaylistPlaysOneThenLoopsTheOther) {
     auto& bank = GameSoundManager::Instance();
+    PickPlaylist(bank, &GameSoundManager::BootCampSounList);
     ASSERT_EQ(bank.BootCampSounList.size(), 2u);
     bank.PlayMainTheme();
     auto starts = MusicStarts();
@@ -227,8 +182,8 @@ TEST_F(GameSoundManagerTest, ATwoTrackPlaylistPlaysOneThenLoopsTheOther) {
 }
 
 TEST_F(GameSoundManagerTest, ALongerPlaylistNeverRepeatsTheTrackJustPlayed) {
-    SetLeague(LeagueType::Medieval);
     auto& bank = GameSoundManager::Instance();
+    PickPlaylist(bank, &GameSoundManager::MedievalSoundList);
     auto tracks = Names(bank.MedievalSoundList);
     ASSERT_EQ(tracks.size(), 3u);
     bank.PlayMainTheme();
@@ -245,8 +200,8 @@ TEST_F(GameSoundManagerTest, ALongerPlaylistNeverRepeatsTheTrackJustPlayed) {
 }
 
 TEST_F(GameSoundManagerTest, AnEmptyPlaylistLoopsTheTrackChosenBefore) {
-    SetLeague(LeagueType::Medieval);
     auto& bank = GameSoundManager::Instance();
+    PickPlaylist(bank, &GameSoundManager::MedievalSoundList);
     bank.PlayMainTheme();
     std::string chosen = MusicStarts().back().first;
     bank.MedievalSoundList.clear();
@@ -255,31 +210,9 @@ TEST_F(GameSoundManagerTest, AnEmptyPlaylistLoopsTheTrackChosenBefore) {
     EXPECT_EQ(Audio::CurrentMusic()->name, chosen);
 }
 
-TEST_F(GameSoundManagerTest, ALeagueChangeDuringTheBoosterThemeDipsAndReturnsToLeagueMusic) {
-    auto& bank = GameSoundManager::Instance();
-    bank.Initialize();
-    bank.PlayMainTheme();
-    bank.PlayBoosterTheme();
-    EXPECT_EQ(MusicStarts().back(), std::make_pair(std::string("BoosterTheme"), false));
-    SetLeague(LeagueType::Ultimate);
-    RestLeaderboard::Instance().LeagueChanged.SafeInvoke();
-    EXPECT_EQ(bank.SoundTimer, nullptr) << "the booster timer is stopped";
-    Advance(2.5f);
-    EXPECT_EQ(MusicStarts().back().first, "BoosterTheme") << "still dipping";
-    EXPECT_LT(Audio::MusicVolume(), 0.5f) << "the dip is under way";
-    EXPECT_GE(Audio::MusicVolume(), 0.3f);
-    Advance(1.0f);
-    auto starts = MusicStarts();
-    auto ultimate = Names(bank.UltimateSoundList);
-    EXPECT_NE(std::find(ultimate.begin(), ultimate.end(), starts.back().first), ultimate.end())
-        << starts.back().first;
-    size_t count = starts.size();
-    Advance(2.0f); // the booster theme's own end would have come here
-    EXPECT_EQ(MusicStarts().size(), count) << "the stopped booster timer never fired";
-}
-
 TEST_F(GameSoundManagerTest, TheBoosterThemeReturnsToLeagueMusicBeforeItsEnd) {
     auto& bank = GameSoundManager::Instance();
+    PickPlaylist(bank, &GameSoundManager::BootCampSounList);
     bank.PlayBoosterTheme();
     Advance(3.1f); // 5 s theme, back 1.5 s before its end (on the tick after)
     EXPECT_EQ(MusicStarts().back().first, "BoosterTheme");
@@ -290,6 +223,7 @@ TEST_F(GameSoundManagerTest, TheBoosterThemeReturnsToLeagueMusicBeforeItsEnd) {
 
 TEST_F(GameSoundManagerTest, TheBoosterThemeDuringATrackChangeIsNotCutShort) {
     auto& bank = GameSoundManager::Instance();
+    PickPlaylist(bank, &GameSoundManager::BootCampSounList);
     bank.PlayMainTheme();
     Advance(4.0f); // the track's timer has ended and the 3 s dip is under way
     ASSERT_LT(Audio::MusicVolume(), 1.0f);
@@ -338,39 +272,6 @@ TEST_F(GameSoundManagerTest, ANewFadeReplacesOneUnderWay) {
     Advance(3.0f);
     EXPECT_EQ(done, std::vector<std::string>{"second"});
     EXPECT_FLOAT_EQ(Audio::MusicVolume(), 1.0f);
-}
-
-TEST_F(GameSoundManagerTest, BoardEventsStartTheMusicOnceAndPlayTheBoardSounds) {
-    auto& bank = GameSoundManager::Instance();
-    bank.Initialize();
-    bank.Initialize(); // a second call adds nothing
-    EXPECT_FLOAT_EQ(Audio::EffectsVolume(), 0.8f);
-
-    Board::GameStarting(GameStartEventArgs::LastGame());
-    EXPECT_TRUE(MusicStarts().empty()) << "the music waits for the short dip";
-    Advance(0.2f);
-    ASSERT_EQ(MusicStarts().size(), 1u);
-    Board::GameStarting(GameStartEventArgs::NewGame());
-    Advance(0.2f);
-    EXPECT_EQ(MusicStarts().size(), 1u) << "only the run's first game start starts the music";
-
-    Recorder().Clear();
-    Board::GameStart(*Board::Instance(), GameStartEventArgs::NewGame());
-    Advance(0.2f);
-    auto effects = Recorder().Effects();
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_EQ(effects[0].clip.rfind("swipe_on_pool_", 0), 0u) << effects[0].clip;
-    EXPECT_FLOAT_EQ(effects[0].delay, 0.1f);
-    EXPECT_FLOAT_EQ(effects[0].volume, 0.3f);
-
-    Recorder().Clear();
-    auto* object = engine::GameObject::Create("Cell");
-    auto* cell = object->AddComponent<Marvolt::Brickmoor::Cell>();
-    Marvolt::Brickmoor::Cell::MatchingStart(*cell, MatchingEventArgs{});
-    effects = Recorder().Effects();
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_EQ(effects[0].clip, "Build");
-    EXPECT_FLOAT_EQ(effects[0].volume, 1.0f);
 }
 
 } // namespace

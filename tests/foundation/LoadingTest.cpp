@@ -1,38 +1,14 @@
 #include "foundation/Loading.h"
 #include "support/EngineFixture.h"
-#include "tutorials/Tutorial.h"
-
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using Marvolt::HandlerId;
 using Marvolt::Brickmoor::Loading::Loading;
-using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 namespace {
-
-// A screen part with a tall layout, hooked the way every such part hooks it.
-class TallLayoutPart : public engine::Component {
-public:
-    int applied = 0;
-    void Awake() override {
-        handler = Loading::SabreAspectRatio().Add([this] { OnSabreAspectRatio(); });
-        if (Tutorial::Instance().IsSabre)
-            OnSabreAspectRatio();
-    }
-
-private:
-    void OnSabreAspectRatio() {
-        Loading::SabreAspectRatio().Remove(handler);
-        ++applied;
-    }
-    HandlerId handler = 0;
-};
 
 class LoadingTest : public testing_support::EngineFixture {};
 
@@ -46,48 +22,22 @@ TEST_F(LoadingTest, TheScreenIsTallFromTwiceItsWidth) {
     const Case cases[] = {
         {1080, 2160, true}, {1080, 2159, false}, {1080, 1920, false},
         {1440, 3200, true}, {720, 1440, true},   {2160, 1080, false},
+        {0, 2160, false},   {1080, 0, false},    {-1080, -2160, false},
     };
     for (const Case& c : cases) {
         const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
-        Restart();
-        int raised = 0;
-        Loading::SabreAspectRatio().Add([&] { ++raised; });
-        engine::Screen::SetSize(c.width, c.height);
-        EXPECT_FALSE(Tutorial::Instance().IsSabre) << name << ": false at launch";
-        Loading::CheckAspectRatio();
-        Loading::CheckAspectRatio(); // start-up checks twice
         EXPECT_EQ(Loading::IsTallScreen(c.width, c.height), c.tall) << name;
-        EXPECT_EQ(Tutorial::Instance().IsSabre, c.tall) << name;
-        EXPECT_EQ(raised, c.tall ? 2 : 0) << name;
     }
-    EXPECT_FALSE(Loading::IsTallScreen(0, 2160));
-    EXPECT_FALSE(Loading::IsTallScreen(1080, 0));
-    EXPECT_FALSE(Loading::IsTallScreen(-1080, -2160));
 }
 
-TEST_F(LoadingTest, ATallLayoutIsAppliedOnceWhetherThePartCameBeforeOrAfterTheEvent) {
-    engine::Screen::SetSize(1080, 2160);
-    auto* early = engine::GameObject::Create("Early")->AddComponent<TallLayoutPart>();
-    EXPECT_EQ(early->applied, 0);
-
-    Loading::CheckAspectRatio();
-    auto* late = engine::GameObject::Create("Late")->AddComponent<TallLayoutPart>();
-    Loading::CheckAspectRatio(); // at completion, the event comes again
-
-    EXPECT_EQ(early->applied, 1) << "handled once although raised twice";
-    EXPECT_EQ(late->applied, 1) << "created after the event, it reads IsSabre";
-    EXPECT_FALSE(Loading::SabreAspectRatio().HasHandlers());
-}
-
-TEST_F(LoadingTest, OnAScreenThatIsNotTallNoPartTakesTheTallLayout) {
-    engine::Screen::SetSize(1080, 1920);
-    auto* early = engine::GameObject::Create("Early")->AddComponent<TallLayoutPart>();
-    Loading::CheckAspectRatio();
-    auto* late = engine::GameObject::Create("Late")->AddComponent<TallLayoutPart>();
-    Loading::CheckAspectRatio();
-    EXPECT_EQ(early->applied, 0);
-    EXPECT_EQ(late->applied, 0);
-    EXPECT_FALSE(Tutorial::Instance().IsSabre);
+TEST_F(LoadingTest, EachTallScreenCheckRaisesTheEventToItsCurrentHandlers) {
+    std::vector<std::string> heard;
+    auto first = Loading::SabreAspectRatio().Add([&] { heard.push_back("first"); });
+    Loading::SabreAspectRatio().Add([&] { heard.push_back("second"); });
+    Loading::OnSabreAspectRatio();
+    Loading::SabreAspectRatio().Remove(first);
+    Loading::OnSabreAspectRatio(); // the sequence checks again at completion
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
 }
 
 TEST_F(LoadingTest, StartedComesBeforeCompleteAndEachOnce) {

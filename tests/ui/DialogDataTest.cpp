@@ -48,7 +48,7 @@ TEST_F(DialogDataTest, EachConstructorSetsTheMonologPartAndLeavesTheCallbacksEmp
 TEST_F(DialogDataTest, ADialogIsAMonologToTheMentor) {
     auto dialog = std::make_shared<DialogData>("sure?", MentorEmotion::Panic, MentorAlign::Right);
     std::shared_ptr<Marvolt::UI::MonologData> asMonolog = dialog;
-    asMonolog->SetAlignByIndexCell(Index::Align::Right);
+    asMonolog->SetAlignByIndexCell(0); // a cell on the right
     EXPECT_EQ(dialog->Align, MentorAlign::Left);
     EXPECT_EQ(asMonolog->Emotion, MentorEmotion::Panic);
 }

@@ -65,26 +65,20 @@ TEST_F(MonologDataTest, EachConstructorSetsOnlyWhatItNames) {
 TEST_F(MonologDataTest, TheMentorStandsOnTheSideAwayFromTheCell) {
     struct Case {
         const char* name;
-        Index cell;
-        Index::Align side;
+        int side; // as the board numbers a cell's side: Right 0, Left 1
         MentorAlign mentor;
     };
     const Case cases[] = {
-        {"column 0", Index(0, 2), Index::Align::Left, MentorAlign::Right},
-        {"column 1", Index(1, 0), Index::Align::Left, MentorAlign::Right},
-        {"column 2", Index(2, 3), Index::Align::Right, MentorAlign::Left},
-        {"column 3", Index(3, 1), Index::Align::Right, MentorAlign::Left},
+        {"a cell on the left", 1, MentorAlign::Right},
+        {"a cell on the right", 0, MentorAlign::Left},
+        {"a side the board does not have", 5, MentorAlign::Left},
+        {"a negative side", -1, MentorAlign::Left},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(c.cell.MyAlign(), c.side) << c.name;
         for (MentorAlign before : {MentorAlign::Left, MentorAlign::Center, MentorAlign::Right}) {
             MonologData data(before);
-            data.SetAlignByIndexCell(c.cell.MyAlign());
+            data.SetAlignByIndexCell(c.side);
             EXPECT_EQ(data.Align, c.mentor) << c.name << " from " << static_cast<int>(before);
         }
     }
-    // A side the board does not have counts as not left.
-    MonologData data;
-    data.SetAlignByIndexCell(static_cast<Index::Align>(5));
-    EXPECT_EQ(data.Align, MentorAlign::Left);
 }

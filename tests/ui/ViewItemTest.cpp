@@ -2,9 +2,10 @@
 
 #include "ViewTestScene.h"
 #include "engine/Transform.h"
-#include "screens/VisualEffect.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
+
+#include <vector>
 
 using engine::LogLevel;
 using Marvolt::UI::View;
@@ -57,20 +58,26 @@ TEST_F(ViewItemTest, OpenPopupQueuesOnlyWhenTheScreenAllows) {
     EXPECT_EQ(PopupManager::Head().id(), PopupID::ExitDialog);
 }
 
-TEST_F(ViewItemTest, ThePressEffectPlaysNearerTheViewerOrIsReportedMissing) {
+TEST_F(ViewItemTest, APressPlaysTheClickEffectAtTheItemWhenTheGameHasSetOne) {
     auto* view = Make<View>("Menu", false);
     auto* button = engine::GameObject::Create("Button")->AddComponent<TouchItem>();
-    button->transform()->SetPosition({2, 3, 0});
+    button->transform()->SetPosition({2, 3, 0.5f});
 
+    logs->Clear();
     view->FXOnDown(button);
-    EXPECT_TRUE(logs->Has(LogLevel::Info, "Click fx is missing")) << "no effect set";
+    EXPECT_TRUE(logs->Lines().empty()) << "without an effect a press shows nothing and says nothing";
 
-    auto* fx = engine::GameObject::Create("ClickFX")->AddComponent<engine::ParticleSystem>();
-    VisualEffect::Instance()->clickFX = fx;
+    std::vector<engine::Vector3> played;
+    Marvolt::UI::ViewItem::ClickEffect = [&](engine::Vector3 at) {
+        played.push_back(at);
+    };
     view->FXOnDown(button);
-    EXPECT_FLOAT_EQ(fx->transform()->position().x, 2);
-    EXPECT_FLOAT_EQ(fx->transform()->position().y, 3);
-    EXPECT_FLOAT_EQ(fx->transform()->position().z, -1);
+    view->FXOnDown(nullptr);
+    Marvolt::UI::ViewItem::ClickEffect = nullptr;
+    ASSERT_EQ(played.size(), 1u) << "no item, no effect";
+    EXPECT_FLOAT_EQ(played[0].x, 2);
+    EXPECT_FLOAT_EQ(played[0].y, 3);
+    EXPECT_FLOAT_EQ(played[0].z, 0.5f);
 }
 
 } // namespace

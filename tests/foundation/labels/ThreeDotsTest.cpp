@@ -1,4 +1,4 @@
-#include "foundation/ThreeDots.h"
+#include "foundation/labels/ThreeDots.h"
 
 #include "engine/GameObject.h"
 #include "support/EngineFixture.h"

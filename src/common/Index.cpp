@@ -1,4 +1,4 @@
-#include "board/Index.h"
+#include "common/Index.h"
 
 const Index Index::zero(0, 0);
 const Index Index::up(0, 1);

@@ -1,4 +1,4 @@
-#include "foundation/TimerView.h"
+#include "foundation/labels/TimerView.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "foundation/TimerView.h"
+#include "foundation/labels/TimerView.h"
 
 #include "engine/Font.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,7 @@
-#include "board/Index.h"
+#include "common/Index.h"
+
+#include "support/EngineFixture.h"
+#include "ui/MonologData.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,29 @@ TEST(IndexTest, DirectionOffsets) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.offset, c.want) << c.name;
+}
+
+// A monolog about a cell puts the mentor on the other side of the board.
+class IndexMonologTest : public testing_support::EngineFixture {};
+
+TEST_F(IndexMonologTest, TheMentorStandsOnTheSideAwayFromTheCell) {
+    using Marvolt::UI::MonologData;
+    struct Case {
+        const char* name;
+        Index cell;
+        MentorAlign mentor;
+    };
+    const Case cases[] = {
+        {"column 0", Index(0, 2), MentorAlign::Right},
+        {"column 1", Index(1, 0), MentorAlign::Right},
+        {"column 2", Index(2, 3), MentorAlign::Left},
+        {"column 3", Index(3, 1), MentorAlign::Left},
+    };
+    for (const auto& c : cases) {
+        MonologData data(MentorAlign::Center);
+        data.SetAlignByIndexCell(static_cast<int>(c.cell.MyAlign()));
+        EXPECT_EQ(data.Align, c.mentor) << c.name;
+    }
 }
 
 } // namespace

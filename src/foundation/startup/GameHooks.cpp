@@ -1,0 +1,24 @@
+#include "foundation/startup/GameHooks.h"
+
+#include "engine/Resettable.h"
+#include "foundation/Application.h"
+#include "foundation/FadeScreen.h"
+#include "services/Facebook.h"
+#include "tutorials/Tutorial.h"
+
+namespace Marvolt::Brickmoor::Startup {
+
+void InstallGameHooks() {
+    FadeScreen::SkipFadeWithAction = [] {
+        return Tutorials::Tutorial::Instance().SwipeCompleted();
+    };
+    App::Application::ReportActivation = [] {
+        Facebook::ActivateApp();
+    };
+    engine::Resettable::Register([] {
+        FadeScreen::SkipFadeWithAction = nullptr;
+        App::Application::ReportActivation = nullptr;
+    });
+}
+
+} // namespace Marvolt::Brickmoor::Startup

@@ -1,0 +1,123 @@
+#include "foundation/startup/GameHooks.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/Rendering.h"
+#include "foundation/Application.h"
+#include "foundation/FadeScreen.h"
+#include "foundation/MainThreadHelper.h"
+#include "services/Facebook.h"
+#include "support/EngineFixture.h"
+#include "tutorials/Tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Marvolt::Brickmoor::App::Application;
+using Marvolt::Brickmoor::Startup::InstallGameHooks;
+using Marvolt::Brickmoor::Tutorials::Tutorial;
+
+namespace {
+
+class RecordingSdk : public Facebook::Sdk {
+public:
+    explicit RecordingSdk(std::vector<std::string>& calls) : calls_(calls) {}
+    bool IsInitialized() const override { return initialized; }
+    void Init() override {
+        initialized = true;
+        calls_.push_back("social init");
+    }
+    void ActivateApp() override { calls_.push_back("social activate"); }
+    bool initialized = false;
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+class GameHooksTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        InstallGameHooks();
+    }
+    // The application object with its pause, resume and quit written to calls.
+    Application* RecordedApplication() {
+        Marvolt::MainThreadHelper::Instance()->Init();
+        Facebook::SetSdk(sdk);
+        Application* app = Application::Instance();
+        app->Paused.Add([this](bool paused) { calls.push_back(paused ? "paused" : "resumed"); });
+        app->Quit.Add([this] { calls.push_back("quit"); });
+        Step();
+        return app;
+    }
+    std::vector<std::string> calls;
+    std::shared_ptr<RecordingSdk> sdk = std::make_shared<RecordingSdk>(calls);
+};
+
+TEST_F(GameHooksTest, OnThePhonesEveryResumeReportsTheActivationBeforeTheGameHearsIt) {
+    ASSERT_NE(RecordedApplication(), nullptr);
+    engine::Engine::SetPaused(true);
+    engine::Engine::SetPaused(false);
+    engine::Engine::SetPaused(true);
+    engine::Engine::SetPaused(false);
+    engine::Engine::Stop();
+    EXPECT_EQ(calls, (std::vector<std::string>{"paused", "social init", "social activate", "resumed",
+                                               "paused", "social activate", "resumed", "quit"}));
+    ASSERT_TRUE(engine::Engine::Start(Config()));
+}
+
+TEST_F(GameHooksTest, OffThePhonePlayersTheActivationIsNotReported) {
+    ASSERT_NE(RecordedApplication(), nullptr);
+    engine::Platform::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    engine::Engine::SetPaused(true);
+    engine::Engine::SetPaused(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"paused", "resumed"}));
+
+    Facebook::SetSdk(nullptr); // no social service on the device: nothing to report to
+    engine::Platform::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    calls.clear();
+    engine::Engine::SetPaused(true);
+    engine::Engine::SetPaused(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"paused", "resumed"}));
+}
+
+// The swipe tutorial's flag as the previous run saved it decides.
+TEST_F(GameHooksTest, AFadeWithAnActionFadesOnlyBeforeTheSwipeTutorialIsDone) {
+    struct Case {
+        const char* name;
+        bool swipeCompleted;
+        bool fades;
+    };
+    const Case cases[] = {
+        {"first start: fades, then the action", false, true},
+        {"swipe tutorial done: the action at once, nothing fades", true, false},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        Tutorial::SetSwipeCompleted(c.swipeCompleted);
+        Restart(); // the next launch
+        InstallGameHooks();
+        auto* go = engine::GameObject::Create("FadeScreenFX", nullptr, false);
+        go->AddComponent<engine::SpriteRenderer>()->sprite = "fade";
+        auto* fade = go->AddComponent<FadeScreen>();
+        go->SetActive(true);
+        int calls = 0;
+        engine::Tween tween = fade->In(1, 0.2f, engine::Color::White(), [&] { ++calls; });
+        EXPECT_EQ(tween.IsActive(), c.fades) << c.name;
+        EXPECT_EQ(calls, c.fades ? 0 : 1) << c.name;
+        Advance(0.3f);
+        EXPECT_EQ(calls, 1) << c.name << ": once in all";
+    }
+}
+
+TEST_F(GameHooksTest, AResetRemovesTheHooks) {
+    Restart();
+    EXPECT_FALSE(FadeScreen::SkipFadeWithAction);
+    EXPECT_FALSE(Application::ReportActivation);
+}
+
+} // namespace
