@@ -39,7 +39,16 @@ void Writer::MemberTypeInfo(const MemberType& type) {
 
 void Writer::BeginClass(int32_t id, std::string_view name, std::string_view library,
                         const std::vector<std::pair<std::string_view, MemberType>>& members) {
-    auto [it, fresh] = classes_.try_emplace(std::string(name), id);
+    // A class is written once per member list, as the runtime does: an empty dictionary has
+    // fewer members than a filled one of the same class.
+    std::string key(name);
+    for (const auto& [memberName, type] : members) {
+        key += '\0';
+        key += memberName;
+        key += ':' + std::to_string(static_cast<int>(type.binary)) + '.' +
+               std::to_string(static_cast<int>(type.primitive)) + '.' + type.className;
+    }
+    auto [it, fresh] = classes_.try_emplace(std::move(key), id);
     if (!fresh) {
         out.U8(static_cast<uint8_t>(RecordType::ClassWithId));
         out.I32(id);

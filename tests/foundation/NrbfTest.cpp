@@ -292,3 +292,32 @@ TEST(NrbfTest, DatesKeepTheirKind) {
             .ticks,
         639079560000000000LL);
 }
+
+namespace {
+// Two maps of one class: an empty map is saved with fewer members than a filled one.
+class TwoMaps : public Marvolt::Data::Data {
+public:
+    Nrbf::Dictionary<std::string, int32_t> first;
+    Nrbf::Dictionary<std::string, int32_t> second;
+    NRBF_RECORD("Marvolt.Brickmoor.Checks.TwoMaps")
+    template <class F> static void NrbfFields(F& f) {
+        f("first", &TwoMaps::first);
+        f("second", &TwoMaps::second);
+    }
+};
+} // namespace
+
+TEST(NrbfTest, AnEmptyAndAFilledMapOfOneClassReadBack) {
+    for (bool emptyFirst : {true, false}) {
+        SCOPED_TRACE(emptyFirst ? "the empty map first" : "the filled map first");
+        TwoMaps maps;
+        (emptyFirst ? maps.second : maps.first).Add("coins", 7);
+        auto back = Nrbf::Decode<TwoMaps>(Nrbf::Encode(maps));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->first.size(), emptyFirst ? 0u : 1u);
+        EXPECT_EQ(back->second.size(), emptyFirst ? 1u : 0u);
+        const auto& filled = emptyFirst ? back->second : back->first;
+        ASSERT_TRUE(filled.Find("coins"));
+        EXPECT_EQ(*filled.Find("coins"), 7);
+    }
+}
