@@ -21,6 +21,7 @@
 #include "board/GameOverEventArgs.h"
 #include "board/GameRetryEventArgs.h"
 #include "board/GameStartEventArgs.h"
+#include "board/IndexMap.h"
 #include "board/MatchingCompleteEventArgs.h"
 #include "board/NewGameStartingEventArgs.h"
 #include "board/StepEventArgs.h"
@@ -29,18 +30,27 @@
 #include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Marvolt::Brickmoor {
 class Cell;
 }
+class CellData;
+class MatchingData;
+class RepaintData;
 
 class Board : public Marvolt::SingletonBehaviour<Board> {
 public:
     using Cell = Marvolt::Brickmoor::Cell;
 
     static constexpr int Size = 4;
+
+    // The bonus earned this game by clearing level-24 buildings; 0 at every new game, set
+    // back by an undo.
+    static inline uint64_t Building24LevelScore = 0;
 
     // Static events: one per process; subscribers stay until they remove themselves.
 
@@ -101,6 +111,17 @@ public:
     // forgets the static events' subscribers.
     Board();
 
-    // Forgets every static event's subscribers (a test's fresh start).
+    // Forgets every static event's subscribers and the game's level-24 bonus (a test's fresh
+    // start).
     static void ClearStaticEvents();
+
+    // The undo of a step, called by the saved progress once it has stepped back: each raises
+    // UndoStarting with its operation and refuses missing data with a warning. The reversal
+    // is not animated yet: the board settles on the step it returns to at once (UseUndo).
+    void UnMatching(const std::shared_ptr<MatchingData>& matchedData,
+                    const std::shared_ptr<RepaintData>& repaintData);
+    void UnDestroy(const std::shared_ptr<CellData>& cellData);
+    void UndoShuffle(const IndexMap& shuffleData);
+    // The end of an undo: the board is the current step's board; that step is saved again.
+    void UseUndo();
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The kinds of a saved step.
 
+#include "foundation/Nrbf.h"
+
 enum class ProgressOperationType {
     Null = 0,
     Destroy = 1,
@@ -9,3 +11,4 @@ enum class ProgressOperationType {
     Repaint = 4,
     Building24LevelDestroy = 5
 };
+NRBF_ENUM(ProgressOperationType, "ProgressOperationType")

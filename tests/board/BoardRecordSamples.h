@@ -8,6 +8,9 @@
 #include "board/ContentData.h"
 #include "board/LevelInfo.h"
 #include "board/MatchingData.h"
+#include "board/ProgressData.h"
+#include "board/ProgressInfo.h"
+#include "board/RepaintData.h"
 #include "board/SessionData.h"
 #include "common/Index.h"
 
@@ -64,6 +67,37 @@ inline std::shared_ptr<SessionData> MakeSampleSessionData() {
     data->countVideoForUseChange = 4;
     data->sessionsPlayedCount = 7;
     return data;
+}
+
+inline std::shared_ptr<RepaintData> MakeSampleRepaintData() {
+    return std::make_shared<RepaintData>(Index(3, 1), "1.12");
+}
+
+// A merge step with every field set: the board after it, the refill (its first piece shared
+// with the board), shuffle pairs, a destroyed cell, the hero's repaint and the bonus.
+inline std::shared_ptr<ProgressData> MakeSampleProgressData() {
+    auto step = std::make_shared<ProgressData>();
+    step->BoardData = MakeSampleBoardData();
+    step->Operation = ProgressOperationType::Matching;
+    step->Pool.Add(std::make_shared<Index>(1, 3), step->BoardData->data.entries()[13].second);
+    step->Pool.Add(std::make_shared<Index>(1, 2), std::make_shared<ContentData>(2, 1, 2u, 0.35));
+    step->ShuffleIndexes.Add(std::make_shared<Index>(0, 0), std::make_shared<Index>(3, 2));
+    step->ShuffleIndexes.Add(std::make_shared<Index>(2, 1), std::make_shared<Index>(1, 3));
+    step->Destroyed = MakeSampleCellData();
+    step->MatchedData = MakeSampleMatchingData();
+    step->RepaintData = MakeSampleRepaintData();
+    step->Building24LevelScore = 14000000;
+    step->DestroysCount = 0;
+    step->StepSession = 41;
+    return step;
+}
+
+inline std::shared_ptr<ProgressInfo> MakeSampleProgressInfo() {
+    auto info = std::make_shared<ProgressInfo>();
+    info->stepSession = 41;
+    info->stepLaunch = 5; // not saved
+    info->_repaintSteps = 3;
+    return info;
 }
 
 } // namespace board_testing

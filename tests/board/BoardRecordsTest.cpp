@@ -86,6 +86,42 @@ TEST(BoardRecordsTest, SmallRecords) {
     EXPECT_EQ(session->sessionsPlayedCount, 7);
 }
 
+TEST(BoardRecordsTest, TheStepRecordKeepsEveryPartAndTheRefillSharedWithTheBoard) {
+    auto sample = MakeSampleProgressData();
+    auto loaded = RoundTrip(*sample);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->BoardData);
+    EXPECT_EQ(loaded->BoardData->data.size(), 16u);
+    EXPECT_EQ(loaded->Operation, ProgressOperationType::Matching);
+    ASSERT_EQ(loaded->Pool.size(), 2u);
+    EXPECT_EQ(*loaded->Pool.entries()[0].first, Index(1, 3));
+    EXPECT_EQ(loaded->Pool.entries()[0].second, loaded->BoardData->data.entries()[13].second)
+        << "the refilled piece and the board's are one object";
+    ASSERT_EQ(loaded->ShuffleIndexes.size(), 2u);
+    EXPECT_EQ(*loaded->ShuffleIndexes.entries()[1].first, Index(2, 1));
+    EXPECT_EQ(*loaded->ShuffleIndexes.entries()[1].second, Index(1, 3));
+    ASSERT_TRUE(loaded->Destroyed);
+    EXPECT_EQ(*loaded->Destroyed->index, Index(1, 2));
+    ASSERT_TRUE(loaded->MatchedData);
+    EXPECT_EQ(loaded->MatchedData->MatchingList().size(), 3u);
+    ASSERT_TRUE(loaded->RepaintData);
+    EXPECT_EQ(*loaded->RepaintData->Index, Index(3, 1));
+    EXPECT_EQ(loaded->RepaintData->SpriteName, "1.12");
+    EXPECT_EQ(loaded->Building24LevelScore, 14000000u);
+    EXPECT_EQ(loaded->StepSession, 41);
+
+    auto info = RoundTrip(*MakeSampleProgressInfo());
+    EXPECT_EQ(info->stepSession, 41);
+    EXPECT_EQ(info->_repaintSteps, 3);
+    EXPECT_EQ(info->stepLaunch, 0) << "not saved: a loaded one is at the start of the timeline";
+
+    ProgressData fresh;
+    auto empty = RoundTrip(fresh);
+    ASSERT_TRUE(empty->BoardData);
+    EXPECT_TRUE(empty->Pool.empty() && empty->ShuffleIndexes.empty());
+    EXPECT_FALSE(empty->Destroyed || empty->MatchedData || empty->RepaintData);
+}
+
 class BoardRecordsStorageTest : public testing_support::EngineFixture {};
 
 TEST_F(BoardRecordsStorageTest, SnapshotsGoThroughTheSaveFiles) {

@@ -1,0 +1,450 @@
+#include "board/Progress.h"
+
+#include "board/Board.h"
+#include "board/MatchingData.h"
+#include "board/SessionController.h"
+#include "engine/Log.h"
+#include "foundation/MainThreadHelper.h"
+#include "foundation/Storage.h"
+#include "foundation/StringExtensions.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace Brickmoor {
+
+namespace fs = std::filesystem;
+using Marvolt::StringExtensions::ToMD5;
+
+namespace {
+
+std::string InDataFolder(const std::string& name) {
+    return (fs::path(Marvolt::Storage::MainDirectoryName()) / ToMD5(name)).string();
+}
+
+// Every position of the board is a key of the map.
+bool CoversTheBoard(const ContentMap& map) {
+    for (int y = 0; y < Board::Size; ++y)
+        for (int x = 0; x < Board::Size; ++x)
+            if (!ContainsIndex(map, Index(x, y)))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// What the start-up read found, made on the worker and applied on the main thread.
+struct Progress::LoadResult {
+    enum class Kind {
+        Nothing,     // no counters, or a game without a move
+        StepMissing, // counters of a game whose step file is missing
+        Damaged,     // a pair that cannot be resumed: why says what is wrong
+        Loaded,
+    };
+    Kind kind = Kind::Nothing;
+    std::shared_ptr<ProgressInfo> info;
+    std::shared_ptr<ProgressData> step;
+    std::string why;
+};
+
+Progress::Progress()
+    : _progressData(std::make_shared<ProgressData>()), _progressInfo(std::make_shared<ProgressInfo>()) {}
+
+Progress::~Progress() {
+    alive_.reset();
+    WaitForLoader();
+    Unhook();
+}
+
+// ---- Files -------------------------------------------------------------------------------
+
+std::string Progress::ProgressDirectoryPath() { return InDataFolder("Progress"); }
+
+std::string Progress::StepFilePath() {
+    const std::string folder = ProgressDirectoryPath();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec)
+            engine::Log::Warning("Could not make the progress folder " + folder + ": " + ec.message());
+    }
+    return (fs::path(folder) / ToMD5("LastStep")).string();
+}
+
+std::string Progress::ProgressInfoFilePath() { return InDataFolder("ProgressInfo.data"); }
+
+std::string Progress::ProgressDataFilePath() { return InDataFolder("ProgressData.data"); }
+
+void Progress::SaveInfo() { Marvolt::Storage::Save(*_progressInfo, ProgressInfoFilePath()); }
+
+void Progress::SaveStep() {
+    _progressData->StepSession = _progressInfo->stepSession;
+    Marvolt::Storage::Save(*_progressData, StepFilePath());
+}
+
+// ---- Recording ---------------------------------------------------------------------------
+
+void Progress::SetMathedData(const IBoardCell& cellInstigator, const std::vector<IBoardCell*>& matchedCells) {
+    _progressData->MatchedData = std::make_shared<MatchingData>(cellInstigator, matchedCells);
+    _progressData->Operation = ProgressOperationType::Matching;
+}
+
+void Progress::SetDestroyData(const IBoardCell& cell) {
+    _progressData->Operation = ProgressOperationType::Destroy;
+    _progressData->Destroyed = std::make_shared<CellData>(cell);
+}
+
+void Progress::SetRepaintData(const Index& index, const std::string& spriteName) {
+    _progressData->RepaintData = std::make_shared<::RepaintData>(index, spriteName);
+    _progressData->Operation = ProgressOperationType::Repaint;
+    ++_progressInfo->_repaintSteps;
+}
+
+void Progress::SetBuilding24LevelDestroyData() {
+    _progressData->Operation = ProgressOperationType::Building24LevelDestroy;
+    _progressData->Building24LevelScore = Board::Building24LevelScore;
+}
+
+void Progress::SetShuffleIndexes(IndexMap shuffleIndexes) {
+    _progressData->ShuffleIndexes = std::move(shuffleIndexes);
+}
+
+void Progress::SetOperation(ProgressOperationType operation) { _progressData->Operation = operation; }
+
+void Progress::SetPool(const Index& index, std::shared_ptr<ContentData> contentData) {
+    SetContent(_progressData->Pool, index, std::move(contentData));
+}
+
+void Progress::SetBoardData(std::shared_ptr<::BoardData> board, bool fromUndo) {
+    _progressData->BoardData = board ? std::move(board) : std::make_shared<::BoardData>();
+    AfterBoardData(fromUndo);
+}
+
+void Progress::AfterBoardData(bool fromUndo) {
+    if (fromUndo)
+        SaveStep();
+    else
+        MakeMove();
+}
+
+void Progress::MakeMove() {
+    if (_first) {
+        _first = false;
+        return;
+    }
+    ++_progressInfo->stepLaunch;
+    ++_progressInfo->stepSession;
+    ++_stepCount;
+    SaveInfo();
+
+    _progressData->Building24LevelScore = Board::Building24LevelScore;
+    const int position = _progressInfo->stepLaunch;
+    if (position < static_cast<int>(_timeLine.size()))
+        _timeLine[position] = _progressData;
+    else
+        _timeLine.push_back(_progressData);
+    SaveStep();
+    _progressData = GetNextStepData();
+}
+
+// ---- Reading -----------------------------------------------------------------------------
+
+std::shared_ptr<ProgressData> Progress::At(int position) const {
+    if (position < 0 || position >= static_cast<int>(_timeLine.size()))
+        return nullptr;
+    return _timeLine[position];
+}
+
+std::shared_ptr<ProgressData> Progress::CurrentStep() {
+    const Progress& self = Instance();
+    return self.At(self._progressInfo->stepLaunch);
+}
+
+std::shared_ptr<ProgressData> Progress::GetNextStepData() const {
+    if (auto next = At(_progressInfo->stepLaunch + 1))
+        return next;
+    return std::make_shared<ProgressData>();
+}
+
+std::shared_ptr<BoardData> Progress::GetLast() {
+    if (_timeLine.empty())
+        return nullptr;
+    _progressData = GetNextStepData();
+    auto current = At(_progressInfo->stepLaunch);
+    return current ? current->BoardData : nullptr;
+}
+
+const IndexMap* Progress::GetShuffleIndexes() const {
+    return _progressData->ShuffleIndexes.empty() ? nullptr : &_progressData->ShuffleIndexes;
+}
+
+bool Progress::IsHeroIntoStory() const {
+    for (const auto& [index, piece] : _progressData->Pool)
+        if (piece && piece->IsHero())
+            return true;
+    return false;
+}
+
+// ---- Undo --------------------------------------------------------------------------------
+
+int Progress::UndoLength(int position, std::string* why) const {
+    if (position < 1) {
+        *why = "Nothing to undo";
+        return 0;
+    }
+    auto undone = At(position);
+    auto before = At(position - 1);
+    if (!undone || !before || !before->BoardData) {
+        *why = "The step to go back to is missing";
+        return 0;
+    }
+    auto together = [&] {
+        int more = UndoLength(position - 1, why);
+        return more ? more + 1 : 0;
+    };
+    switch (undone->Operation) {
+    case ProgressOperationType::Destroy:
+    case ProgressOperationType::Matching:
+    case ProgressOperationType::Shuffle:
+        return undone->CanBeUndone(why) ? 1 : 0;
+    case ProgressOperationType::Repaint:
+    case ProgressOperationType::Building24LevelDestroy:
+        return together();
+    default:
+        if (before->Operation == ProgressOperationType::Building24LevelDestroy)
+            return together();
+        *why = "Operation not implemented!";
+        return 0;
+    }
+}
+
+bool Progress::CanUndo() const {
+    std::string why;
+    return UndoLength(_progressInfo->stepLaunch, &why) > 0;
+}
+
+std::shared_ptr<BoardData> Progress::GetUndo(std::shared_ptr<RepaintData> repaint) {
+    std::string why;
+    if (UndoLength(_progressInfo->stepLaunch, &why) == 0) {
+        if (why == "Operation not implemented!")
+            engine::Log::Error(why);
+        else if (_progressInfo->stepLaunch >= 1)
+            engine::Log::Error("The undo is refused: " + why);
+        return nullptr;
+    }
+    return Undo(std::move(repaint));
+}
+
+std::shared_ptr<BoardData> Progress::Undo(std::shared_ptr<RepaintData> repaint) {
+    // Steps back over the records taken back together, moving the counters, then has the
+    // board play the one reversal at the end of the chain.
+    ProgressOperationType operation = ProgressOperationType::Null;
+    std::shared_ptr<ProgressData> undone;
+    for (;;) {
+        undone = At(_progressInfo->stepLaunch);
+        operation = undone->Operation;
+        --_progressInfo->stepLaunch;
+        --_progressInfo->stepSession;
+        auto before = At(_progressInfo->stepLaunch);
+        if (!repaint)
+            repaint = before->RepaintData;
+        _progressData = GetNextStepData();
+        if (operation == ProgressOperationType::Repaint) {
+            --_progressInfo->_repaintSteps;
+            repaint = before->RepaintData;
+            continue;
+        }
+        if (operation == ProgressOperationType::Building24LevelDestroy) {
+            Board::Building24LevelScore = before->Building24LevelScore;
+            repaint = nullptr;
+            continue;
+        }
+        if (operation == ProgressOperationType::Destroy || operation == ProgressOperationType::Matching ||
+            operation == ProgressOperationType::Shuffle)
+            break;
+        repaint = nullptr; // a step that set nothing, after a level-24 clearing
+    }
+    SaveInfo();
+
+    Board* board = Board::Instance();
+    if (board) {
+        if (operation == ProgressOperationType::Destroy)
+            board->UnDestroy(undone->Destroyed);
+        else if (operation == ProgressOperationType::Matching)
+            board->UnMatching(undone->MatchedData, repaint);
+        else
+            board->UndoShuffle(undone->ShuffleIndexes);
+    }
+    auto current = CurrentStep();
+    return current ? current->BoardData : nullptr;
+}
+
+// ---- Clearing ----------------------------------------------------------------------------
+
+void Progress::ClearProgress() {
+    Marvolt::Storage::Delete(StepFilePath());
+    Marvolt::Storage::Delete(ProgressInfoFilePath());
+    Marvolt::Storage::Delete(ProgressDataFilePath());
+    Marvolt::Storage::DeleteDirectory(ProgressDirectoryPath());
+    _progressInfo = std::make_shared<ProgressInfo>();
+    _progressData = std::make_shared<ProgressData>();
+    _timeLine.clear();
+}
+
+void Progress::StartFresh() {
+    _timeLine.clear();
+    _progressInfo = std::make_shared<ProgressInfo>();
+    _progressData = std::make_shared<ProgressData>();
+    _first = false;
+}
+
+// ---- Start-up ----------------------------------------------------------------------------
+
+void Progress::Hook() {
+    Unhook();
+    if (Board* board = Board::Instance()) {
+        board_ = board;
+        retryHandler_ =
+            board->OnGameRetry.Add([this](Board&, const GameRetryEventArgs&) { ClearProgress(); });
+    }
+    repaintHandler_ = Board::RepaintCompleted.Add(
+        [this](const Index& index, const std::string& spriteName) { SetRepaintData(index, spriteName); });
+}
+
+void Progress::Unhook() {
+    if (Board* board = board_.get())
+        board->OnGameRetry.Remove(retryHandler_);
+    Board::RepaintCompleted.Remove(repaintHandler_);
+    retryHandler_ = repaintHandler_ = 0;
+    board_ = nullptr;
+}
+
+Progress::LoadResult Progress::ReadSaved() {
+    using Kind = LoadResult::Kind;
+    LoadResult result;
+    const std::string infoPath = ProgressInfoFilePath();
+    result.info = Marvolt::Storage::Load<ProgressInfo>(infoPath);
+    std::error_code ec;
+    if (!result.info && fs::exists(infoPath, ec)) {
+        result.kind = Kind::Damaged;
+        result.why = "its counters cannot be read";
+        return result;
+    }
+    if (!result.info || result.info->stepSession <= 0)
+        return result;
+    const ProgressInfo& info = *result.info;
+    if (info._repaintSteps < 0 || info._repaintSteps > info.stepSession) {
+        result.kind = Kind::Damaged;
+        result.why = "its counters are out of range";
+        return result;
+    }
+    const std::string stepPath = StepFilePath();
+    result.step = Marvolt::Storage::Load<ProgressData>(stepPath);
+    if (!result.step && fs::exists(stepPath, ec)) {
+        result.kind = Kind::Damaged;
+        result.why = "its last step cannot be read";
+        return result;
+    }
+    if (!result.step) {
+        result.kind = Kind::StepMissing;
+        return result;
+    }
+    if (result.step->StepSession != info.stepSession) {
+        result.kind = Kind::Damaged;
+        result.why = "its last step (" + std::to_string(result.step->StepSession) +
+                     ") is not the step of its counters (" + std::to_string(info.stepSession) + ")";
+        return result;
+    }
+    if (!result.step->BoardData || !CoversTheBoard(result.step->BoardData->data)) {
+        result.kind = Kind::Damaged;
+        result.why = "its last step does not hold the whole board";
+        return result;
+    }
+    result.kind = Kind::Loaded;
+    return result;
+}
+
+void Progress::LoadingData(Action complete) {
+    Hook();
+    WaitForLoader();
+    std::weak_ptr<bool> alive = alive_;
+    auto handOver = [alive, complete](LoadResult result) {
+        Marvolt::MainThreadHelper::Run([alive, complete, result = std::move(result)]() mutable {
+            if (alive.expired())
+                return;
+            Instance().ApplyLoaded(std::move(result), complete);
+        });
+    };
+    try {
+        loader_ = std::thread([handOver] {
+            LoadResult result;
+            try {
+                result = ReadSaved();
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("The saved progress could not be read: ") + e.what());
+                result = LoadResult();
+            } catch (...) {
+                engine::Log::Error("The saved progress could not be read");
+                result = LoadResult();
+            }
+            try {
+                handOver(std::move(result));
+            } catch (...) {
+                // The dispatcher could not take the result (out of memory): try with none.
+                try {
+                    handOver(LoadResult());
+                } catch (...) {
+                }
+            }
+        });
+    } catch (const std::system_error& e) {
+        engine::Log::Error(std::string("The saved progress could not be read: ") + e.what());
+        handOver(LoadResult());
+    }
+}
+
+void Progress::WaitForLoader() {
+    if (loader_.joinable() && loader_.get_id() != std::this_thread::get_id())
+        loader_.join();
+}
+
+void Progress::ApplyLoaded(LoadResult result, Action complete) {
+    using Kind = LoadResult::Kind;
+    WaitForLoader();
+    try {
+        switch (result.kind) {
+        case Kind::Loaded: {
+            _timeLine.clear();
+            _timeLine.push_back(result.step);
+            _progressInfo = result.info;
+            _progressInfo->stepLaunch = 0;
+            _progressData = GetNextStepData();
+            Board::Building24LevelScore = result.step->Building24LevelScore;
+            SessionController::Instance().SetSteps(_progressInfo->stepSession - _progressInfo->_repaintSteps);
+            break;
+        }
+        case Kind::StepMissing:
+            // The board is not restored, so the new game's first board is a step.
+            engine::Log::Warning("The last step of the saved game is missing; a new game starts");
+            ClearProgress();
+            _first = false;
+            Marvolt::MainThreadHelper::Run([complete] { Marvolt::SafeInvoke(complete); });
+            return;
+        case Kind::Damaged:
+            engine::Log::Warning("The saved game cannot be resumed, " + result.why + "; a new game starts");
+            StartFresh();
+            break;
+        case Kind::Nothing:
+            StartFresh();
+            break;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The saved progress could not be restored: ") + e.what());
+        StartFresh();
+    }
+    Marvolt::SafeInvoke(complete);
+}
+
+} // namespace Brickmoor
