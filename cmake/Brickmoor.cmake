@@ -1,10 +1,15 @@
-# Shared build rules: every folder under src/ is one static library named bm_<name>, built
-# from the .cpp files of that folder alone (a sub-folder with a CMakeLists.txt of its own is
-# a library of its own); the game libraries may call each other freely, so the executables
-# link them as one group (bm_game) that the linker rescans.
+# Shared build rules. The code stands in layers (cmake/layers.txt, lowest first): every
+# folder of a layer under src/ is one static library named bm_<name>, built from the .cpp
+# files of that folder alone (a sub-folder with a CMakeLists.txt of its own is a library of
+# its own). A library links only against the layers beneath its own (bm_layer_<layer>), and
+# the libraries of one layer link as one group that the linker rescans, since they may call
+# each other. A link check per layer (bm_links_<layer>) links every object of the layer
+# against the layers beneath alone, so a call upward fails the build.
 
 set(BRICKMOOR_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 set(BRICKMOOR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
+set(BRICKMOOR_LAYERS_FILE ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BRICKMOOR_LAYERS_FILE})
 
 function(brickmoor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -13,7 +18,52 @@ function(brickmoor_warnings target)
   endif()
 endfunction()
 
-# brickmoor_library(<name> [LIBS <link libs>...])
+# brickmoor_read_layers(): BRICKMOOR_LAYERS, the layers lowest first, and for each layer L
+# BRICKMOOR_LAYER_<L>_ON (the layers it stands on) and BRICKMOOR_LAYER_<L>_FOLDERS.
+macro(brickmoor_read_layers)
+  set(BRICKMOOR_LAYERS "")
+  file(STRINGS ${BRICKMOOR_LAYERS_FILE} _brickmoor_lines REGEX "^[a-z]")
+  foreach(_line IN LISTS _brickmoor_lines)
+    if(NOT _line MATCHES "^([a-z]+) *:([a-z ]*):(.*)$")
+      message(FATAL_ERROR "cmake/layers.txt: not a layer line: ${_line}")
+    endif()
+    set(_layer ${CMAKE_MATCH_1})
+    set(_on "${CMAKE_MATCH_2}")
+    set(_folders "${CMAKE_MATCH_3}")
+    separate_arguments(BRICKMOOR_LAYER_${_layer}_ON UNIX_COMMAND "${_on}")
+    separate_arguments(BRICKMOOR_LAYER_${_layer}_FOLDERS UNIX_COMMAND "${_folders}")
+    list(APPEND BRICKMOOR_LAYERS ${_layer})
+  endforeach()
+endmacro()
+
+# brickmoor_layers_under(<folder> <out>): the bm_layer_ targets of the layers with a folder at
+# or under <folder> (for example src/foundation gives foundation, labels and startup).
+function(brickmoor_layers_under folder out)
+  brickmoor_read_layers()
+  set(found "")
+  foreach(layer IN LISTS BRICKMOOR_LAYERS)
+    foreach(f IN LISTS BRICKMOOR_LAYER_${layer}_FOLDERS)
+      if(f STREQUAL folder OR f MATCHES "^${folder}/")
+        list(APPEND found bm_layer_${layer})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Adds a library target to the layer being built (BRICKMOOR_LAYER) and links it against the
+# layers beneath (BRICKMOOR_BELOW); src/CMakeLists.txt sets both around each folder.
+function(brickmoor_layer_member target)
+  if(NOT BRICKMOOR_LAYER)
+    message(FATAL_ERROR "${target} is in no layer: list its folder in cmake/layers.txt")
+  endif()
+  target_link_libraries(${target} PUBLIC ${BRICKMOOR_BELOW})
+  set_property(GLOBAL APPEND PROPERTY BRICKMOOR_LAYER_${BRICKMOOR_LAYER}_LIBS ${target})
+  set_property(GLOBAL APPEND PROPERTY BRICKMOOR_GAME_LIBS ${target})
+endfunction()
+
+# brickmoor_library(<name> [LIBS <other link libs>...])
 function(brickmoor_library folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -24,18 +74,40 @@ function(brickmoor_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${BRICKMOOR_SRC_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
-  if(NOT folder STREQUAL "engine")
-    target_link_libraries(${target} PUBLIC bm_engine)
-  endif()
   brickmoor_warnings(${target})
-  set_property(GLOBAL APPEND PROPERTY BRICKMOOR_GAME_LIBS ${target})
+  brickmoor_layer_member(${target})
 endfunction()
 
-# brickmoor_test(<name> SOURCES... [LIBS ...]): one GoogleTest executable registered with CTest.
+# brickmoor_layer(<layer>): bm_layer_<layer>, its libraries (one rescanned group when there
+# are several) and the layers beneath; and its link check.
+function(brickmoor_layer layer)
+  get_property(libs GLOBAL PROPERTY BRICKMOOR_LAYER_${layer}_LIBS)
+  add_library(bm_layer_${layer} INTERFACE)
+  list(LENGTH libs count)
+  if(count GREATER 1)
+    string(REPLACE ";" "," group "${libs}")
+    target_link_libraries(bm_layer_${layer} INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
+  else()
+    target_link_libraries(bm_layer_${layer} INTERFACE ${libs})
+  endif()
+  target_link_libraries(bm_layer_${layer} INTERFACE ${BRICKMOOR_BELOW})
+  if(libs)
+    string(REPLACE ";" "," whole "${libs}")
+    add_executable(bm_links_${layer} ${CMAKE_SOURCE_DIR}/cmake/LinkCheck.cpp)
+    target_link_libraries(bm_links_${layer} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${whole}>" ${BRICKMOOR_BELOW})
+  endif()
+endfunction()
+
+# brickmoor_test(<name> SOURCES... [LIBS ...] [LAYER_LIBS ...]): one GoogleTest executable
+# registered with CTest, linked against LAYER_LIBS (every library when none are named).
 function(brickmoor_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LAYER_LIBS;LABELS" ${ARGN})
+  if(NOT ARG_LAYER_LIBS)
+    set(ARG_LAYER_LIBS bm_game)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE bm_test_support bm_game ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE bm_test_support ${ARG_LAYER_LIBS} ${ARG_LIBS} GTest::gtest GTest::gmock
+                                        GTest::gtest_main)
   brickmoor_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS "${ARG_LABELS}")

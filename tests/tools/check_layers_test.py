@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""The include test of the layers on small trees laid out by the real table of layers."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CHECK = os.path.join(REPO, "tools", "check_layers.py")
+TABLE = os.path.join(REPO, "cmake", "layers.txt")
+
+
+class CheckLayersTest(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="layers-")
+        os.makedirs(os.path.join(self.root, "cmake"))
+        shutil.copy(TABLE, os.path.join(self.root, "cmake", "layers.txt"))
+        with open(TABLE, encoding="utf-8") as table:
+            for line in table:
+                if line[:1].isalpha():
+                    for entry in line.rsplit(":", 1)[1].split():
+                        path = os.path.join(self.root, entry)
+                        if entry.endswith(".cpp"):
+                            self.write(entry, "")
+                        else:
+                            os.makedirs(path, exist_ok=True)
+        self.write("src/board/Board.h", "")
+        self.write("src/foundation/Event.h", "")
+        self.write("src/foundation/startup/GameSoundHooks.h", "")
+        self.write("src/ui/View.h", "")
+        self.write("tests/support/EngineFixture.h", "")
+
+    def tearDown(self):
+        shutil.rmtree(self.root)
+
+    def write(self, path, text):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as file:
+            file.write(text)
+
+    def run_check(self):
+        done = subprocess.run([sys.executable, CHECK, "--root", self.root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+    def test_includes_by_case(self):
+        cases = [
+            # name, file, its text, passes, what the message must say
+            ("foundation names the board", "src/foundation/Sound.cpp",
+             '#include "foundation/Event.h"\n#include "board/Board.h"\n', False,
+             'src/foundation/Sound.cpp:2: #include "board/Board.h": layer foundation includes a header of '
+             "layer game above it"),
+            ("foundation names start-up, its own sub-folder", "src/foundation/Fade.cpp",
+             '#include "foundation/startup/GameSoundHooks.h"\n', False, "layer foundation includes a header of "
+             "layer startup above it"),
+            ("start-up names the board", "src/foundation/startup/Hooks.cpp", '#include "board/Board.h"\n', True, ""),
+            ("the board names the UI", "src/board/Cell.cpp", '#include "ui/View.h"\n', True, ""),
+            ("the UI names the board", "src/ui/Item.cpp", '#include "board/Board.h"\n', False,
+             "layer ui includes a header of layer game above it"),
+            ("a UI test names the board", "tests/ui/ItemTest.cpp", '#include "board/Board.h"\n', False,
+             "tests/ui/ItemTest.cpp:1: #include \"board/Board.h\": layer ui includes a header of layer game"),
+            ("a board test names the UI and its support", "tests/board/CellTest.cpp",
+             '#include "ui/View.h"\n#include "support/EngineFixture.h"\n', True, ""),
+            ("a header made at build time, by its folder", "src/text/Label.cpp", '#include "localization/Keys.h"\n',
+             True, ""),
+            ("the engine names a generated header above it", "src/engine/Log.cpp",
+             '#include "localization/Keys.h"\n', False, "layer engine includes a header of layer localization"),
+            ("a header in no layer", "src/ui/Odd.cpp", '#include "nowhere/Thing.h"\n', False,
+             '#include "nowhere/Thing.h" names no header of the tree'),
+            ("a folder in no layer", "src/newthing/Thing.cpp", "", False,
+             "src/newthing/Thing.cpp: in no layer: list its folder in cmake/layers.txt"),
+            ("the executable names everything", "app/main.cpp",
+             '#include "foundation/startup/GameSoundHooks.h"\n#include "engine/sdl/SdlBackend.h"\n', True, ""),
+            ("a commented include is not an include", "src/engine/Doc.h", '//   #include "board/Board.h"\n', True,
+             ""),
+        ]
+        for name, path, text, passes, says in cases:
+            with self.subTest(name):
+                self.write(path, text)
+                code, out = self.run_check()
+                os.remove(os.path.join(self.root, path))
+                self.assertEqual(code == 0, passes, out)
+                self.assertIn(says, out)
+
+    def test_a_table_entry_that_is_gone_is_reported(self):
+        shutil.rmtree(os.path.join(self.root, "tests", "fuzz"))
+        code, out = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn("cmake/layers.txt: tests/fuzz (app) is not in the tree", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
