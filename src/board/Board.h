@@ -1,10 +1,14 @@
 #pragma once
-// The 4x4 board. So far its size and its events: the HUD, missions, statistics, analytics,
-// the tournament, the tutorials, the content pool, the saved progress and the cells'
-// connectors listen here instead of being called. Every event is raised synchronously on the
-// main thread; its listeners run in the order they subscribed before the board goes on.
+// The 4x4 board. What stands so far: its size, its events and the undo of a step. No game
+// is played on it yet (its creation, the fill, the game step and the game's end are still to
+// come), so the board itself raises only the undo's events (UndoStarting, and the shuffle's
+// on an undone shuffle). Other parts listen to its events instead of being called: today the
+// move counter, the saved progress, the level indicators and the sound bank (connected from
+// start-up). Every event is raised synchronously on the main thread; its listeners run in
+// the order they subscribed before the board goes on.
 //
-// Order of the events of one game:
+// The listeners are written for this order of the events of one game, which the game step
+// is to raise (tests raise them by hand until then):
 //   new game:   GameStarting (NewGame), NewGameStarting, then after the fill StepComplete
 //               (FirstStep set), then GameStart (NewGame);
 //   resume:     GameStarting (LastGame) before the 0.5 s wait, then after the fill

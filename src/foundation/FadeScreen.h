@@ -1,6 +1,7 @@
 #pragma once
-// The full-screen sprite that fades the screen to a colour and back, used by start-up, the
-// loading screen and the game's flashes. The sprite and its renderer are the object's own.
+// The full-screen sprite that fades the screen to a colour and back, for start-up, the
+// loading screen and the game's flashes (none of which is built yet). The sprite and its
+// renderer are the object's own.
 
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The camera blur: blurs and tints everything its camera draws, with short tweened fades in
-// and out. The screens' blur layers drive it behind windows and popups. The image is
-// processed as Plan describes; a window build shows the blur as a tinted veil over the
-// camera's picture whose strength follows downScale.
+// The camera blur's tint and strength (downScale, iteration), with fades in and out over
+// 0.2 s. The picture is not blurred: Plan computes the passes a blur of the camera's picture
+// would run, but no image is processed; a window build shows a tinted veil over the
+// camera's picture instead, clear at downScale 1 and strongest from 10 on. Nothing in the
+// game drives it yet (the screens' blur layers are to, behind windows and popups).
 
 #include "engine/Component.h"
 #include "engine/Math.h"

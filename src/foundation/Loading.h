@@ -1,11 +1,12 @@
 #pragma once
 // The start-up events that screens and services hook: Started (loading has begun its work),
 // Complete (start-up is done) and SabreAspectRatio (the screen was found tall). Started comes
-// before Complete, each once per run. The loading sequence raises them
-// (foundation/startup/LoadingSequence) and keeps the tall-screen answer in Tutorial::IsSabre
-// for components created later: a subscriber to SabreAspectRatio reads IsSabre in the same
-// step and applies its tall layout at once when it is already set, and removes its handler
-// when it first runs, since the event comes once per check (twice per run on a tall screen).
+// before Complete, each once per run. They are the loading sequence's to raise
+// (foundation/startup/LoadingSequence, of which only the tall-screen check is built yet),
+// which keeps the tall-screen answer in Tutorial::IsSabre for components created later: a
+// subscriber to SabreAspectRatio reads IsSabre in the same step and applies its tall layout
+// at once when it is already set, and removes its handler when it first runs, since the
+// event comes once per check (twice per run on a tall screen).
 
 #include "engine/Component.h"
 #include "foundation/Event.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The main-thread dispatcher: work done on other threads (the global tick, the network
-// time, the loading of saved progress, advertising callbacks) is posted here and runs on
-// the main thread at the dispatcher's next per-frame pass, in posting order. Its scene
-// object is never destroyed by a scene change, so screens also host long-lived routines
-// on it.
+// time, the loading of saved progress, the advertising identifier's answer) is posted here
+// and runs on the main thread at the dispatcher's next per-frame pass, in posting order. Its
+// scene object is never destroyed by a scene change, so screens also host long-lived
+// routines on it.
 
 #include "engine/Routine.h"
 #include "foundation/SingletonBehaviour.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Base of a controller that owns a saved record and also lives as a scene component (the
-// daily tournament, the inactive request layer): the one component of its class, found in
+// Base of a controller that owns a saved record and also lives as a scene component (meant
+// for the daily tournament and the inactive request layer; nothing derives from it yet):
+// the one component of its class, found in
 // the scene or created on first use and kept across scene loads, with its record read from
 // the file named after the record class. Unlike a plain manager it raises no event for a
 // fresh record, and a second Preload keeps the record it holds. Main thread only.

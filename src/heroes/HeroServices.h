@@ -1,8 +1,9 @@
 #pragma once
 // What a hero asks of the rest of the game, in one place: the coin wallet it pays upgrades
-// from and the card grants it counts (both the store's), the save of the heroes, the menu
-// badge recount and the clearing of a hero. Until the heroes controller and the game menu
-// are part of the game, the last three are events here that they will answer.
+// from and the card grants it counts (both the store's), the save of the heroes (the heroes
+// controller saves on HeroDataUpdated), the menu badge recount (NotificationCountChecked,
+// which nothing answers until the game menu is built) and the clearing of a hero (each hero
+// hears ClearHeroData and clears itself when the id is its own).
 
 #include "common/HeroId.h"
 
@@ -24,7 +25,8 @@ public:
     static void RemoveAddCard(Marvolt::HandlerId handler);
     // The heroes' data has changed and is to be saved.
     static void UpdateHeroData();
-    // The game menu's badge is to be recounted (heroes new or upgradable).
+    // The game menu's badge is to be recounted (heroes new or upgradable); raises
+    // NotificationCountChecked.
     static void CheckHeroAndBuildingsToNotificationCount();
     // Returns a hero and its cards to locked (prestige reset, tutorial restart).
     static Marvolt::Event<HeroId>& ClearHeroData();

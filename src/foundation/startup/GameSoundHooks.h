@@ -17,8 +17,8 @@ class Cell;
 class GameSoundHooks {
 public:
     // Connects the bank (GameSoundManager::Instance()) to the league table and the board and
-    // sets the effects volume to 0.8. The loading sequence calls it; once per run, later
-    // calls do nothing. A test's reset disconnects it.
+    // sets the effects volume to 0.8. Once per run: later calls do nothing. It is the
+    // loading sequence's to call, once that is built. A test's reset disconnects it.
     static void Initialize();
 
     // The playlist of a league: Bootcamp, Medieval, Ultimate their own; Modern and Hitech

@@ -1,6 +1,7 @@
 #pragma once
 // The loading scene's sequence, the part of start-up that knows the game. What stands of it
-// so far is the tall-screen check, which it runs when it begins and when it completes.
+// so far is the tall-screen check, which the sequence is to run when it begins and when it
+// completes.
 
 namespace Marvolt::Brickmoor::Loading {
 
