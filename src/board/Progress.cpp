@@ -324,10 +324,12 @@ void Progress::Unhook() {
 Progress::LoadResult Progress::ReadSaved() {
     using Kind = LoadResult::Kind;
     LoadResult result;
-    const std::string infoPath = ProgressInfoFilePath();
-    result.info = Marvolt::Storage::Load<ProgressInfo>(infoPath);
+    // Whether a file was there is asked before the read, which may set a damaged one aside.
     std::error_code ec;
-    if (!result.info && fs::exists(infoPath, ec)) {
+    const std::string infoPath = ProgressInfoFilePath();
+    const bool infoThere = fs::exists(infoPath, ec);
+    result.info = Marvolt::Storage::Load<ProgressInfo>(infoPath);
+    if (!result.info && infoThere) {
         result.kind = Kind::Damaged;
         result.why = "its counters cannot be read";
         return result;
@@ -341,8 +343,9 @@ Progress::LoadResult Progress::ReadSaved() {
         return result;
     }
     const std::string stepPath = StepFilePath();
+    const bool stepThere = fs::exists(stepPath, ec);
     result.step = Marvolt::Storage::Load<ProgressData>(stepPath);
-    if (!result.step && fs::exists(stepPath, ec)) {
+    if (!result.step && stepThere) {
         result.kind = Kind::Damaged;
         result.why = "its last step cannot be read";
         return result;
