@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -25,7 +25,7 @@ namespace Marvolt {
 
 namespace {
 
-constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kTempSuffix = ".tmp";   // engine::DurableFile's temporary files
 constexpr uintmax_t kMaxFileSize = 64u << 20; // no save file of the game comes near this
 
 fs::path Normal(const std::string& path) {
@@ -40,50 +40,50 @@ bool IsUnder(const fs::path& file, const fs::path& folder) {
     return d == folder.end() && f != file.end();
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+// The paths whose last load found a file it could not read.
+struct Unreadable {
+    bool kept = false; // left in place, so saves of it are refused in this run
+    bool refusalLogged = false;
+};
+std::mutex unreadableMutex;
+std::map<fs::path, Unreadable> unreadable;
 
-// Writes the image next to the file, flushes it and renames it over the file.
+std::mutex hookMutex;
+engine::DurableFile::WriteHook writeHook;
+
+// True (and one error line, the first time) when the job would write over a kept file.
+bool RefuseKept(const std::string& path) {
+    std::lock_guard lock(unreadableMutex);
+    auto it = unreadable.find(Normal(path));
+    if (it == unreadable.end() || !it->second.kept)
+        return false;
+    if (!it->second.refusalLogged) {
+        it->second.refusalLogged = true;
+        engine::Log::Error("Not saving \"" + path +
+                           "\": the file there could not be read in this run and is kept as it is");
+    }
+    return true;
+}
+
+// Kept paths that a delete or a wipe has removed are free again.
+void ForgetRemoved() {
+    std::lock_guard lock(unreadableMutex);
+    std::erase_if(unreadable, [](const auto& entry) {
+        std::error_code ec;
+        return entry.second.kept && fs::symlink_status(entry.first, ec).type() == fs::file_type::not_found;
+    });
+}
+
 void WriteWhole(const Storage::Tuple& job) {
-    const std::string& path = job.Item2;
-    std::string temp = path + kTempSuffix;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw StorageError("Could not write \"" + path + "\": " + ErrnoText());
-    auto fail = [&](const std::string& what) {
-        std::string message = "Could not write \"" + path + "\": " + what;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw StorageError(message);
-    };
-    const uint8_t* p = job.Item1.data();
-    size_t left = job.Item1.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(ErrnoText());
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
+    engine::DurableFile::WriteHook hook;
+    {
+        std::lock_guard lock(hookMutex);
+        hook = writeHook;
     }
-    if (::fsync(fd) != 0)
-        fail(ErrnoText());
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        throw StorageError("Could not write \"" + path + "\": " + ErrnoText());
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string message = "Could not write \"" + path + "\": " + ErrnoText();
-        ::unlink(temp.c_str());
-        throw StorageError(message);
-    }
-    // The rename itself reaches the disk with the folder.
-    std::string folder = fs::path(path).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    try {
+        engine::DurableFile::Write(job.Item2, job.Item1, hook);
+    } catch (const engine::FileError& e) {
+        throw StorageError(e.what());
     }
 }
 
@@ -131,12 +131,15 @@ public:
         {
             std::lock_guard lock(queueMutex_);
             std::erase_if(queue_, [&](const Tuple& job) { return match(Normal(job.Item2)); });
+            if (queue_.empty() && !busy_)
+                idle_.notify_all();
         }
         std::lock_guard wait(writing_);
     }
-    bool Idle() {
-        std::lock_guard lock(queueMutex_);
-        return queue_.empty() && !busy_;
+    // Waits until nothing is queued or being written; false when the wait timed out.
+    bool WaitIdle(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(queueMutex_);
+        return idle_.wait_for(lock, timeout, [this] { return (queue_.empty() && !busy_) || finished_; });
     }
     void Stop() {
         {
@@ -178,12 +181,15 @@ private:
                 busy_ = true;
                 lock.unlock();
                 try {
-                    WriteWhole(job);
+                    if (!RefuseKept(job.Item2))
+                        WriteWhole(job);
                 } catch (const std::exception& e) {
                     LogWriteFailure(e);
                 }
                 lock.lock();
                 busy_ = false;
+                if (queue_.empty())
+                    idle_.notify_all();
             } while (stopping);
             if (stopping)
                 break;
@@ -191,12 +197,14 @@ private:
         std::lock_guard lock(queueMutex_);
         finished_ = true;
         done_.notify_all();
+        idle_.notify_all();
     }
 
     std::mutex queueMutex_;
     std::mutex writing_; // held while a file is written
     std::condition_variable wake_;
     std::condition_variable done_;
+    std::condition_variable idle_;
     std::deque<Tuple> queue_;
     bool stopping_ = false;
     bool finished_ = false;
@@ -223,7 +231,12 @@ void Storage::EnsureWorker() {
     worker->self_ = worker;
     worker->Start();
     engine::Engine::AddQuitHook([] { Storage::Shutdown(); });
-    engine::Resettable::Register([] { Storage::Shutdown(); });
+    engine::Resettable::Register([] {
+        Storage::Shutdown();
+        SetWriteHook({});
+        std::lock_guard lock(unreadableMutex);
+        unreadable.clear();
+    });
 }
 
 void Storage::Shutdown(std::chrono::milliseconds bound) {
@@ -245,15 +258,13 @@ void Storage::Shutdown(std::chrono::milliseconds bound) {
 }
 
 bool Storage::WaitForWrites(std::chrono::milliseconds timeout) {
-    auto until = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        auto w = CurrentWorker();
-        if (!w || w->Idle())
-            return true;
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    auto w = CurrentWorker();
+    return !w || w->WaitIdle(timeout);
+}
+
+void Storage::SetWriteHook(engine::DurableFile::WriteHook hook) {
+    std::lock_guard lock(hookMutex);
+    writeHook = std::move(hook);
 }
 
 std::string Storage::MainDirectoryName() { return engine::Platform::persistentDataPath(); }
@@ -282,30 +293,60 @@ void Storage::LogWriteFailure(const std::exception& e) {
     engine::Log::Info(e.what());
 }
 
-std::optional<std::vector<uint8_t>> Storage::ReadFile(const std::string& filePath) {
-    std::error_code ec;
-    fs::file_status st = fs::status(filePath, ec);
-    if (!fs::exists(st)) {
-        fs::path parent = fs::path(filePath).parent_path();
-        if (parent.empty() || fs::is_directory(parent, ec))
-            return std::nullopt;
+std::optional<std::vector<uint8_t>> Storage::ReadFile(const std::string& filePath, Unread& unread) {
+    using Outcome = engine::DurableFile::ReadResult::Outcome;
+    engine::DurableFile::ReadResult read = engine::DurableFile::Read(filePath, kMaxFileSize);
+    unread = Unread::Damaged; // a file that reads may still hold no record
+    switch (read.outcome) {
+    case Outcome::Read:
+        return std::move(read.bytes);
+    case Outcome::Missing:
+        return std::nullopt;
+    case Outcome::NoFolder:
+        unread = Unread::NoFolder;
         throw StorageError("Could not find a part of the path \"" + filePath + "\"");
-    }
-    if (!fs::is_regular_file(st))
-        throw StorageError("\"" + filePath + "\" is not a file");
-    uintmax_t size = fs::file_size(filePath, ec);
-    if (ec)
-        throw StorageError("Could not read \"" + filePath + "\": " + ec.message());
-    if (size > kMaxFileSize)
+    case Outcome::TooLarge:
         throw StorageError("\"" + filePath + "\" is too large to be a save file");
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
-        throw StorageError("Could not open \"" + filePath + "\"");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<uintmax_t>(in.gcount()) != size)
-        throw StorageError("Could not read \"" + filePath + "\"");
-    return bytes;
+    case Outcome::Unreadable:
+        break;
+    }
+    unread = Unread::Kept;
+    throw StorageError("Could not read \"" + filePath + "\": " + read.failure);
+}
+
+void Storage::KeepUnread(const std::string& filePath, std::string_view recordClass, Unread unread,
+                         const std::exception& e) {
+    if (unread == Unread::NoFolder)
+        return;
+    const std::string file = "Save file \"" + filePath + "\" (" + std::string(recordClass) + ")";
+    auto remember = [&](bool kept) {
+        std::lock_guard lock(unreadableMutex);
+        unreadable[Normal(filePath)].kept = kept;
+    };
+    auto keep = [&](const std::string& why) {
+        remember(true);
+        engine::Log::Error(file + " " + why + "; it is kept as it is and not saved over in this run");
+    };
+    if (unread == Unread::Kept)
+        return keep("could not be read (" + std::string(e.what()) + ")");
+    try {
+        std::string aside = engine::DurableFile::SetAside(filePath);
+        remember(false);
+        engine::Log::Warning(file + " is damaged; it is kept as \"" + aside +
+                             "\" and a fresh record is used");
+    } catch (const std::exception& moved) {
+        keep("is damaged and could not be set aside (" + std::string(moved.what()) + ")");
+    }
+}
+
+void Storage::Release(const std::string& filePath) {
+    std::lock_guard lock(unreadableMutex);
+    unreadable.erase(Normal(filePath));
+}
+
+bool Storage::CouldNotRead(const std::string& filePath) {
+    std::lock_guard lock(unreadableMutex);
+    return unreadable.contains(Normal(filePath));
 }
 
 void Storage::Delete(const std::string& filePath) {
@@ -318,6 +359,7 @@ void Storage::Delete(const std::string& filePath) {
     if (fs::is_regular_file(st) || fs::is_symlink(st))
         if (!fs::remove(filePath, ec) && ec)
             engine::Log::Info("Could not delete \"" + filePath + "\": " + ec.message());
+    ForgetRemoved();
 }
 
 void Storage::DeleteDirectory(const std::string& directoryPath) {
@@ -331,6 +373,7 @@ void Storage::DeleteDirectory(const std::string& directoryPath) {
         if (ec)
             engine::Log::Info("Could not delete \"" + directoryPath + "\": " + ec.message());
     }
+    ForgetRemoved();
 }
 
 void Storage::Clear(const std::string& storagePath) {
@@ -369,6 +412,7 @@ void Storage::Clear(const std::string& storagePath) {
     }
     if (ec)
         engine::Log::Info("Could not list \"" + storagePath + "\": " + ec.message());
+    ForgetRemoved();
 }
 
 std::optional<std::string> Storage::CreatePath(const std::vector<std::string>& names) {

@@ -8,10 +8,10 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/Storage.h"
 #include "store/Store.h"
 
 #include <algorithm>
-#include <filesystem>
 
 HeroesController::HeroesController() {
     // The heroes report every change of theirs to be saved.
@@ -29,8 +29,7 @@ Marvolt::Event<HeroId>& HeroesController::ClearHeroData() { return HeroServices:
 void HeroesController::Preload() {
     _data = LoadData();
     if (!_data) {
-        std::error_code ec;
-        if (std::filesystem::exists(FileName(), ec))
+        if (Marvolt::Storage::CouldNotRead(FileName()))
             engine::Log::Warning("HeroesData: the saved heroes could not be read; the roster starts afresh");
         _data = std::make_shared<HeroesData>();
         NewDataCreated().SafeInvoke();

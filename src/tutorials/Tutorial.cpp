@@ -2,19 +2,16 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "foundation/Storage.h"
 #include "tutorials/Finger.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace Marvolt::Brickmoor::Tutorials {
 
 Tutorial::Tutorial() {
-    // A fresh record while a file is there means the file could not be read: the player
-    // starts the tutorial over, and the log says why.
+    // A fresh record after a file that could not be read: the player starts the tutorial
+    // over, and the log says why.
     newDataHandler_ = NewDataCreated().Add([this] {
-        std::error_code ec;
-        if (std::filesystem::exists(FileName(), ec))
+        if (Marvolt::Storage::CouldNotRead(FileName()))
             engine::Log::Warning(
                 "The saved tutorial flags could not be read; the tutorial starts from the beginning");
     });

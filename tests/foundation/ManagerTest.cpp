@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace Marvolt::Brickmoor::Checks {
 
@@ -168,4 +170,59 @@ TEST_F(ManagerTest, OneBehaviourComponentInTheSceneIsTheInstance) {
     auto* other = engine::GameObject::Create("other")->AddComponent<engine::Component>();
     TestTournament::SetMInstance(other);
     EXPECT_EQ(TestTournament::MInstance(), c);
+}
+
+TEST_F(ManagerTest, ADamagedFileIsSetAsideAndTheFreshRecordSavedInItsPlace) {
+    const std::string path = TestSettings::Instance().FileName();
+    std::ofstream(path) << "not a save file";
+    EXPECT_EQ(TestSettings::Instance().Data().NewGameCount, 0);
+    TestSettings::Instance().Data().NewGameCount = 2;
+    TestSettings::Instance().Save();
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(10)));
+    auto saved = Marvolt::Storage::Load<SettingsData>(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->NewGameCount, 2);
+    std::ifstream aside(path + ".damaged-20260301T100000Z");
+    std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "not a save file");
+}
+
+TEST_F(ManagerTest, AFileTheManagerCouldNotReadIsNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<const std::string&()> fileName;
+        std::function<void()> playAndSave; // takes the record, changes it and saves it
+        std::function<bool()> changeKept;
+    };
+    const Case cases[] = {
+        {"a plain manager", []() -> const std::string& { return TestSettings::Instance().FileName(); },
+         [] {
+             TestSettings::Instance().Data().NewGameCount = 3;
+             TestSettings::Instance().Save();
+         },
+         [] {
+             return TestSettings::Instance().Data().NewGameCount == 3;
+         }},
+        {"a behaviour manager",
+         []() -> const std::string& { return TestTournament::MInstance()->FileName(); },
+         [] {
+             TestTournament::MInstance()->Data().place = 1;
+             TestTournament::MInstance()->SaveDataAsync();
+         },
+         [] {
+             return TestTournament::MInstance()->Data().place == 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::string path = c.fileName();
+        fs::create_directories(fs::path(path) / "inside"); // a folder stands where the file should be
+        logs->Clear();
+        c.playAndSave();
+        ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(10))) << c.name;
+        EXPECT_TRUE(logs->Has(engine::LogLevel::Error, "Save file \"" + path + "\"")) << c.name;
+        EXPECT_TRUE(logs->Has(engine::LogLevel::Error, "could not be read")) << c.name;
+        EXPECT_TRUE(logs->Has(engine::LogLevel::Error, "Not saving \"" + path + "\"")) << c.name;
+        EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside")) << c.name;
+        EXPECT_TRUE(c.changeKept()) << c.name << ": the game goes on with the record in memory";
+    }
 }

@@ -1,5 +1,5 @@
-// Damaged save files: every one loads as a fresh record with the three log lines, and none
-// crashes or allocates beyond what its bytes can hold.
+// Damaged save files: every one loads as a fresh record with the three log lines and is set
+// aside whole, and none crashes or allocates beyond what its bytes can hold.
 
 #include "NrbfSamples.h"
 
@@ -315,6 +315,7 @@ TEST_F(NrbfDamagedTest, TheUndamagedImagesLoad) {
 
 TEST_F(NrbfDamagedTest, EveryDamagedImageLoadsAsAFreshRecord) {
     std::string path = (dataDir->path() / "damaged").string();
+    int damaged = 0;
     for (const auto& c : Cases()) {
         auto bytes = c.image();
         WriteBytes(path, bytes);
@@ -340,5 +341,11 @@ TEST_F(NrbfDamagedTest, EveryDamagedImageLoadsAsAFreshRecord) {
         ASSERT_EQ(infos.size(), 3u) << c.name;
         EXPECT_EQ(infos[0], "Marvolt::Nrbf::FormatError") << c.name;
         EXPECT_EQ(infos[1], className + ":") << c.name;
+        // Every damaged file is kept whole under a name of its own.
+        ++damaged;
+        std::string aside =
+            path + ".damaged-20260301T100000Z" + (damaged > 1 ? "-" + std::to_string(damaged) : "");
+        EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "kept as \"" + aside + "\"")) << c.name;
+        EXPECT_EQ(ReadBytes(aside), bytes) << c.name;
     }
 }

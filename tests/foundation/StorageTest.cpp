@@ -8,13 +8,14 @@
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
 #include "support/EngineFixture.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
-#include <thread>
 
 using namespace Marvolt::Brickmoor::Checks;
 using Marvolt::Storage;
@@ -35,6 +36,14 @@ public:
         s->Count = count;
         s->Numbers.assign(numbers, 7);
         return s;
+    }
+    // The copies of the file at path that were set aside.
+    std::vector<fs::path> SetAside(const fs::path& path) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            if (entry.path().filename().string().starts_with(path.filename().string() + ".damaged-"))
+                found.push_back(entry.path());
+        return found;
     }
     // Queues writes of other files first, so the next save is still queued for a while.
     void QueueFillers(int n) {
@@ -311,4 +320,164 @@ TEST_F(StorageTest, ARecordThatCannotBeSavedLeavesItsFileUntouched) {
     ASSERT_TRUE(Storage::WaitForWrites(kWait));
     EXPECT_EQ(Infos().size(), 2u);
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+namespace {
+
+// What is at a path: its kind, and for a file its size and bytes.
+struct OnDisk {
+    fs::file_type type;
+    uintmax_t size = 0;
+    std::vector<uint8_t> bytes; // files under a megabyte
+
+    explicit OnDisk(const fs::path& path) : type(fs::symlink_status(path).type()) {
+        if (type != fs::file_type::regular)
+            return;
+        size = fs::file_size(path);
+        if (size < (1u << 20))
+            bytes = ReadBytes(path.string());
+    }
+    bool operator==(const OnDisk&) const = default;
+};
+
+void Put(const fs::path& path, const std::vector<uint8_t>& bytes) { WriteBytes(path.string(), bytes); }
+
+std::vector<uint8_t> Text(const std::string& text) { return {text.begin(), text.end()}; }
+
+} // namespace
+
+TEST_F(StorageTest, AFileThatCannotBeReadIsSetAsideOrKeptAndNeverWrittenOver) {
+    enum class Then { SetAside, Kept };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void(const fs::path&)> make;
+        Then then;
+        // Taken away after the snapshot; the file is then read with an ordinary user's rights.
+        std::function<void(const fs::path&)> lock = nullptr;
+    };
+    auto noRights = [](const fs::path& p) {
+        fs::permissions(p, fs::perms::none);
+    };
+    const Case cases[] = {
+        {"an empty file", "empty", [](const fs::path& p) { Put(p, {}); }, Then::SetAside},
+        {"a file in another format", "text", [](const fs::path& p) { Put(p, Text("{\"Count\": 3}")); },
+         Then::SetAside},
+        {"a cut-short file", "cut",
+         [](const fs::path& p) {
+             auto image = Nrbf::Encode(*MakeSample());
+             image.resize(image.size() / 2);
+             Put(p, image);
+         },
+         Then::SetAside},
+        {"a record of another class", "other", [](const fs::path& p) { Put(p, Nrbf::Encode(Empty())); },
+         Then::SetAside},
+        {"a file too large to be a save file", "large",
+         [](const fs::path& p) {
+             Put(p, Text("x"));
+             fs::resize_file(p, 65u << 20);
+         },
+         Then::SetAside},
+        {"a folder in its place", "folder", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+         Then::Kept},
+        {"a link to itself", "loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         Then::Kept},
+        {"no right to read it", "locked", [](const fs::path& p) { Put(p, Nrbf::Encode(*MakeSample())); },
+         Then::Kept, noRights},
+        {"damaged in a folder it cannot be moved out of", "closed/record",
+         [](const fs::path& p) { Put(p, Text("junk")); }, Then::Kept,
+         [](const fs::path& p) {
+             fs::permissions(p.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec);
+         }},
+    };
+    Storage::Load<Sample>(Path("missing")); // the writer starts now, with the test's own rights
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dataDir->path() / c.file;
+        fs::create_directories(path.parent_path());
+        c.make(path);
+        const OnDisk before(path);
+        logs->Clear();
+        if (c.lock) {
+            c.lock(path);
+            testing_support::Unprivileged user; // as a player's game reads it
+            EXPECT_EQ(Storage::Load<Sample>(path.string()), nullptr) << c.name;
+        } else {
+            EXPECT_EQ(Storage::Load<Sample>(path.string()), nullptr) << c.name;
+        }
+        EXPECT_EQ(Infos().size(), 3u) << c.name;
+        EXPECT_TRUE(Storage::CouldNotRead(path.string())) << c.name;
+
+        if (c.then == Then::SetAside) {
+            auto aside = SetAside(path);
+            EXPECT_EQ(aside.size(), 1u) << c.name;
+            if (aside.size() != 1)
+                continue;
+            EXPECT_EQ(OnDisk(aside[0]), before) << c.name << ": the copy set aside";
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << c.name;
+            EXPECT_EQ(logs->Count(engine::LogLevel::Warning,
+                                  "Save file \"" + path.string() +
+                                      "\" (Marvolt.Brickmoor.Checks.Sample) is damaged; " +
+                                      "it is kept as \"" + aside[0].string() + "\""),
+                      1)
+                << c.name;
+            Storage::Save(*SampleWith(5), path.string());
+            ASSERT_TRUE(Storage::WaitForWrites(kWait)) << c.name;
+            auto saved = Storage::Load<Sample>(path.string());
+            ASSERT_TRUE(saved) << c.name;
+            EXPECT_EQ(saved->Count, 5) << c.name;
+            EXPECT_FALSE(Storage::CouldNotRead(path.string())) << c.name << ": read at last";
+            EXPECT_EQ(OnDisk(aside[0]), before) << c.name << ": the copy set aside after a save";
+            continue;
+        }
+        EXPECT_TRUE(SetAside(path).empty()) << c.name;
+        EXPECT_EQ(logs->Count(engine::LogLevel::Error, "Save file \"" + path.string() + "\""), 1) << c.name;
+        EXPECT_TRUE(logs->Has(engine::LogLevel::Error, "it is kept as it is and not saved over in this run"))
+            << c.name;
+        Storage::Save(*SampleWith(5), path.string());
+        Storage::Save(*SampleWith(6), path.string());
+        ASSERT_TRUE(Storage::WaitForWrites(kWait)) << c.name;
+        fs::permissions(path.parent_path(), fs::perms::owner_all);
+        if (before.type == fs::file_type::regular)
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(OnDisk(path), before) << c.name << ": written over";
+        EXPECT_EQ(logs->Count(engine::LogLevel::Error, "Not saving \"" + path.string() + "\""), 1)
+            << c.name << ": each refused save logged once";
+    }
+}
+
+TEST_F(StorageTest, AKeptFileThatIsRemovedOrReadAfterAllIsSavedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> free;
+    };
+    const Case cases[] = {
+        {"deleted",
+         [](const std::string& path) {
+             Storage::Delete(path);
+         }},
+        {"read after all",
+         [](const std::string& path) {
+             fs::permissions(path, fs::perms::owner_read);
+             EXPECT_TRUE(Storage::Load<Sample>(path));
+         }},
+    };
+    Storage::Load<Sample>(Path("missing"));
+    for (const Case& c : cases) {
+        std::string path = Path(std::string("kept-") + c.name);
+        WriteBytes(path, Nrbf::Encode(*SampleWith(1)));
+        fs::permissions(path, fs::perms::none);
+        {
+            testing_support::Unprivileged user;
+            EXPECT_EQ(Storage::Load<Sample>(path), nullptr) << c.name;
+        }
+        c.free(path);
+        Storage::Save(*SampleWith(2), path);
+        ASSERT_TRUE(Storage::WaitForWrites(kWait)) << c.name;
+        fs::permissions(path, fs::perms::owner_read);
+        auto saved = Storage::Load<Sample>(path);
+        ASSERT_TRUE(saved) << c.name;
+        EXPECT_EQ(saved->Count, 2) << c.name;
+    }
 }
