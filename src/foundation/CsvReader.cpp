@@ -70,16 +70,6 @@ std::string FromUtf32(std::span<const uint8_t> bytes, bool bigEndian) {
     return out;
 }
 
-bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> mark) {
-    if (bytes.size() < mark.size())
-        return false;
-    size_t i = 0;
-    for (uint8_t b : mark)
-        if (bytes[i++] != b)
-            return false;
-    return true;
-}
-
 std::vector<uint8_t> ReadAll(std::istream& in) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -87,17 +77,21 @@ std::vector<uint8_t> ReadAll(std::istream& in) {
 } // namespace
 
 std::string DecodeCsvText(std::span<const uint8_t> bytes) {
-    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return std::string(bytes.begin() + 3, bytes.end());
-    if (StartsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
-        return FromUtf32(bytes.subspan(4), false);
-    if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
-        return FromUtf32(bytes.subspan(4), true);
-    if (StartsWith(bytes, {0xFF, 0xFE}))
-        return FromUtf16(bytes.subspan(2), false);
-    if (StartsWith(bytes, {0xFE, 0xFF}))
-        return FromUtf16(bytes.subspan(2), true);
-    return std::string(bytes.begin(), bytes.end());
+    const ByteOrderMark mark = FindByteOrderMark(bytes);
+    std::span<const uint8_t> text = bytes.subspan(mark.length);
+    switch (mark.encoding) {
+    case TextEncoding::Utf8:
+        break;
+    case TextEncoding::Utf16LittleEndian:
+        return FromUtf16(text, false);
+    case TextEncoding::Utf16BigEndian:
+        return FromUtf16(text, true);
+    case TextEncoding::Utf32LittleEndian:
+        return FromUtf32(text, false);
+    case TextEncoding::Utf32BigEndian:
+        return FromUtf32(text, true);
+    }
+    return std::string(text.begin(), text.end());
 }
 
 CsvReader::CsvReader(const std::string& path, EmptyLineBehavior emptyLineBehavior)

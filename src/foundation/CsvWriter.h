@@ -1,7 +1,8 @@
 #pragma once
 // Writes rows of text as comma-separated lines: a cell that holds the delimiter, the quote
-// or a line break is written in quotes with its quotes doubled, any other cell as it is.
-// Lines end with a line feed.
+// or a line break is written in quotes with its quotes doubled, any other cell as it is;
+// so is a first cell of the output whose bytes would read as a byte-order mark. Lines end
+// with a line feed.
 
 #include "foundation/CsvCommon.h"
 
@@ -27,10 +28,12 @@ public:
 
 private:
     void RebuildQuotes();
+    void AppendCell(std::string& line, const std::string& column, bool quote);
 
     std::ofstream file;
     std::ostream* writer = nullptr;
-    char quoteBuiltFor = 0; // the quote that the three texts below were made for
+    bool atStart = true;    // no row written yet
+    char quoteBuiltFor = 0; // the quote that the texts below were made for
     std::string oneQuote;
     std::string twoQuotes;
 };
