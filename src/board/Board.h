@@ -27,17 +27,27 @@
 #include "board/GameStartEventArgs.h"
 #include "board/IndexMap.h"
 #include "board/MatchingCompleteEventArgs.h"
+#include "board/MatchingContainer.h"
 #include "board/NewGameStartingEventArgs.h"
 #include "board/StepEventArgs.h"
 #include "board/UndoEventArgs.h"
 #include "common/Index.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace Marvolt::Brickmoor {
 class Cell;
@@ -51,6 +61,19 @@ public:
     using Cell = Marvolt::Brickmoor::Cell;
 
     static constexpr int Size = 4;
+    // Distance between cell centres before scaling.
+    static constexpr float tileDistance = 3.64f;
+
+    // The board's input gate: a cell reacts to a tap only while it is true. Every board action
+    // clears it and the settled step sets it again.
+    static inline bool CanTap = false;
+    // The score last computed by Score.
+    static inline uint64_t LastScores = 0;
+    // The last game-over test found no group anywhere.
+    static inline bool IsNothingMatching = false;
+    // 1, or 0.8 on a tall screen; set before the board is built.
+    static inline float aspectRatioKoef = 1;
+    static constexpr engine::Vector3 center{0, -0.15f, 0};
 
     // The bonus earned this game by clearing level-24 buildings; 0 at every new game, set
     // back by an undo.
@@ -111,6 +134,16 @@ public:
     Marvolt::Event<> UseChangeComplete;
     Marvolt::Event<> UseDestroyComplete;
 
+    // The 16 cells in board order: the bottom row first, each row from left to right.
+    std::vector<Cell*> cells;
+    // The current merge groups with their level badges and population.
+    MatchingContainer Containers;
+    // The game has ended or has not yet started.
+    bool IsGameOver = true;
+    bool IsChangeAttention = false;
+    bool IsDestroyAttention = false;
+    bool IsGlobalAttention = false;
+
     // A board registers ClearStaticEvents with the engine's reset, so a test's reset also
     // forgets the static events' subscribers.
     Board();
@@ -126,6 +159,61 @@ public:
                     const std::shared_ptr<RepaintData>& repaintData);
     void UnDestroy(const std::shared_ptr<CellData>& cellData);
     void UndoShuffle(const IndexMap& shuffleData);
-    // The end of an undo: the board is the current step's board; that step is saved again.
+    // The end of an undo: every piece that differs from the current step's board takes the
+    // stored piece (its cell raises ReplaceContentData), then the board settles as an undone
+    // step, which saves that step again. A board without cells only saves the step again.
     void UseUndo();
+
+    // Builds the grid one row per frame, then the connectors one column per frame.
+    engine::Routine Create();
+    // Whether Create has finished.
+    bool IsCreated() const { return created_; }
+
+    // The cell at a position; none off the board.
+    static Cell* GetCell(const Index& index);
+    const std::vector<Cell*>& Cells() const { return cells; }
+    // The cells directly below, left of, right of and above the cell, in that order.
+    std::vector<Cell*> GetCellsNearby(const Cell* cell) const;
+    static bool IsCellsNearby(const Cell* a, const Cell* b);
+    // Every cell tappable; or only the cell at the position (none with no position).
+    void ActiveCells();
+    void DeactiveCells(std::optional<Index> index);
+    Cell* GetCell24Level() const;
+
+    // A merge begins: OnMatching with the tapped cell and its group, then every glow hides.
+    void Matching(Cell& cell, const std::vector<Cell*>& cellsMatching);
+    // The merged piece's level-up has ended: MatchingComplete, then the drop and refill.
+    void OnLevelUpComplete(int levelNew);
+    // Every column falls into its empty cells and the pool refills what is left.
+    void SwipeCells();
+    // The settle stage after the last refilled piece lands.
+    void CheckHeroConverToBuild(bool fromUndo);
+    // Regroups and scores the board, reports the step and opens the board to taps again.
+    void Check(bool fromUndo);
+    // True when no cell has a group; every cell refreshes its group on the way.
+    bool CheckGameOver();
+    // Unless the game is over: the game-over test again.
+    void CheckGameOver2();
+    // The groups' population plus the level-24 bonus; also kept in LastScores.
+    uint64_t Score();
+    // Every cell's glow hides.
+    void StopGlowFX();
+
+    // The board lifted onto the booster layer (the given button with it) or put back.
+    void SetAttentionLayer(bool state, engine::GameObject* button, bool withoutCancelBlur,
+                           bool withoutCancelButton);
+    // The Change pick: a second cell must be an orthogonal neighbour of the first.
+    bool CanSelectedToChange(const Cell* cell) const;
+    void SetCellToChange(Cell* cell);
+    void CancelChange(bool withoutCheck, Cell* cell);
+
+private:
+    void AddCell(int x, int y);
+    void AddAdapters(int column);
+
+    std::unordered_map<Index, engine::Ref<Cell>> cellsDictionary_;
+    std::vector<engine::Ref<Cell>> _changeCells;
+    bool _changeInProgress = false;
+    bool _firstStep = true;
+    bool created_ = false;
 };

@@ -23,8 +23,7 @@ ContentData::ContentData(int type, const std::string& spriteName, uint32_t score
 }
 
 ContentData::ContentData(int type, const std::string& spriteName)
-    : ContentData(type, spriteName, LevelInfo::GetScoreByLevel(LevelInfo::GetLevelBySpriteName(spriteName))) {
-}
+    : ContentData(type, spriteName, ScoreOfLevel(type, LevelInfo::GetLevelBySpriteName(spriteName))) {}
 
 ContentData::ContentData(const std::string& spriteName)
     : SpriteName(spriteName), _type(RandomTileType()), _level(LevelInfo::GetLevelBySpriteName(spriteName)) {
@@ -39,8 +38,12 @@ ContentData::ContentData(int level, TileColor color)
 ContentData::ContentData(int level, int type) : _type(type) {
     SetLevel(level);
     SpriteName = SpriteByRule(type, level);
-    Score = LevelInfo::GetScoreByLevel(level);
+    Score = ScoreOfLevel(type, level);
     PopulationScore = LevelInfo::GetPopulationByLevel(level);
+}
+
+uint32_t ContentData::ScoreOfLevel(int type, int level) {
+    return type > 3 ? LevelInfo::GetBuildingScoreByLevel(level) : LevelInfo::GetScoreByLevel(level);
 }
 
 std::shared_ptr<ContentData> ContentData::NewRandom() {

@@ -72,6 +72,10 @@ public:
         f("_level", &ContentData::_level);
     }
 
+    // The score a piece of the type starts with at the level: a building's reads back as
+    // its level.
+    static uint32_t ScoreOfLevel(int type, int level);
+
 private:
     // The picture by rule: tiles by type and stage, buildings their level in decimal.
     static std::string SpriteByRule(int type, int level);

@@ -56,6 +56,14 @@ double LevelInfo::GetPopulationByLevel(int level) { return Row(level).population
 
 uint32_t LevelInfo::GetScoreByLevel(int level) { return Row(level).score; }
 
+uint32_t LevelInfo::GetBuildingScoreByLevel(int level) {
+    uint32_t table = GetScoreByLevel(level);
+    // From level 5 on every 10 points are one level: level L starts at 10 * (L - 3) - 1.
+    if (level < 15)
+        return table;
+    return static_cast<uint32_t>(10 * level - 28);
+}
+
 uint32_t LevelInfo::ConvertLevelToScorel(int level) { return level == 0 ? 0 : GetScoreByLevel(level); }
 
 int LevelInfo::WhichLevelByScore(uint32_t score) {

@@ -28,6 +28,11 @@ public:
     static double GetPopulationByLevel(int level);
     // The merge score a new piece of the level starts with.
     static uint32_t GetScoreByLevel(int level);
+    // The score of a building made from a level (a hero turned into a building, a building
+    // named by its level): the lowest score that reads back as that level. It is the table's
+    // for levels up to 14; from 15 on the table's score column runs one level ahead, so a
+    // building given it would read as the next level and never merge with its equals.
+    static uint32_t GetBuildingScoreByLevel(int level);
     // As GetScoreByLevel, and 0 for level 0.
     static uint32_t ConvertLevelToScorel(int level);
 

@@ -28,8 +28,9 @@ std::array<std::string, 32>& Names() {
     return n;
 }
 std::vector<std::string>& Sorting() {
-    static std::vector<std::string> s{"Background", "Default", "Board", "Content", "Effects",  "UI",  "Menu",
-                                      "SideMenu",   "Window",  "Popup", "Mentor",  "Tutorial", "Fade"};
+    static std::vector<std::string> s{"Background", "Default", "Board",  "Other",    "Content",
+                                      "GUI",        "Effects", "UI",     "Menu",     "SideMenu",
+                                      "Window",     "Popup",   "Mentor", "Tutorial", "Fade"};
     return s;
 }
 } // namespace

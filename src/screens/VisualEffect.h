@@ -1,21 +1,44 @@
 #pragma once
-// The effects of the game screen that the UI plays for every screen: the click particle
-// effect shown where a marked button is pressed. While it is in the scene it is the view
-// items' click effect.
+// The effects of the game screen: the click particle effect shown where a marked button is
+// pressed (while it is in the scene it is the view items' click effect), the pooled dust puffs of the board's pieces, the full-screen fade, the shake of
+// the board when a building explodes, the glow on cells about to reach level 10 and the
+// particles of a cleared level-24 building.
 
 #include "engine/Math.h"
 #include "engine/Particles.h"
 #include "engine/Ref.h"
 #include "foundation/SingletonBehaviour.h"
 
+class CameraShake;
+class FadeScreen;
+class Level10FX;
+namespace engine {
+class Transform;
+}
+namespace Marvolt::Brickmoor {
+class Cell;
+}
+
 class VisualEffect : public Marvolt::SingletonBehaviour<VisualEffect> {
 public:
-    // The click particle effect; set by the scene.
+    // Set by the scene.
     engine::Ref<engine::ParticleSystem> clickFX;
+    engine::Ref<FadeScreen> fadeScreen;
+    engine::Ref<CameraShake> cameraShake;
+    engine::Ref<engine::ParticleSystem> Destroy24LevelBuilding;
 
     // Plays the click effect at a world position, one unit nearer the viewer. Without the
     // effect the info "Click fx is missing" is logged and nothing plays.
     void ClickFX(engine::Vector3 position);
+    // Plays the level-24 particles at a world position, one unit nearer the viewer.
+    void DestroyBrickmoorBuilding(engine::Vector3 position);
+    // A pooled dust puff at the parent's position, parented to it.
+    void Dust(engine::Transform* parent);
+    // After delay fades the screen in to valueIn over duration, then out over valueOut
+    // seconds. Without a fade screen the warning "FadeScreenFX object not found" is logged.
+    void FadeScteenInOut(float valueIn, float duration, float delay, float valueOut, engine::Color color);
+    // A pooled glow under the cell at (0, 0.37, 0), scale 1.1, playing; null without one.
+    Level10FX* AttachLevel10FX(Marvolt::Brickmoor::Cell* cell);
 
 protected:
     void Awake() override;

@@ -1,0 +1,158 @@
+#include "board/BoardTemplates.h"
+
+#include "board/Build.h"
+#include "board/BuildExplosion.h"
+#include "board/CellAdapter.h"
+#include "board/Content.h"
+#include "board/Level10FX.h"
+#include "board/LevelIndicator.h"
+#include "board/LevelProgressBar.h"
+#include "engine/Animation.h"
+#include "engine/AnimationSkeleton.h"
+#include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/Particles.h"
+#include "engine/Rendering.h"
+#include "engine/Transform.h"
+#include "foundation/PoolObjects.h"
+#include "screens/Dust.h"
+#include "text/Text.h"
+
+namespace {
+
+constexpr const char* PieceLayer = "Other";
+// Drawing order inside a piece: shadow, tile, connector, picture, badge.
+constexpr int ShadowOrder = 0;
+constexpr int TileOrder = 2;
+constexpr int AdapterOrder = 3;
+constexpr int PictureOrder = 4;
+constexpr int BadgeOrder = 6;
+
+engine::SpriteRenderer* Sprite(engine::GameObject* go, const char* sprite, const char* layer, int order) {
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->sortingLayerName = layer;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+engine::GameObject* Child(const char* name, engine::GameObject* parent, engine::Vector3 at = {}) {
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+} // namespace
+
+engine::GameObject* BoardTemplates::Content(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("Content", parent);
+    auto* piece = root->AddComponent<::Content>();
+
+    auto* shadow = Child("Shadow", root, {0.08f, -0.16f, 0});
+    piece->ShadowSprite = Sprite(shadow, "piece_shadow", PieceLayer, ShadowOrder);
+
+    auto* tile = Child("Tile", root);
+    piece->TileGo = tile;
+    piece->TileSprite = Sprite(tile, "tile_1", PieceLayer, TileOrder);
+
+    auto* view = Child("Build", root);
+    auto* build = view->AddComponent<::Build>();
+    // The picture's foot lies on the view's fixed line, so the squash and stretch of the view
+    // keeps the building standing where it is.
+    float pictureCentre = -Build::FootDepth - BuildingFootHeight + BuildingPictureHeight / 2;
+    auto* picture = Child("Picture", view, {0, pictureCentre, 0});
+    Sprite(picture, "1.1", PieceLayer, PictureOrder);
+    piece->Build = build;
+
+    auto* badge = Child("LevelIndicator", root, {1.05f, 1.05f, -0.1f});
+    auto* indicator = badge->AddComponent<::LevelIndicator>();
+    auto* mark = Child("Mark", badge);
+    indicator->spriteMark = Sprite(mark, "level_badge", PieceLayer, BadgeOrder);
+    auto* number = Child("Number", badge, {0, 0, -0.01f});
+    auto* text = number->AddComponent<Marvolt::Text>();
+    text->fontList.push_back(engine::Font::LoadAsset("Fonts/DejaVuSans"));
+    text->size = 0.55f;
+    text->MeshRender()->sortingLayerName = PieceLayer;
+    text->MeshRender()->sortingOrder = BadgeOrder + 1;
+    indicator->text = text;
+    auto* barGo = Child("ProgressBar", badge, {-0.62f, -0.05f, 0});
+    auto* bar = barGo->AddComponent<LevelProgressBar>();
+    bar->spriteBackground = Sprite(Child("Background", barGo), "level_bar_back", PieceLayer, BadgeOrder);
+    auto* fill =
+        Sprite(Child("Progress", barGo, {0, -0.3f, 0}), "level_bar_fill", PieceLayer, BadgeOrder + 1);
+    fill->drawMode = engine::SpriteDrawMode::Sliced;
+    fill->size = {0.14f, 0.6f};
+    bar->spriteProgress = fill;
+    bar->FillYSize = 0.6f;
+    indicator->ProgressBar = bar;
+    piece->ProgressBar = bar;
+    piece->LevelIndicator = indicator;
+    indicator->Hide();
+    return root;
+}
+
+engine::GameObject* BoardTemplates::Adapter(AdapterType type, engine::Transform* parent) {
+    bool horizontal = type == AdapterType::Horizontal;
+    auto* root = engine::GameObject::Create(horizontal ? "AdapterHorizontal" : "AdapterVertical", parent);
+    Sprite(root, horizontal ? "tile_1h" : "tile_1v", PieceLayer, AdapterOrder);
+    auto* adapter = root->AddComponent<CellAdapter>();
+    auto* shadow = Child("Shadow", root, {0.08f, -0.16f, 0});
+    adapter->shadowSprite =
+        Sprite(shadow, horizontal ? "adapter_shadow_h" : "adapter_shadow_v", PieceLayer, ShadowOrder);
+    return root;
+}
+
+engine::GameObject* BoardTemplates::Explosion(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("BuildExplosion", parent);
+    Sprite(root, "explosion_1", "Effects", 0);
+    auto* clip = root->AddComponent<engine::Animation>();
+    clip->clip = BuildExplosion::ClipName;
+    root->AddComponent<BuildExplosion>();
+    return root;
+}
+
+engine::GameObject* BoardTemplates::Dust(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("Dust", parent);
+    auto* dust = root->AddComponent<::Dust>();
+    auto* cloud = Child("Cloud", root);
+    dust->cloud = Sprite(cloud, "dust", "Effects", 0);
+    cloud->GetComponent<engine::SpriteRenderer>()->color.a = 0;
+    auto* particlesGo = Child("Particles", root);
+    auto* particles = particlesGo->AddComponent<engine::ParticleSystem>();
+    particles->sortingLayerName = "Effects";
+    particles->duration = 0.2f;
+    particles->startLifetime = 0.6f;
+    particles->startSpeed = 2.5f;
+    particles->startSize = 0.22f;
+    particles->startColor = {0.93f, 0.88f, 0.78f, 0.9f};
+    particles->emissionRate = 0;
+    particles->burstCount = 14;
+    particles->gravity = 1.5f;
+    particles->shapeScale = {2.2f, 0.3f, 1};
+    dust->dustParcicle = particles;
+    return root;
+}
+
+engine::GameObject* BoardTemplates::Level10FX(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("Level10FX", parent);
+    auto* figure = Child("Glow", root)->AddComponent<engine::SkeletonAnimation>();
+    figure->skeletonDataAsset = "Level10FX";
+    root->AddComponent<::Level10FX>();
+    return root;
+}
+
+void BoardTemplates::Register() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    using Marvolt::PoolObjects;
+    PoolObjects::RegisterTemplate(ContentName, [](engine::Transform* p) { return Content(p); });
+    PoolObjects::RegisterTemplate(AdapterHorizontalName,
+                                  [](engine::Transform* p) { return Adapter(AdapterType::Horizontal, p); });
+    PoolObjects::RegisterTemplate(AdapterVerticalName,
+                                  [](engine::Transform* p) { return Adapter(AdapterType::Vertical, p); });
+    PoolObjects::RegisterTemplate(ExplosionName, [](engine::Transform* p) { return Explosion(p); });
+    PoolObjects::RegisterTemplate(DustName, [](engine::Transform* p) { return Dust(p); });
+    PoolObjects::RegisterTemplate(Level10FXName, [](engine::Transform* p) { return Level10FX(p); });
+}

@@ -1,0 +1,591 @@
+#include "board/Cell.h"
+
+#include "board/Board.h"
+#include "board/Build.h"
+#include "board/Content.h"
+#include "board/ContentData.h"
+#include "board/Level10FX.h"
+#include "board/LevelIndicator.h"
+#include "board/LevelInfo.h"
+#include "board/SessionController.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resettable.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "foundation/GameSoundManager.h"
+#include "foundation/LayerHelper.h"
+#include "screens/VisualEffect.h"
+#include "store/Store.h"
+#include "tutorials/Tutorial.h"
+#include "ui/DialogData.h"
+#include "ui/PopupManager.h"
+#include "ui/TouchItem.h"
+#include "ui/ViewParam.h"
+
+#include <algorithm>
+
+namespace Marvolt::Brickmoor {
+
+namespace {
+
+bool Contains(const std::vector<Cell*>& list, const Cell* cell) {
+    return std::find(list.begin(), list.end(), cell) != list.end();
+}
+
+std::vector<engine::Ref<Cell>> Refs(const std::vector<Cell*>& cells) { return {cells.begin(), cells.end()}; }
+
+void PlayClick() { engine::Audio::PlaySound(GameSoundManager::Instance().click); }
+
+} // namespace
+
+BuildDestroyEventArgs::BuildDestroyEventArgs(Cell* cell) : cell(cell) {}
+BuildDestroyEventArgs::BuildDestroyEventArgs(Cell* cell, std::string spriteName)
+    : cell(cell), spriteName(std::move(spriteName)) {}
+
+Cell::Cell() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Resettable::Register([] {
+            ClearStaticEvents();
+            isSetLayer = false;
+        });
+    }
+}
+
+void Cell::ClearStaticEvents() {
+    MatchingStart.Clear();
+    BuildDestroyIndent.Clear();
+    BuildDestroyAttention.Clear();
+    BuildDestroyStart.Clear();
+    BuildDestroyComplete.Clear();
+    BuildDestroyCancel.Clear();
+}
+
+void Cell::Awake() {
+    button = gameObject()->GetComponent<TouchItem>();
+    if (TouchItem* item = button.get()) {
+        item->OnClick.Add([this] { OnClick(); }, this);
+        item->OnForceTouchUpdate.Add([this](float k) { OnForceTouchUpdate(k); }, this);
+        item->OnRelease.Add([this] { OnRelease(); }, this);
+    }
+}
+
+void Cell::Start() {
+    if (Board* board = Board::Instance())
+        board->OnGameRetry.Add([this](Board&, const GameRetryEventArgs&) { HideGlowFX(); }, this);
+}
+
+void Cell::OnDestroy() {
+    if (TouchItem* item = button.get()) {
+        item->OnClick.RemoveOwner(this);
+        item->OnForceTouchUpdate.RemoveOwner(this);
+        item->OnRelease.RemoveOwner(this);
+    }
+    if (Board* board = Board::Instance())
+        board->OnGameRetry.RemoveOwner(this);
+}
+
+Content* Cell::GetContent() const { return content_.get(); }
+
+bool Cell::HasContent() const { return GetContent() != nullptr; }
+
+void Cell::SetContent(Content* piece) {
+    content_ = piece;
+    if (piece)
+        piece->transform()->SetParent(transform(), true);
+}
+
+engine::Vector3 Cell::Position() const { return transform()->position(); }
+
+void Cell::SetCanTap(bool value) {
+    if (TouchItem* item = button.get())
+        if (item->collider)
+            item->collider->SetEnabled(value);
+}
+
+bool Cell::CanMatchingWith(const Index& offset) const { return CanMatching(this, GetNext(offset)); }
+
+bool Cell::IsCanMatchingVertical() const {
+    return CanMatchingWith(Index::up) || CanMatchingWith(Index::down);
+}
+
+bool Cell::IsCanMatchingHorizontal() const {
+    return CanMatchingWith(Index::right) || CanMatchingWith(Index::left);
+}
+
+Cell* Cell::GetNext(const Index& offset) const { return Board::GetCell(index + offset); }
+
+bool Cell::CanMatching(const Cell* a, const Cell* b) {
+    if (!a || !b)
+        return false;
+    const Content* pa = a->GetContent();
+    const Content* pb = b->GetContent();
+    if (!pa || !pb)
+        return false;
+    int ta = pa->Type(), tb = pb->Type();
+    if (ta != tb || ta == 7)
+        return false;
+    if (ta <= 4)
+        return true;
+    return a->ContentBuildingLevel() == b->ContentBuildingLevel();
+}
+
+std::vector<Cell*>& Cell::GetmatchingCell(Cell* instigator, std::vector<Cell*>& group) {
+    for (Cell* n : cellsNext) {
+        if (n == instigator || Contains(group, n) || !CanMatching(n, instigator))
+            continue;
+        group.push_back(n);
+        n->GetmatchingCell(instigator, group);
+    }
+    return group;
+}
+
+std::vector<Cell*> Cell::GetMatchingCell(std::vector<Cell*> cells) {
+    // The start is not excluded, so it comes back in through its first like neighbour.
+    auto walk = [&cells](auto& self, Cell* current) -> void {
+        for (Cell* n : current->cellsNext) {
+            if (Contains(cells, n) || !CanMatching(current, n))
+                continue;
+            cells.push_back(n);
+            self(self, n);
+        }
+    };
+    walk(walk, this);
+    return cells;
+}
+
+int Cell::FindMatchingCells(int& level) {
+    cellsMatching.clear();
+    GetmatchingCell(this, cellsMatching);
+    level = 0;
+    Content* own = GetContent();
+    if (!cellsMatching.empty() && own && own->Type() <= 3) {
+        uint64_t sum = own->Score();
+        for (Cell* member : cellsMatching)
+            if (Content* piece = member->GetContent())
+                sum += piece->Score();
+        level = LevelInfo::WhichLevelByScore(static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX)));
+        if (level >= 10)
+            ShowGlowFX();
+    }
+    return static_cast<int>(cellsMatching.size());
+}
+
+int Cell::FindMatchingCells() {
+    int level = 0;
+    return FindMatchingCells(level);
+}
+
+void Cell::OnClick() {
+    if (!Board::CanTap)
+        return;
+    switch (_attentionState) {
+    case AttentionState::None:
+        if (IsCanMatchingVertical() || IsCanMatchingHorizontal()) {
+            Board::CanTap = false;
+            Matching();
+        }
+        break;
+    case AttentionState::Destroy:
+        OnSelectedForDestroy.SafeInvoke(*this);
+        PlayClick();
+        BuildDestroy();
+        break;
+    case AttentionState::Change:
+        break;
+    }
+}
+
+void Cell::Matching() {
+    MatchingEventArgs args;
+    args.cell = this;
+    args.cells = Refs(cellsMatching);
+    MatchingStart.SafeInvoke(*this, args);
+
+    // The group as it is now: the flights below must not see later changes of the list.
+    const std::vector<Cell*> group = cellsMatching;
+    int levelMax = ContentBuildingLevel();
+    uint64_t sum = 0;
+    MatchingContentEventArgs members;
+    members.cells = Refs(group);
+    const int maxIndex = static_cast<int>(group.size()) - 1;
+    for (int i = 0; i < static_cast<int>(group.size()); ++i) {
+        Cell* m = group[static_cast<size_t>(i)];
+        Content* piece = m->GetContent();
+        if (!piece)
+            continue;
+        int level = m->ContentBuildingLevel();
+        uint32_t score = piece->Score();
+        m->OnMatching.SafeInvoke(members);
+        levelMax = std::max(levelMax, level);
+        piece->Matching(this, maxIndex, i, group, levelMax);
+        sum += score;
+    }
+    if (Content* own = GetContent())
+        own->LevelUp(static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX)),
+                     static_cast<int>(group.size()));
+    OnMatching.SafeInvoke(members);
+    if (Board* board = Board::Instance())
+        board->Matching(*this, group);
+}
+
+void Cell::BuildDestroy() {
+    isSetLayer = false;
+    _attentionState = AttentionState::None;
+    if (Content* piece = GetContent())
+        piece->BuildDestoryCancel();
+    HideGlowFX();
+    OnDestroyAttention.SafeInvoke(*this);
+    BuildDestroyIndent.SafeInvoke(BuildDestroyEventArgs(this));
+
+    auto dialog = std::make_shared<UI::DialogData>(MentorEmotion::Normal);
+    dialog->SetAlignByIndexCell(static_cast<int>(index.MyAlign()));
+    engine::Ref<Cell> self(this);
+    auto call = [self](void (Cell::*step)()) {
+        return [self, step] {
+            if (Cell* cell = self.get())
+                (cell->*step)();
+        };
+    };
+    dialog->ClickPositive = call(&Cell::DestroyDialog_ClickPositive);
+    dialog->ClickNegative = call(&Cell::DestroyDialog_ClickNegative);
+    dialog->OnOpened = call(&Cell::DestroyDialog_Open);
+    dialog->OnSkip = call(&Cell::DestroyDialog_Skip);
+    PopupManager::Open(PopupID::UseDestroyDialog, std::make_shared<UI::ViewParam>(dialog));
+}
+
+void Cell::DestroyDialog_Open() {
+    if (Content* piece = GetContent())
+        piece->BuildDestroyAttention(false);
+    BuildDestroyAttention.SafeInvoke(BuildDestroyEventArgs(this));
+}
+
+void Cell::DestroyDialog_ClickPositive() {
+    BuildDestroyStart.SafeInvoke(BuildDestroyEventArgs(this));
+    Content* piece = GetContent();
+    std::string spriteName = piece && piece->Build ? piece->Build->SpriteName() : std::string();
+    if (Board* board = Board::Instance())
+        board->SetAttentionLayer(false, nullptr, false, false);
+    engine::Ref<Cell> self(this);
+    auto finished = [self, spriteName] {
+        Cell* cell = self.get();
+        BuildDestroyComplete.SafeInvoke(BuildDestroyEventArgs(cell, spriteName));
+        Store& store = Store::Instance();
+        UsedDestroyEventArgs used;
+        used.Count = store.DestroyCount();
+        used.Steps = SessionController::Instance().Moves();
+        used.IsCanMatching = !Board::IsNothingMatching;
+        used.IsTutorial = !Marvolt::Brickmoor::Tutorials::Tutorial::IsCompleted();
+        used.EntityId = spriteName;
+        store.UseDestroy(used);
+        if (Board* board = Board::Instance())
+            board->UseDestroyComplete.SafeInvoke();
+    };
+    if (piece)
+        piece->BuildDestroySuccess(finished);
+    SetContent(nullptr);
+    if (!piece)
+        finished();
+}
+
+void Cell::DestroyDialog_ClickNegative() {
+    DestroyCancel();
+    FindMatchingCells();
+    Board* board = Board::Instance();
+    if (board) {
+        board->UseDestroyComplete.SafeInvoke();
+        board->SetAttentionLayer(false, nullptr, true, false);
+        board->CheckGameOver2();
+    }
+    BuildDestroyCancel.SafeInvoke(BuildDestroyEventArgs(this));
+}
+
+void Cell::DestroyDialog_Skip() {
+    DestroyDialog_Open();
+    DestroyDialog_ClickPositive();
+}
+
+void Cell::DestroyAttention() {
+    Content* piece = GetContent();
+    if (!piece) {
+        engine::Log::Error("Missing content from cell index " + index.ToString());
+        return;
+    }
+    switch (_attentionState) {
+    case AttentionState::Destroy:
+        piece->BuildDestoryCancel();
+        _attentionState = AttentionState::None;
+        SetLayer(LayerHelper::Default());
+        OnDestroyCancel.SafeInvoke(*this);
+        break;
+    case AttentionState::None:
+        piece->BuildDestroyAttention(true);
+        _attentionState = AttentionState::Destroy;
+        SetLayer(LayerHelper::Mentor());
+        OnDestroyAttention.SafeInvoke(*this);
+        break;
+    case AttentionState::Change:
+        break;
+    }
+}
+
+void Cell::ChangeAttention() {
+    Content* piece = GetContent();
+    if (!piece) {
+        engine::Log::Error("Missing content from cell index " + index.ToString());
+        return;
+    }
+    switch (_attentionState) {
+    case AttentionState::Change:
+        piece->BuildDestoryCancel();
+        _attentionState = AttentionState::None;
+        SetLayer(LayerHelper::Default());
+        OnChangeCancel.SafeInvoke(*this);
+        break;
+    case AttentionState::None:
+        piece->BuildLevelShow();
+        OnChangeAttention.SafeInvoke(*this);
+        _attentionState = AttentionState::Change;
+        break;
+    case AttentionState::Destroy:
+        break;
+    }
+}
+
+void Cell::DestroyCancel() {
+    if (Content* piece = GetContent())
+        piece->BuildDestoryCancel();
+    _attentionState = AttentionState::None;
+    SetLayer(LayerHelper::Default());
+    OnDestroyCancel.SafeInvoke(*this);
+}
+
+void Cell::ChangeCancel() { DestroyCancel(); }
+
+void Cell::DestroyCancelFast() {
+    if (_attentionState != AttentionState::Destroy)
+        return;
+    if (Content* piece = GetContent())
+        piece->BuildDestoryCancel();
+    _attentionState = AttentionState::None;
+    isSetLayer = false;
+    SetLayer(LayerHelper::Default());
+    OnDestroyCancelFast.SafeInvoke(*this);
+}
+
+void Cell::ChangeCancelFast() {
+    if (_attentionState != AttentionState::Change)
+        return;
+    if (Content* piece = GetContent())
+        piece->BuildDestoryCancel();
+    _attentionState = AttentionState::None;
+    isSetLayer = false;
+    SetLayer(LayerHelper::Default());
+    OnDestroyCancelFast.SafeInvoke(*this);
+}
+
+void Cell::OnClickInChangeAttention() {
+    PlayClick();
+    if (_attentionState != AttentionState::Change)
+        return;
+    Board* board = Board::Instance();
+    if (!board)
+        return;
+    if (SelectedToChange) {
+        SelectedToChange = false;
+        SetLayer(LayerHelper::Default());
+        board->CancelChange(false, nullptr);
+    } else if (!board->CanSelectedToChange(this)) {
+        MakeShaking();
+    } else {
+        SelectedToChange = true;
+        SetLayer(LayerHelper::Mentor());
+        board->SetCellToChange(this);
+        if (Content* piece = GetContent())
+            piece->BuildChangeAttention();
+    }
+}
+
+void Cell::MakeShaking() {
+    if (_shakingAnim.IsActive())
+        return;
+    _shakingAnim = engine::Tweens::PunchRotation(transform(), 15, 0.5f, 10, 0.3f);
+}
+
+void Cell::MoveDown(Cell* from, Cell* to) {
+    Content* piece = from->GetContent();
+    to->SetContent(piece);
+    from->OnSwipeEvent();
+    piece->MoveToCell(to, nullptr);
+    from->SetContent(nullptr);
+}
+
+void Cell::FillFromAbove(Cell* cell) {
+    if (!cell || cell->GetContent())
+        return;
+    Cell* source = cell->GetNext(Index::up);
+    while (source && !source->GetContent())
+        source = source->GetNext(Index::up);
+    if (!source)
+        return;
+    MoveDown(source, cell);
+    FillFromAbove(source);
+}
+
+void Cell::SwipeContent() {
+    for (Cell* cell = this; cell; cell = cell->GetNext(Index::up))
+        FillFromAbove(cell);
+}
+
+void Cell::SendContentToPool(Action SendComplete, bool completeCondition) {
+    Content* piece = GetContent();
+    if (piece)
+        piece->MoveToPool(index, completeCondition ? std::move(SendComplete) : Action());
+    OnSwipeEvent();
+    SetContent(nullptr);
+}
+
+void Cell::SendContentToCell(Cell* cell, Action SwapComplete, bool completeCondition) {
+    Content* piece = GetContent();
+    if (piece)
+        piece->MoveToCell(cell, completeCondition ? std::move(SwapComplete) : Action());
+    OnSwipeEvent();
+    SetContent(nullptr);
+    if (cell)
+        cell->SetContent(piece);
+}
+
+void Cell::SendContentToPosition(engine::Vector3 position, Action Complete, bool completeCondition) {
+    HideGlowFX();
+    Content* piece = GetContent();
+    if (completeCondition) {
+        if (piece)
+            piece->MoveToPosition(position, std::move(Complete));
+        else
+            SafeInvoke(Complete);
+    } else if (piece) {
+        piece->MoveToPosition(position, nullptr);
+    }
+    OnSwipeEvent();
+    SetContent(nullptr);
+}
+
+void Cell::MakeAwakeFx(float delay) {
+    IsAnimatedAwake = true;
+    Content* piece = GetContent();
+    if (!piece || !piece->Build)
+        return;
+    engine::Transform* view = piece->Build->transform();
+    engine::Vector3 punch = piece->Type() < 4 ? _scaleValueLowLevel : _scaleValueHigh;
+    _awakeScaleAnim = engine::Tweens::PunchScale(view, punch, 0.6f, 1, 5).SetDelay(delay);
+    _awakeRotateAnim =
+        engine::Tweens::PunchRotation(view, _rotateVectorAwakeAnim.z, 0.5f, 7, 3).SetDelay(delay);
+}
+
+void Cell::RestoreScaleAndRotate() {
+    IsAnimatedAwake = false;
+    _awakeScaleAnim.Kill();
+    _awakeRotateAnim.Kill();
+    if (Content* piece = GetContent(); piece && piece->Build) {
+        piece->Build->transform()->SetLocalScale({1, 1, 1});
+        piece->Build->transform()->SetLocalEulerZ(0);
+    }
+}
+
+void Cell::ShowGlowFX() {
+    if (level10FX)
+        return;
+    if (VisualEffect* fx = VisualEffect::Instance())
+        level10FX = fx->AttachLevel10FX(this);
+}
+
+void Cell::HideGlowFX() {
+    if (Level10FX* fx = level10FX.get())
+        fx->Stop();
+    level10FX = nullptr;
+}
+
+bool Cell::HasGlow() const { return static_cast<bool>(level10FX); }
+
+void Cell::SetLayer(int layer) {
+    Content* piece = GetContent();
+    if (!piece)
+        return;
+    piece->SetLayer(layer);
+    ChangedLayer.SafeInvoke(layer);
+}
+
+void Cell::OnSwipeEvent() { OnSwipe.SafeInvoke(SwipeContentEventArgs()); }
+
+void Cell::OnReplaceContentData(Cell* cell) {
+    if (cell)
+        ReplaceContentData.SafeInvoke(*cell);
+}
+
+void Cell::OnForceTouchUpdate(float k) {
+    if (!Store::Instance().IsDestroyAvailable() || _attentionState != AttentionState::None || !Board::CanTap)
+        return;
+    if (!isSetLayer) {
+        if (Content* piece = GetContent())
+            piece->SetLayer(LayerHelper::Mentor());
+        isSetLayer = true;
+        OnDestroyAttention.SafeInvoke(*this);
+    }
+}
+
+void Cell::OnRelease() {
+    if (!isSetLayer)
+        return;
+    if (Content* piece = GetContent())
+        piece->SetLayer(LayerHelper::Default());
+    isSetLayer = false;
+    OnDestroyCancel.SafeInvoke(*this);
+    _attentionState = AttentionState::None;
+}
+
+std::shared_ptr<ContentData> Cell::CurrentContentData() const {
+    Content* piece = GetContent();
+    return piece ? std::make_shared<ContentData>(piece->Data()) : nullptr;
+}
+
+int Cell::ContentType() const {
+    Content* piece = GetContent();
+    return piece ? piece->Type() : 0;
+}
+
+uint32_t Cell::ContentScore() const {
+    Content* piece = GetContent();
+    return piece ? piece->Score() : 0;
+}
+
+int Cell::ContentBuildingLevel() const {
+    Content* piece = GetContent();
+    return piece && piece->Build ? piece->Build->LevelValue : 0;
+}
+
+std::vector<IBoardCell*> Cell::MatchingGroup() {
+    std::vector<IBoardCell*> group;
+    for (Cell* c : GetMatchingCell())
+        group.push_back(c);
+    return group;
+}
+
+void Cell::HideLevelIndicator() {
+    if (Content* piece = GetContent(); piece && piece->LevelIndicator)
+        piece->LevelIndicator->Hide();
+}
+
+void Cell::ShowLevelIndicator(int level, const LevelProgress& progress) {
+    Content* piece = GetContent();
+    if (!piece || !piece->LevelIndicator)
+        return;
+    piece->LevelIndicator->SetLevel(level);
+    if (piece->ProgressBar)
+        piece->ProgressBar->SetProgress(progress);
+    piece->LevelIndicator->Show();
+}
+
+} // namespace Marvolt::Brickmoor
