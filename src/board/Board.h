@@ -1,14 +1,16 @@
 #pragma once
-// The 4x4 board. What stands so far: its size, its events and the undo of a step. No game
-// is played on it yet (its creation, the fill, the game step and the game's end are still to
-// come), so the board itself raises only the undo's events (UndoStarting, and the shuffle's
-// on an undone shuffle). Other parts listen to its events instead of being called: today the
-// move counter, the saved progress, the level indicators and the sound bank (connected from
-// start-up). Every event is raised synchronously on the main thread; its listeners run in
-// the order they subscribed before the board goes on.
+// The 4x4 board. What stands so far: its size, its events, its grid of cells and
+// connectors (Create), the cell queries, the undo of a step, and the road of a merge from
+// the tapped cell's start through the drop and refill from the content pool to the settled
+// step (the snapshot for undo, the regrouping, StepComplete and taps allowed again). The
+// fill of a new or resumed game, heroes acting on the board, the game's end and the
+// boosters' board side are still to come. Other parts listen to its events instead of being
+// called: today the move counter, the saved progress, the level indicators, the connectors
+// and the sound bank (connected from start-up). Every event is raised synchronously on the
+// main thread; its listeners run in the order they subscribed before the board goes on.
 //
-// The listeners are written for this order of the events of one game, which the game step
-// is to raise (tests raise them by hand until then):
+// The listeners are written for this order of the events of one game (a merge raises its
+// part already; tests raise the rest by hand until the rest stands):
 //   new game:   GameStarting (NewGame), NewGameStarting, then after the fill StepComplete
 //               (FirstStep set), then GameStart (NewGame);
 //   resume:     GameStarting (LastGame) before the 0.5 s wait, then after the fill
