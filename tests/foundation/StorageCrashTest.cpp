@@ -1,4 +1,4 @@
-// A writer killed in the middle of a save leaves the old image or the new one on disk,
+// A writer killed at any moment of a save leaves the old image or the new one on disk,
 // never a short file that would load as a fresh record and wipe the player.
 
 #include "NrbfSamples.h"
@@ -12,16 +12,16 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace Marvolt::Brickmoor::Checks;
 using Marvolt::Storage;
+using WritePoint = engine::DurableFile::WritePoint;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kNumbers = 200000; // an image of about 800 kB, so a write takes a while
+constexpr size_t kNumbers = 50000; // an image of about 200 kB
 
 Sample Image(int32_t count) {
     Sample s;
@@ -32,44 +32,56 @@ Sample Image(int32_t count) {
 
 class StorageCrashTest : public testing_support::EngineFixture {};
 
+struct KillPoint {
+    WritePoint point;
+    const char* name;
+    bool newImage; // what the file holds once the writer is killed there
+};
+
+const KillPoint KillPoints[] = {
+    {WritePoint::TempOpened, "the temporary file is opened", false},
+    {WritePoint::TempHalfWritten, "half of the image is written", false},
+    {WritePoint::TempWritten, "the image is written, not yet flushed", false},
+    {WritePoint::BeforeRename, "the image is flushed, not yet renamed", false},
+    {WritePoint::AfterRename, "the image is renamed, the folder not yet flushed", true},
+};
+
 } // namespace
 
 TEST_F(StorageCrashTest, AKilledWriterLeavesTheOldOrTheNewImage) {
-    std::string path = (dataDir->path() / Marvolt::StringExtensions::ToMD5("Sample")).string();
-    Storage::Save(Image(0), path);
+    const std::string path = (dataDir->path() / Marvolt::StringExtensions::ToMD5("Sample")).string();
+    Storage::Save(Image(1), path);
     ASSERT_TRUE(Storage::WaitForWrites(std::chrono::seconds(10)));
-    int32_t last = 0;
-    int killedMidWrite = 0;
-    for (int round = 0; round < 30; ++round) {
-        Storage::Shutdown(); // the child starts its own writer
+    int32_t last = 1;
+    for (const KillPoint& k : KillPoints) {
+        SCOPED_TRACE(k.name);
+        Storage::Shutdown(); // the child starts a writer of its own
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int32_t i = last + 1;; ++i) {
-                Storage::Save(Image(i), path);
-                Storage::WaitForWrites(std::chrono::seconds(10));
-            }
+            // The child saves the next image and dies at the kill point of that write.
+            Storage::SetWriteHook([&k, &path](WritePoint point, const std::string& written) {
+                if (point == k.point && written == path)
+                    ::raise(SIGKILL);
+            });
+            Storage::Save(Image(last + 1), path);
+            Storage::WaitForWrites(std::chrono::seconds(10));
+            ::_exit(0); // the write never reached the point
         }
-        // Once the child is writing, kill it at points spread over the next few writes.
-        for (int i = 0; i < 100000 && !fs::exists(path + ".tmp"); ++i)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        std::this_thread::sleep_for(std::chrono::microseconds((round * 7919) % 30000));
-        ::kill(child, SIGKILL);
         int status = 0;
-        ::waitpid(child, &status, 0);
-        if (fs::exists(path + ".tmp"))
-            ++killedMidWrite;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << k.name << ": the writer did not reach the point";
 
-        auto loaded = Storage::Load<Sample>(path);
-        ASSERT_TRUE(loaded) << "round " << round << ": the save file loads as a fresh record";
-        EXPECT_GE(loaded->Count, last) << "round " << round << ": an older image came back";
-        ASSERT_EQ(loaded->Numbers.size(), kNumbers) << "round " << round;
-        EXPECT_EQ(loaded->Numbers.front(), loaded->Count) << "round " << round << ": a torn image";
-        EXPECT_EQ(loaded->Numbers.back(), loaded->Count) << "round " << round << ": a torn image";
-        EXPECT_FALSE(fs::exists(path + ".tmp"))
-            << "round " << round << ": the unfinished image was not removed at start";
+        const int32_t expected = k.newImage ? last + 1 : last;
+        auto loaded = Storage::Load<Sample>(path); // a new writer removes what the dead one left
+        ASSERT_TRUE(loaded) << k.name << ": the save file loads as a fresh record";
+        EXPECT_EQ(loaded->Count, expected) << k.name;
+        ASSERT_EQ(loaded->Numbers.size(), kNumbers) << k.name;
+        EXPECT_EQ(loaded->Numbers.front(), expected) << k.name << ": a torn image";
+        EXPECT_EQ(loaded->Numbers.back(), expected) << k.name << ": a torn image";
+        EXPECT_FALSE(fs::exists(engine::DurableFile::TempPath(path)))
+            << k.name << ": the unfinished image was not removed at start";
         last = loaded->Count;
     }
-    EXPECT_GT(last, 0) << "the child never finished a save";
-    EXPECT_GT(killedMidWrite, 0) << "no kill landed in the middle of a write";
 }

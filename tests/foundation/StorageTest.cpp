@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 
 using namespace Marvolt::Brickmoor::Checks;
@@ -24,7 +27,53 @@ namespace Nrbf = Marvolt::Nrbf;
 
 namespace {
 
-constexpr auto kWait = std::chrono::seconds(10);
+constexpr auto kWait = std::chrono::seconds(10); // a safety net: every wait ends on a condition
+
+// Holds the writer at the start of one file's write until released, and tells when files
+// are in place. The writer's hook shares it, so it outlives a writer that goes on alone.
+class WriteGate {
+public:
+    explicit WriteGate(std::string held) : held_(std::move(held)) {}
+    static engine::DurableFile::WriteHook Hook(std::shared_ptr<WriteGate> gate) {
+        return [gate](engine::DurableFile::WritePoint point, const std::string& path) {
+            gate->Reach(point, path);
+        };
+    }
+    bool WaitHeld(std::chrono::milliseconds within) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, within, [&] { return holding_; });
+    }
+    void Release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    bool WaitInPlace(const std::string& path, std::chrono::milliseconds within) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, within, [&] { return inPlace_.contains(path); });
+    }
+
+private:
+    void Reach(engine::DurableFile::WritePoint point, const std::string& path) {
+        std::unique_lock lock(mutex_);
+        if (point == engine::DurableFile::WritePoint::TempOpened && path == held_) {
+            holding_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [&] { return released_; });
+        }
+        if (point == engine::DurableFile::WritePoint::AfterRename) {
+            inPlace_.insert(path);
+            changed_.notify_all();
+        }
+    }
+
+    const std::string held_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool holding_ = false;
+    bool released_ = false;
+    std::set<std::string> inPlace_;
+};
 
 class StorageTest : public testing_support::EngineFixture {
 public:
@@ -192,17 +241,22 @@ TEST_F(StorageTest, SavesQueuedBeforeQuitAreOnDiskWhenTheQuitHandlerReturns) {
 }
 
 TEST_F(StorageTest, TheQuitWaitIsBounded) {
-    QueueFillers(300);
+    auto gate = std::make_shared<WriteGate>(Path("fill/0"));
+    Storage::SetWriteHook(WriteGate::Hook(gate));
+    QueueFillers(3);
+    ASSERT_TRUE(gate->WaitHeld(kWait)) << "the writer did not begin the first write";
     logs->Clear();
     Storage::Shutdown(std::chrono::milliseconds(0));
     EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "The storage writer did not finish within 0 ms"));
-    // The old writer goes on alone; let it finish before the folder goes.
-    for (int i = 0; i < 1000 && !fs::exists(Path("fill/299")); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Let go, the old writer goes on alone; it is done once the last file is in place.
+    gate->Release();
+    ASSERT_TRUE(gate->WaitInPlace(Path("fill/2"), kWait));
+    Storage::SetWriteHook({});
     Storage::Save(*SampleWith(9), Path("next")); // a new writer starts
     ASSERT_TRUE(Storage::WaitForWrites(kWait));
     EXPECT_TRUE(Storage::Load<Sample>(Path("next")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Storage::Load<Sample>(Path("fill/" + std::to_string(i)))) << "filler " << i;
 }
 
 TEST_F(StorageTest, RemovingAPathDropsItsQueuedWrites) {
