@@ -4,6 +4,7 @@
 #include "engine/Resettable.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 
 struct DispatcherState {
     std::mutex mutex; // guards actions and resetRegistered
+    std::condition_variable posted;
     std::vector<MainThreadHelper::Action> actions;
     std::atomic<size_t> pending{0}; // read without the lock so an idle frame takes none
     std::atomic<std::thread::id> mainThreadId{};
@@ -80,9 +82,16 @@ void MainThreadHelper::Run(Action action) {
     EnsureResetRegisteredLocked(s);
     s.actions.push_back(std::move(action));
     s.pending = s.actions.size();
+    s.posted.notify_all();
 }
 
 size_t MainThreadHelper::PendingCount() { return S().pending.load(); }
+
+bool MainThreadHelper::WaitForActions(std::chrono::milliseconds within) {
+    auto& s = S();
+    std::unique_lock lock(s.mutex);
+    return s.posted.wait_for(lock, within, [&] { return !s.actions.empty(); });
+}
 
 void MainThreadHelper::HandleActions() {
     auto& s = S();

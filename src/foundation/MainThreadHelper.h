@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "foundation/SingletonBehaviour.h"
 
+#include <chrono>
 #include <functional>
 
 namespace Marvolt {
@@ -28,6 +29,9 @@ public:
     static void HandleActions();
     // Number of actions waiting for the next pass.
     static size_t PendingCount();
+    // Waits until an action is waiting for the next pass (true) or the time is up (false):
+    // how a test or tool on the main thread waits for a worker's result. Does not run it.
+    static bool WaitForActions(std::chrono::milliseconds within);
     // Starts the routine on the dispatcher's object, so that it outlives the screen that
     // asked for it. Main thread only. Once the application is quitting the routine is
     // dropped unstarted and the handle is empty.

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -27,6 +28,8 @@ namespace {
 struct Refresher {
     std::thread thread;
     std::atomic<bool> running{false};
+    std::mutex endMutex; // running goes false under it, and ended is told then
+    std::condition_variable ended;
     std::atomic<bool> cancel{false};
     int quitHook = 0;
 
@@ -141,7 +144,9 @@ void Fetch(HttpRequest request, fs::path cache, Refresher* refresher) {
                           " values); they apply from the next launch");
     else
         engine::Log::Info("Remote settings refresh failed: " + failure);
+    std::lock_guard lock(refresher->endMutex);
     refresher->running = false;
+    refresher->ended.notify_all();
 }
 
 } // namespace
@@ -220,13 +225,12 @@ void RemoteSettings::Refresh() {
 bool RemoteSettings::IsRefreshing() { return Current() && Current()->refresher.running; }
 
 bool RemoteSettings::WaitForRefresh(std::chrono::milliseconds within) {
-    auto end = std::chrono::steady_clock::now() + within;
-    while (IsRefreshing()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    State* s = Current();
+    if (!s)
+        return true;
+    Refresher& r = s->refresher;
+    std::unique_lock lock(r.endMutex);
+    return r.ended.wait_for(lock, within, [&] { return !r.running; });
 }
 
 } // namespace Marvolt

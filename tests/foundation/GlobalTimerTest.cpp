@@ -12,7 +12,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 using Marvolt::GlobalTimer;
@@ -260,11 +259,11 @@ TEST(GlobalTimerThreadTest, BackgroundTicksAreRaisedOnTheMainThread) {
         ++ticks;
         allOnMain = allOnMain && MainThreadHelper::IsMainThread();
     });
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (ticks < 1 && std::chrono::steady_clock::now() < until) {
-        engine::Engine::Frame(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    engine::Engine::Frame(1.0f / 60.0f);
+    EXPECT_EQ(ticks, 0) << "nothing ticks before the timer's thread fires";
+    // The thread fires after a second; the wait's bound is only a safety net.
+    ASSERT_TRUE(MainThreadHelper::WaitForActions(std::chrono::seconds(30))) << "the timer never fired";
+    engine::Engine::Frame(1.0f / 60.0f);
     EXPECT_GE(ticks, 1);
     EXPECT_TRUE(allOnMain);
     engine::Engine::Stop();

@@ -64,6 +64,18 @@ TEST_F(MainThreadHelperTest, PostsFromTwoThreadsRunOnTheMainThreadInPostingOrder
     }
 }
 
+TEST_F(MainThreadHelperTest, AWaitForActionsEndsWhenAWorkerPosts) {
+    EXPECT_FALSE(MainThreadHelper::WaitForActions(std::chrono::milliseconds(0))) << "nothing is queued";
+    bool ran = false;
+    std::thread worker([&] { MainThreadHelper::Run([&] { ran = true; }); });
+    EXPECT_TRUE(MainThreadHelper::WaitForActions(std::chrono::seconds(30)));
+    worker.join();
+    EXPECT_FALSE(ran) << "waiting does not run it";
+    EXPECT_EQ(MainThreadHelper::PendingCount(), 1u);
+    Step();
+    EXPECT_TRUE(ran);
+}
+
 struct ThrowCase {
     const char* name;
     std::function<void()> thrower;

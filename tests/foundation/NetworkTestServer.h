@@ -100,15 +100,11 @@ public:
         released_ = true;
         cv_.notify_all();
     }
-    // Waits until a request has arrived (true) or the time is up (false).
-    bool WaitForRequests(int count, std::chrono::milliseconds within = std::chrono::seconds(5)) const {
-        auto end = std::chrono::steady_clock::now() + within;
-        while (requests_.load() < count) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+    // Waits until count requests have arrived (true) or the time is up (false); the bound is
+    // only a safety net.
+    bool WaitForRequests(int count, std::chrono::milliseconds within = std::chrono::seconds(30)) {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, within, [&] { return requests_.load() >= count; });
     }
 
 private:
@@ -165,7 +161,11 @@ private:
         }
         ERR_clear_error();
         if (request.find("\r\n\r\n") != std::string::npos) {
-            ++requests_;
+            {
+                std::lock_guard lock(mutex_);
+                ++requests_;
+                cv_.notify_all();
+            }
             Reply reply = handler_(request);
             if (reply.hang) {
                 // Until the client gives up (or the server stops).

@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 using engine::LogLevel;
 using Marvolt::GlobalTimer;
@@ -93,13 +92,11 @@ protected:
         endpoint.totalTimeoutMs = totalTimeoutMs;
     }
 
-    // Waits (in real time) for the running fetch to end, then runs the frame that delivers it.
+    // Waits for the running fetch to hand its result to the main thread, then runs the frame
+    // that delivers it. The wait ends on that hand-over; its bound is only a safety net.
     void FinishFetch() {
-        auto end = steady_clock::now() + 10s;
-        while (TimeManager::CheckInProgress() || MainThreadHelper::PendingCount() == 0) {
-            ASSERT_LT(steady_clock::now(), end) << "the fetch did not end";
-            std::this_thread::sleep_for(1ms);
-        }
+        ASSERT_TRUE(MainThreadHelper::WaitForActions(30s)) << "the fetch did not end";
+        EXPECT_FALSE(TimeManager::CheckInProgress()) << "a result while the fetch still runs";
         Step();
     }
 
@@ -253,11 +250,15 @@ TEST_F(TimeManagerTest, ASecondCheckDuringAFetchMakesNoRequest) {
     EXPECT_TRUE(TimeManager::CheckInProgress());
     TimeManager::CheckDateTimeDistinction();
     EXPECT_FALSE(Application::CheckInternetConnection());
-    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(TimeManager::CheckInProgress());
+    EXPECT_EQ(MainThreadHelper::PendingCount(), 0u) << "no result before the answer";
     EXPECT_EQ(server.ConnectionCount(), 1);
     server.Release();
     FinishFetch();
     EXPECT_EQ(completes, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(TimeManager::CheckInProgress()) << "no second fetch is under way";
+    EXPECT_EQ(MainThreadHelper::PendingCount(), 0u) << "no second result";
     EXPECT_EQ(server.RequestCount(), 1);
 }
 
@@ -269,12 +270,11 @@ TEST_F(TimeManagerTest, AServerThatNeverAnswersFailsWithinTheTimeOutAndClearsThe
         return r;
     });
     UseServer(server, 800);
-    auto started = steady_clock::now();
     Fetch();
-    EXPECT_LT(steady_clock::now() - started, 5s);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(TimeManager::CheckInProgress());
-    EXPECT_TRUE(logs->Has(LogLevel::Info, "Network time fetch failed"));
+    EXPECT_TRUE(logs->Has(LogLevel::Info, "Network time fetch failed: Operation timed out after"))
+        << "ended by the time-out";
 
     // The mark is gone, so the next check fetches again.
     Fetch();
@@ -415,7 +415,8 @@ TEST_F(TimeManagerTest, TheFailureHandlerRetriesFiveTimesThenResets) {
         EXPECT_EQ(TimeManager::CheckInProgress(), failure < 6) << "after failure " << failure;
         subscribe();
     }
-    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(TimeManager::CheckInProgress()) << "no seventh fetch is under way";
+    EXPECT_EQ(MainThreadHelper::PendingCount(), 0u);
     EXPECT_EQ(server.RequestCount(), 6);
 }
 
