@@ -12,7 +12,7 @@
 
 namespace {
 // The effects object whose click effect the view items play.
-const VisualEffect* clickEffectOwner = nullptr;
+VisualEffect* clickEffectOwner = nullptr;
 } // namespace
 
 void VisualEffect::Awake() {
@@ -22,13 +22,18 @@ void VisualEffect::Awake() {
         if (self)
             self->ClickFX(position);
     };
+    Marvolt::UI::Blur::SetSceneProvider(
+        [self]() -> Marvolt::UI::Blur* { return self ? self->blur.get() : nullptr; });
 }
+
+Marvolt::UI::Blur* VisualEffect::Blur() { return clickEffectOwner ? clickEffectOwner->blur.get() : nullptr; }
 
 void VisualEffect::OnDestroy() {
     if (clickEffectOwner != this)
         return;
     clickEffectOwner = nullptr;
     Marvolt::UI::ViewItem::ClickEffect = nullptr;
+    Marvolt::UI::Blur::SetSceneProvider(nullptr);
 }
 
 void VisualEffect::ClickFX(engine::Vector3 position) {

@@ -1,13 +1,16 @@
 #pragma once
 // The effects of the game screen: the click particle effect shown where a marked button is
-// pressed (while it is in the scene it is the view items' click effect), the pooled dust puffs of the board's pieces, the full-screen fade, the shake of
-// the board when a building explodes, the glow on cells about to reach level 10 and the
-// particles of a cleared level-24 building.
+// pressed (while it is in the scene it is the view items' click effect), the scene's one blur
+// behind windows and popups (the frames' blur while it is in the scene), the pooled dust
+// puffs of the board's pieces, the full-screen fade, the shake of the board when a building
+// explodes, the glow on cells about to reach level 10 and the particles of a cleared level-24
+// building.
 
 #include "engine/Math.h"
 #include "engine/Particles.h"
 #include "engine/Ref.h"
 #include "foundation/SingletonBehaviour.h"
+#include "ui/Blur.h"
 
 class CameraShake;
 class FadeScreen;
@@ -26,6 +29,11 @@ public:
     engine::Ref<FadeScreen> fadeScreen;
     engine::Ref<CameraShake> cameraShake;
     engine::Ref<engine::ParticleSystem> Destroy24LevelBuilding;
+    // The scene's blur; set by the scene before the first window or popup opens.
+    engine::Ref<Marvolt::UI::Blur> blur;
+
+    // The blur of the effects in the scene; null without them or without a blur.
+    static Marvolt::UI::Blur* Blur();
 
     // Plays the click effect at a world position, one unit nearer the viewer. Without the
     // effect the info "Click fx is missing" is logged and nothing plays.

@@ -9,6 +9,11 @@
 Checkbox::Checkbox(const Checkbox& other)
     : ViewItem(other), text(other.text), currentState(other.currentState) {}
 
+void Checkbox::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
+    fields.Add(touchArea, Marvolt::UI::FeedbackFXAttribute(), Marvolt::UI::FeedbackSoundAttribute());
+    ViewItem::DeclareMarkedFields(fields);
+}
+
 void Checkbox::Awake() {
     touchArea = gameObject()->GetComponent<TouchItem>();
     if (touchArea)

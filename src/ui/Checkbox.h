@@ -46,6 +46,10 @@ public:
 
     void Awake() override;
 
+protected:
+    // The tick box plays the click effect and "click".
+    void DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) override;
+
 private:
     void Tap();
 

@@ -2,6 +2,9 @@
 
 #include "engine/Log.h"
 #include "text/Text.h"
+#include "ui/ScreenRegistry.h"
+
+BRICKMOOR_SCREEN(Marvolt::UI::Dialog, PopupRegisterAttribute(PopupID::Dialog))
 
 namespace Marvolt::UI {
 

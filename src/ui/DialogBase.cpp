@@ -25,6 +25,13 @@ void DialogBase::Awake() {
             this);
 }
 
+void DialogBase::DeclareMarkedFields(MarkedFields& fields) {
+    fields.Add(positiveButton, BackButtonAttribute(), FeedbackFXAttribute(), FeedbackSoundAttribute());
+    fields.Add(negativeButton, BackButtonAttribute(), FeedbackFXAttribute(),
+               FeedbackSoundAttribute(SoundType::Negative));
+    Popup::DeclareMarkedFields(fields);
+}
+
 void DialogBase::Open(ViewParamPtr viewParam) {
     Popup::Open(viewParam);
     if (!viewParam || !viewParam->Dialog())

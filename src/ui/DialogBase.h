@@ -13,6 +13,7 @@ namespace Marvolt::UI {
 
 class DialogBase : public Popup {
 public:
+    // The answers: each records its choice (first), goes back, then plays its click.
     engine::Ref<TouchItem> positiveButton;
     engine::Ref<TouchItem> negativeButton;
     Callback PositiveCallback;
@@ -29,6 +30,11 @@ public:
 
     virtual void OnClickPositiveButton();
     virtual void OnClickNegativeButton();
+
+protected:
+    // Both buttons go back with the click effect; the positive one with "click", the negative
+    // one with "click_back".
+    void DeclareMarkedFields(MarkedFields& fields) override;
 
 private:
     // Set by the first click after an open; a later click leaves the result alone, even when

@@ -2,6 +2,11 @@
 
 namespace Marvolt::UI {
 
+void MonologBase::DeclareMarkedFields(MarkedFields& fields) {
+    fields.Add(touchArea, BackButtonAttribute(), FeedbackSoundAttribute());
+    Popup::DeclareMarkedFields(fields);
+}
+
 void MonologBase::Open(ViewParamPtr viewParam) {
     Popup::Open(viewParam);
     if (!viewParam || !viewParam->Monolog())

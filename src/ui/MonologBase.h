@@ -26,6 +26,10 @@ public:
     void Open(ViewParamPtr viewParam) override;
     void OnOpen() override;
     void OnClose() override;
+
+protected:
+    // The tap area goes back with "click".
+    void DeclareMarkedFields(MarkedFields& fields) override;
 };
 
 } // namespace Marvolt::UI

@@ -4,6 +4,10 @@
 #include "engine/Transform.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/Loading.h"
+#include "engine/Log.h"
+#include "ui/PopupContent.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenRegistry.h"
 
 #include <utility>
 
@@ -22,6 +26,17 @@ void Popup::Awake() {
     View::Awake();
     Park(transform());
     Loading::Complete().Add([this] { OnLoadingComplete(); }, this);
+    PopupContent = Marvolt::UI::PopupContent::Instance();
+    if (!PopupContent)
+        engine::Log::Warning("Popup content is missing");
+    else if (!Settings)
+        Settings = PopupContent->Settings();
+    if (const PopupRegisterAttribute* mark = ScreenRegistry::PopupMark(*this)) {
+        PopupManager::Registration(this, mark);
+        _defaultId = mark->id;
+    } else {
+        engine::Log::Warning(ScreenRegistry::ClassName(typeid(*this)) + " don't have attribute PopupRegistration");
+    }
 }
 
 void Popup::OnDestroy() { Loading::Complete().RemoveOwner(this); }
@@ -79,11 +94,19 @@ void Popup::OnClose() {
 void Popup::Skip(ViewParamPtr) {}
 
 void Popup::PlayOpenAnimation(Callback done, const engine::AudioClipPtr& soundUp) {
+    if (auto* frame = PopupContent.get()) {
+        frame->PlayOpenAnimation(this, std::move(done), soundUp);
+        return;
+    }
     OnClickFeedbackSound(soundUp);
     PlayAnimatorTrigger("popup_on", std::move(done));
 }
 
 void Popup::PlayCloseAnimation(Callback done, const engine::AudioClipPtr& soundDown) {
+    if (auto* frame = PopupContent.get()) {
+        frame->PlayCloseAnimation(this, std::move(done), soundDown);
+        return;
+    }
     OnClickFeedbackSound(soundDown);
     PlayAnimatorTrigger("popup_off", std::move(done));
 }

@@ -1,9 +1,12 @@
 #pragma once
-// A panel of the popup queue, shown one at a time. It is Opening from the start of its open,
-// is parked at x 1000, y 1000 and inactive while closed, and runs only the Opened callback of
+// A panel of the popup queue, shown one at a time. On creation it registers with the popup
+// manager under the mark its class declares. It is Opening from the start of its open, is
+// parked at x 1000, y 1000 and inactive while closed, and runs only the Opened callback of
 // its parameters (once, when the appear animation has ended); a screen that needs the others
-// takes them over itself. The appear and disappear animations are the animator's "popup_on"
-// and "popup_off"; a popup with a dialog or a monolog opens with the dialog sounds.
+// takes them over itself. It is shown in the popup frame (PopupContent), which plays the
+// appear and disappear with the mentor and the blur behind; a popup with a dialog or a
+// monolog opens with the dialog sounds. Without a popup frame in the scene the popup plays its
+// own animator's "popup_on" and "popup_off".
 
 #include "engine/AudioClip.h"
 #include "engine/Ref.h"
@@ -17,17 +20,22 @@
 
 namespace Marvolt::UI {
 
+class PopupContent;
+
 class Popup : public View {
 public:
-    // The look of the frame the popup is shown in: the mentor's mood and side. None when the
-    // scene gives none; the popup then leaves the look alone.
+    // The popup frame, taken on creation.
+    engine::Ref<Marvolt::UI::PopupContent> PopupContent;
+    // The look of the frame the popup is shown in: the mentor's mood and side; the frame's
+    // own unless the scene gives another. None when there is neither; the popup then leaves
+    // the look alone.
     engine::Ref<PopupSettings> Settings;
 
     PopupID ID() const { return _defaultId; }
     void SetID(PopupID id) { _defaultId = id; }
 
-    // Parks the popup at x 1000, y 1000 and hides it once start-up has completed, unless it
-    // is open by then.
+    // Parks the popup at x 1000, y 1000, registers it and hides it once start-up has
+    // completed, unless it is open by then.
     void Awake() override;
     void OnDestroy() override;
 

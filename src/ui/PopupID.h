@@ -2,7 +2,8 @@
 // The ids of popups. A popup template in the pool's popup list is named exactly like its id,
 // which is how a popup is found before it has registered.
 
-#include <iterator>
+#include "ui/IdNames.h"
+
 #include <string>
 
 enum class PopupID : int {
@@ -65,9 +66,4 @@ inline constexpr const char* PopupIDNames[] = {
 };
 
 // The id's name ("Monolog", "ChestPopup"); a value that is no id reads as its number.
-inline std::string ToString(PopupID id) {
-    int value = static_cast<int>(id);
-    if (value >= 0 && value < static_cast<int>(std::size(PopupIDNames)))
-        return PopupIDNames[value];
-    return std::to_string(value);
-}
+inline std::string ToString(PopupID id) { return IdName(PopupIDNames, static_cast<int>(id)); }

@@ -1,17 +1,30 @@
 #include "ui/PopupManager.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Resettable.h"
+#include "engine/World.h"
+#include "foundation/PoolObjects.h"
+#include "ui/Popup.h"
 
+#include <algorithm>
 #include <deque>
+#include <optional>
+#include <vector>
 
 namespace {
 
+using Marvolt::UI::Popup;
+
 struct PopupQueue {
+    std::vector<std::pair<PopupID, engine::Ref<Popup>>> popups;
     std::deque<PopupContainer> queue;
-    Marvolt::Event<PopupID> onOpen, onClose, onCloseComplete;
+    std::optional<PopupID> exitPopupId;
+    Marvolt::Event<PopupID> opening, onOpen, onClose, onCloseComplete;
 };
 
-// Process-wide; a test's reset empties the queue and forgets the listeners.
+// Process-wide; a test's reset empties the queue and forgets the popups and listeners.
 PopupQueue& State() {
     static std::unique_ptr<PopupQueue> state;
     if (!state) {
@@ -21,34 +34,178 @@ PopupQueue& State() {
     return *state;
 }
 
+Popup* Registered(PopupID id) {
+    for (auto& [key, popup] : State().popups)
+        if (key == id)
+            return popup.get();
+    return nullptr;
+}
+
 bool MayStandTwice(PopupID id) {
     return id == PopupID::Monolog || id == PopupID::Dialog || id == PopupID::ChestPopup;
 }
 
-void ShowHead() {
-    auto& s = State();
-    if (!s.queue.empty())
-        s.onOpen.SafeInvoke(s.queue.front().id());
+// Opens a registered popup at the head of the queue and raises its events.
+void ShowPopup(Popup* popup, PopupID id, const std::shared_ptr<Marvolt::UI::ViewParam>& param) {
+    engine::Ref<Popup> shown(popup);
+    popup->AddOnOpenComplete([shown] {
+        if (shown)
+            shown->state = ViewState::Open;
+    });
+    popup->Open(param);
+    State().opening.SafeInvoke(id);
+    State().onOpen.SafeInvoke(id);
 }
 
 } // namespace
 
-void PopupManager::Open(PopupID popupId, std::shared_ptr<Marvolt::UI::ViewParam> viewParam) {
-    if (IsExistOnQueue(popupId))
+void PopupManager::Registration(Popup* popup, const Marvolt::UI::PopupRegisterAttribute* registerData) {
+    if (!popup || !registerData)
         return;
-    auto& s = State();
-    s.queue.emplace_back(popupId, std::move(viewParam));
-    if (s.queue.size() == 1)
-        ShowHead();
+    PopupQueue& s = State();
+    if (Registered(registerData->id)) {
+        engine::Log::Warning("Popup already registered, id - " + ToString(registerData->id));
+        return;
+    }
+    s.popups.emplace_back(registerData->id, popup);
+    if (!registerData->isExitDialog)
+        return;
+    if (!s.exitPopupId)
+        s.exitPopupId = registerData->id;
+    else
+        engine::Log::Warning("Exit popup already registered, id - " + ToString(registerData->id));
+}
+
+Popup* PopupManager::Get(PopupID popupId) {
+    if (Popup* popup = Registered(popupId))
+        return popup;
+    return PreloadPopup(popupId);
+}
+
+Popup* PopupManager::PreloadPopup(PopupID popupId) {
+    const std::string name = ToString(popupId);
+    for (const auto& entry : Marvolt::PoolObjects::Instance().PopupList) {
+        engine::GameObject* original = entry.get();
+        if (!original || original->name() != name)
+            continue;
+        engine::GameObject* copy = engine::Instantiate(original);
+        copy->SetName(name);
+        // The copy registers itself as it wakes.
+        copy->SetActive(true);
+        return Registered(popupId);
+    }
+    return nullptr;
+}
+
+void PopupManager::Open(PopupID popupId, std::shared_ptr<Marvolt::UI::ViewParam> viewParam) {
+    PopupQueue& s = State();
+    Popup* popup = Get(popupId);
+    if (!popup) {
+        // A bare entry: the popup's screen does not exist yet.
+        if (IsExistOnQueue(popupId))
+            return;
+        s.queue.emplace_back(popupId, std::move(viewParam));
+        if (s.queue.size() == 1)
+            ShowHead();
+        return;
+    }
+    if (s.exitPopupId && popupId == *s.exitPopupId && !s.queue.empty())
+        return;
+    if (popup->IsSkip()) {
+        popup->Skip(viewParam);
+        return;
+    }
+    // Redirect by id: follow the chain to a popup that redirects no further.
+    PopupID chosen = popupId;
+    std::vector<PopupID> chain{popupId};
+    while (auto next = popup->RedirectedID()) {
+        if (std::find(chain.begin(), chain.end(), *next) != chain.end()) {
+            engine::Log::Error("Popup redirect loop at " + ToString(*next));
+            break;
+        }
+        Popup* target = Registered(*next);
+        if (!target) {
+            engine::Log::Warning("Unregistered popup " + ToString(*next));
+            popup = Registered(popupId);
+            chosen = popupId;
+            break;
+        }
+        chain.push_back(*next);
+        popup = target;
+        chosen = *next;
+    }
+    if (chosen != popupId && popup->IsSkip()) {
+        popup->Skip(viewParam);
+        return;
+    }
+    // Redirect by data: another popup with other parameters.
+    if (auto data = popup->RedirectedData()) {
+        if (Popup* target = Registered(data->popupId())) {
+            popup = target;
+            chosen = data->popupId();
+        } else {
+            engine::Log::Warning("Unregistered popup " + ToString(data->popupId()));
+        }
+        if (popup->IsSkip()) {
+            popup->Skip(viewParam);
+            return;
+        }
+        viewParam = data->viewParam();
+    }
+    if (popup->IsSkip()) {
+        popup->Skip(viewParam);
+        return;
+    }
+    if (IsExistOnQueue(chosen))
+        return;
+    s.queue.emplace_back(chosen, viewParam);
+    if (s.queue.size() > 1)
+        return;
+    ShowPopup(popup, chosen, viewParam);
+}
+
+void PopupManager::ShowHead() {
+    PopupQueue& s = State();
+    if (s.queue.empty())
+        return;
+    const PopupContainer head = s.queue.front();
+    Popup* popup = Registered(head.id());
+    if (!popup) {
+        s.onOpen.SafeInvoke(head.id());
+        return;
+    }
+    if (popup->state != ViewState::Close)
+        return;
+    ShowPopup(popup, head.id(), head.param());
 }
 
 void PopupManager::CloseLast() {
-    auto& s = State();
+    PopupQueue& s = State();
     if (s.queue.empty())
         return;
     PopupID id = s.queue.front().id();
+    Popup* popup = Registered(id);
+    if (!popup) {
+        s.onClose.SafeInvoke(id);
+        CloseComplete(id);
+        return;
+    }
+    if (popup->state == ViewState::Close) {
+        engine::Log::Info("Popup " + ToString(id) + " already closed");
+        return;
+    }
+    if (popup->state != ViewState::Open)
+        return;
+    popup->state = ViewState::Close;
+    popup->AddOnCloseComplete([id] { CloseComplete(id); });
+    popup->Close();
     s.onClose.SafeInvoke(id);
-    s.queue.pop_front();
+}
+
+void PopupManager::CloseComplete(PopupID id) {
+    PopupQueue& s = State();
+    if (!s.queue.empty())
+        s.queue.pop_front();
     s.onCloseComplete.SafeInvoke(id);
     ShowHead();
 }
@@ -66,12 +223,19 @@ bool PopupManager::IsQueueEmpty() { return State().queue.empty(); }
 
 int PopupManager::QueueCount() { return static_cast<int>(State().queue.size()); }
 
-PopupID PopupManager::Opened() { return IsQueueEmpty() ? PopupID::Unregistered : State().queue.front().id(); }
+PopupID PopupManager::Opened() {
+    if (IsQueueEmpty())
+        return PopupID::Unregistered;
+    PopupID head = State().queue.front().id();
+    Popup* popup = Registered(head);
+    return !popup || popup->state == ViewState::Open ? head : PopupID::Unregistered;
+}
 
 bool PopupManager::IsChest() { return !IsQueueEmpty() && State().queue.front().id() == PopupID::ChestPopup; }
 
 PopupContainer PopupManager::Head() { return IsQueueEmpty() ? PopupContainer() : State().queue.front(); }
 
+Marvolt::Event<PopupID>& PopupManager::Opening() { return State().opening; }
 Marvolt::Event<PopupID>& PopupManager::OnOpen() { return State().onOpen; }
 Marvolt::Event<PopupID>& PopupManager::OnClose() { return State().onClose; }
 Marvolt::Event<PopupID>& PopupManager::OnCloseComplete() { return State().onCloseComplete; }

@@ -58,7 +58,7 @@ void PopupSettings::SetMentorX(float x) {
 
 void PopupSettings::SetBoxHeight(float height) {
     if (auto* box = spriteMessageBox.get())
-        box->size.y = height;
+        box->size.y = height * boxUnit;
 }
 
 void PopupSettings::SetBoxDrawn(bool drawn) {

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::SkeletonAnimation> animationMentor;
     // The sliced message box; its height is set here, its width is kept.
     engine::Ref<engine::SpriteRenderer> spriteMessageBox;
+    // World units per unit of the box heights below (156.5 for the default look).
+    float boxUnit = 1;
 
     // Mentor low in the middle in its normal mood, the standard box; both drawn again.
     void SetDefault();

@@ -18,6 +18,11 @@ Toggle::Toggle(const Toggle& other)
       currentState(other.currentState), backgroundSpriteNameOn(other.backgroundSpriteNameOn),
       backgroundSpriteNameOff(other.backgroundSpriteNameOff) {}
 
+void Toggle::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
+    fields.Add(button, Marvolt::UI::AnalyticsClickEventAttribute(), Marvolt::UI::FeedbackFXAttribute());
+    ViewItem::DeclareMarkedFields(fields);
+}
+
 void Toggle::Start() {
     ViewItem::Start();
     if (button) {

@@ -53,6 +53,10 @@ public:
     void Start() override;
     void Update() override;
 
+protected:
+    // The knob reports its clicks and plays the click effect.
+    void DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) override;
+
 private:
     void KnobUp();
 };

@@ -1,14 +1,72 @@
 #include "ui/ViewItem.h"
 
 #include "engine/Audio.h"
+#include "engine/Platform.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "foundation/GameSoundManager.h"
+#include "ui/BackManager.h"
+#include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
+#include "ui/SideMenuManager.h"
 #include "ui/TouchItem.h"
+#include "ui/WindowManager.h"
 
 namespace Marvolt::UI {
 
-void ViewItem::Start() {}
+void ViewItem::Start() { WireMarkedFields(); }
+
+void ViewItem::WireMarkedFields() {
+    if (wired_)
+        return;
+    wired_ = true;
+    MarkedFields declared;
+    DeclareMarkedFields(declared);
+    engine::Ref<ViewItem> self(this);
+    for (const MarkedFields::Field& field : declared.fields()) {
+        TouchItem* item = field.isList ? nullptr : field.value();
+        if (!item)
+            continue;
+        const FieldMarks& marks = field.marks;
+        if (marks.analyticsClickEvent)
+            item->OnClickUIItem.Add([self](TouchItem* i) {
+                if (self)
+                    self->OnClickAnalyticsEvent(i);
+            });
+        if (marks.feedbackFX)
+            item->OnDownUIItem.Add([self](TouchItem* i) {
+                if (self)
+                    self->FXOnDown(i);
+            });
+        if (marks.backButton)
+            item->OnClick.Add([self] {
+                if (self)
+                    self->BackButton();
+            });
+        if (marks.feedbackSound)
+            item->OnClick.Add([self, type = marks.feedbackSound->soundType] {
+                if (self)
+                    self->OnClickFeedbackSound(type);
+            });
+        if (marks.openMenu)
+            item->OnClick.Add([self, id = marks.openMenu->menuId] {
+                if (self)
+                    self->OpenMenu(id);
+            });
+        if (marks.openSideMenu)
+            item->OnClick.Add([self, id = marks.openSideMenu->sideMenuID] {
+                if (self)
+                    self->OpenSideMenu(id);
+            });
+        if (marks.openWindow)
+            item->OnClick.Add([self, id = marks.openWindow->windowId] {
+                if (self)
+                    self->OpenWindow(id);
+            });
+        if (marks.openUrl)
+            item->OnClick.Add([url = marks.openUrl->url] { engine::Platform::OpenURL(url); });
+    }
+}
 
 void ViewItem::OnClickAnalyticsEvent(TouchItem*) {}
 
@@ -23,9 +81,36 @@ void ViewItem::OnClickNegativeSound() {
     OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().click_back);
 }
 
+void ViewItem::OnClickFeedbackSound(SoundType buttonSoundType) {
+    auto& sounds = Brickmoor::GameSoundManager::Instance();
+    switch (buttonSoundType) {
+    case SoundType::Positive:
+        OnClickFeedbackSound(sounds.click);
+        break;
+    case SoundType::Negative:
+        OnClickFeedbackSound(sounds.click_back);
+        break;
+    }
+}
+
 void ViewItem::OnClickFeedbackSound(const engine::AudioClipPtr& audioClip) {
     if (audioClip)
         engine::Audio::PlaySound(audioClip);
+}
+
+void ViewItem::OpenMenu(MenuID menuId) {
+    if (CanCloseOpen())
+        MenuManager::Open(menuId);
+}
+
+void ViewItem::OpenSideMenu(SideMenuID sideMenuID) {
+    if (CanCloseOpen())
+        SideMenuManager::Open(sideMenuID);
+}
+
+void ViewItem::OpenWindow(WindowID windowId) {
+    if (CanCloseOpen())
+        WindowManager::Open(windowId, nullptr);
 }
 
 void ViewItem::OpenPopup(PopupID popupId) {
@@ -38,9 +123,6 @@ void ViewItem::BackButton() {
         Back();
 }
 
-void ViewItem::Back() {
-    if (!PopupManager::IsQueueEmpty())
-        PopupManager::CloseLast();
-}
+void ViewItem::Back() { BackManager::Back(); }
 
 } // namespace Marvolt::UI

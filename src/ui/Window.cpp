@@ -4,6 +4,10 @@
 #include "engine/Transform.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/Loading.h"
+#include "engine/Log.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/WindowContent.h"
+#include "ui/WindowManager.h"
 
 #include <utility>
 
@@ -16,7 +20,20 @@ using Brickmoor::Loading::Loading;
 void Window::Awake() {
     View::Awake();
     transform()->SetLocalPosition({1000, 1000, -10});
+    WindowContent = Marvolt::UI::WindowContent::Instance();
+    if (!WindowContent)
+        engine::Log::Warning("Window content is missing");
+    if (const WindowRegisterAttribute* mark = ScreenRegistry::WindowMark(*this)) {
+        _defaultId = mark->id;
+        WindowManager::Registration(this, mark);
+    } else {
+        engine::Log::Warning(ScreenRegistry::ClassName(typeid(*this)) + " don't have attribute WindowRegistration");
+    }
     Loading::Complete().Add([this] { OnLoadingComplete(); }, this);
+}
+
+void Window::DeclareMarkedFields(MarkedFields& fields) {
+    fields.Add(closeButton, BackButtonAttribute(), FeedbackFXAttribute(), FeedbackSoundAttribute());
 }
 
 void Window::OnDestroy() { Loading::Complete().RemoveOwner(this); }
@@ -69,11 +86,19 @@ void Window::OnClose() {
 }
 
 void Window::PlayOpen(Callback done) {
+    if (auto* frame = WindowContent.get()) {
+        frame->PlayOpen(this, std::move(done));
+        return;
+    }
     OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().window_open);
     PlayAnimatorTrigger("popup_on", std::move(done));
 }
 
 void Window::PlayClose(Callback done) {
+    if (auto* frame = WindowContent.get()) {
+        frame->PlayClose(this, std::move(done));
+        return;
+    }
     OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().window_close);
     PlayAnimatorTrigger("popup_off", std::move(done));
 }

@@ -99,6 +99,8 @@ TEST_F(AnimationTest, AMissingClipIsReportedAndPlaysNothing) {
 
 TEST_F(AnimationTest, AnimatorTriggersMoveItsStates) {
     auto* go = GameObject::Create("WindowContent");
+    // The window frame's clips grow and shrink its part named "Frame".
+    Transform* frame = GameObject::Create("Frame", go->transform())->transform();
     auto* animator = go->AddComponent<Animator>();
     animator->controller = "WindowContent";
     ASSERT_TRUE(animator->Play("Hidden"));
@@ -108,7 +110,7 @@ TEST_F(AnimationTest, AnimatorTriggersMoveItsStates) {
                               [&] { calls.emplace_back("closed", Time::time()); });
     Step(2);
     EXPECT_EQ(animator->currentState(), "Hidden");
-    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0);
+    EXPECT_FLOAT_EQ(frame->localScale().x, 0);
 
     double opened = Time::time();
     animator->SetTrigger("popup_on");
@@ -118,7 +120,7 @@ TEST_F(AnimationTest, AnimatorTriggersMoveItsStates) {
     EXPECT_EQ(calls[0].first, "shown");
     EXPECT_NEAR(calls[0].second - opened, 0.3, 1e-4);
     EXPECT_EQ(animator->currentState(), "Shown");
-    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(frame->localScale().x, 1);
 
     animator->SetTrigger("popup_off");
     Advance(0.25f, 0.05f);

@@ -58,10 +58,13 @@ TEST_F(CheckboxTest, TapsTickAndUntickWithTheirAnimationAndSound) {
         EXPECT_EQ(Animation(box), t.animation) << t.name;
         EXPECT_EQ(Join(Take()), t.event) << t.name;
         Advance(0.1f);
+        // The marked tap area's click at once, then the tick's mark after its short delay.
         auto effects = engine::Audio::recorder()->Effects();
-        ASSERT_EQ(effects.size(), 1u) << t.name;
-        EXPECT_EQ(effects[0].clip, "text_mark") << t.name;
-        EXPECT_FLOAT_EQ(effects[0].delay, Checkbox::MarkSoundDelay) << t.name;
+        ASSERT_EQ(effects.size(), 2u) << t.name;
+        EXPECT_EQ(effects[0].clip, "click") << t.name;
+        EXPECT_FLOAT_EQ(effects[0].delay, 0) << t.name;
+        EXPECT_EQ(effects[1].clip, "text_mark") << t.name;
+        EXPECT_FLOAT_EQ(effects[1].delay, Checkbox::MarkSoundDelay) << t.name;
         engine::Audio::recorder()->Clear();
     }
     Advance(1);

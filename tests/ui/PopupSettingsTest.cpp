@@ -165,6 +165,24 @@ TEST_F(PopupSettingsTest, EachPresetSetsItsPartsAndKeepsTheRest) {
     }
 }
 
+TEST_F(PopupSettingsTest, BoxHeightsAreInTheFramesBoxUnits) {
+    auto* s = Frame();
+    s->boxUnit = 0.04f;
+    box->size = {10.4f, 1};
+    struct Case {
+        const char* name;
+        void (PopupSettings::*preset)();
+        float height;
+    } cases[] = {{"SetDefault", &PopupSettings::SetDefault, 156.5f * 0.04f},
+                 {"SetGameOver", &PopupSettings::SetGameOver, 230.5f * 0.04f},
+                 {"SetCrystalExchange", &PopupSettings::SetCrystalExchange, 315 * 0.04f}};
+    for (const auto& c : cases) {
+        (s->*c.preset)();
+        EXPECT_NEAR(box->size.y, c.height, 1e-4) << c.name;
+        EXPECT_FLOAT_EQ(box->size.x, 10.4f) << c.name << ": the width is the scene's";
+    }
+}
+
 TEST_F(PopupSettingsTest, OnlyTheDefaultDrawsBoxAndMentorAgain) {
     auto* s = Frame();
     s->SetReward();

@@ -5,6 +5,7 @@
 #include "foundation/FadeScreen.h"
 #include "services/Facebook.h"
 #include "tutorials/Tutorial.h"
+#include "ui/LayoutSignals.h"
 
 namespace Marvolt::Brickmoor::Startup {
 
@@ -15,9 +16,13 @@ void InstallGameHooks() {
     App::Application::ReportActivation = [] {
         Facebook::ActivateApp();
     };
+    UI::LayoutSignals::IsSabre = [] {
+        return Tutorials::Tutorial::Instance().IsSabre;
+    };
     engine::Resettable::Register([] {
         FadeScreen::SkipFadeWithAction = nullptr;
         App::Application::ReportActivation = nullptr;
+        UI::LayoutSignals::IsSabre = nullptr;
     });
 }
 

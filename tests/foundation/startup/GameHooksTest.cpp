@@ -10,6 +10,7 @@
 #include "services/Facebook.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
+#include "ui/LayoutSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,18 @@ TEST_F(GameHooksTest, AFadeWithAnActionFadesOnlyBeforeTheSwipeTutorialIsDone) {
     }
 }
 
+TEST_F(GameHooksTest, TheFramesReadTheTallScreenAnswerTheTutorialManagerKeeps) {
+    using Marvolt::UI::LayoutSignals;
+    EXPECT_FALSE(LayoutSignals::Tall());
+    Tutorial::Instance().IsSabre = true;
+    EXPECT_TRUE(LayoutSignals::Tall());
+}
+
 TEST_F(GameHooksTest, AResetRemovesTheHooks) {
     Restart();
     EXPECT_FALSE(FadeScreen::SkipFadeWithAction);
     EXPECT_FALSE(Application::ReportActivation);
+    EXPECT_FALSE(Marvolt::UI::LayoutSignals::IsSabre);
 }
 
 } // namespace

@@ -1,0 +1,178 @@
+#include "ui/ScreenFrames.h"
+
+#include "engine/Animation.h"
+#include "engine/AnimationAnimator.h"
+#include "engine/AnimationSkeleton.h"
+#include "engine/Layers.h"
+#include "engine/Physics.h"
+#include "engine/Rendering.h"
+#include "foundation/PoolObjects.h"
+#include "foundation/SceneObjectExtention.h"
+#include "text/MVLTextLocalizer.h"
+#include "text/Text.h"
+#include "ui/Dialog.h"
+#include "ui/MentorFigure.h"
+#include "ui/PopupContent.h"
+#include "ui/PopupSettings.h"
+#include "ui/TouchItem.h"
+#include "ui/WindowContent.h"
+#include "ui/WindowSettings.h"
+
+namespace Marvolt::UI {
+
+namespace {
+
+const engine::Vector3 FarAway{1000, 1000, 1000};
+
+const bool templatesRegistered = [] {
+    PoolObjects::RegisterTemplate("BackgroundWindow", &ScreenFrames::BuildWindowFrame);
+    PoolObjects::RegisterTemplate("BackgroundPopup", &ScreenFrames::BuildPopupFrame);
+    PoolObjects::RegisterTemplate("Dialog", &ScreenFrames::BuildDialog);
+    return true;
+}();
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vector3 at = {}) {
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+engine::SpriteRenderer* Picture(engine::GameObject* go, const char* sprite, const char* layer, int order) {
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingLayerName = layer;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::SpriteRenderer* Sliced(engine::GameObject* go, const char* sprite, const char* layer, int order,
+                               engine::Vector2 size) {
+    auto* renderer = Picture(go, sprite, layer, order);
+    renderer->drawMode = engine::SpriteDrawMode::Sliced;
+    renderer->size = size;
+    return renderer;
+}
+
+// A full-screen touch area behind a shown window or popup, parked out of reach.
+TouchItem* BlockingCollider(engine::GameObject* parent) {
+    auto* go = Child(parent, "BlockingCollider");
+    auto* collider = go->AddComponent<engine::BoxCollider>();
+    collider->size = {30, 40, 0.1f};
+    auto* item = go->AddComponent<TouchItem>();
+    go->transform()->SetPosition(FarAway);
+    return item;
+}
+
+Marvolt::Text* Label(engine::GameObject* go, float size, Color32 color, int order, float wrap = 0) {
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->sortingLayerName = "Popup";
+    renderer->sortingOrder = order;
+    auto* label = go->AddComponent<Marvolt::Text>();
+    label->size = size;
+    label->anchor = 4;
+    label->color = color;
+    if (wrap > 0) {
+        label->autoWrap = wrap;
+        label->breakText = false;
+    } else {
+        label->isWparText = false;
+    }
+    return label;
+}
+
+// An answer button: the sliced picture, its collider and its localized label.
+TouchItem* AnswerButton(engine::GameObject* parent, const char* name, const char* sprite, const char* key,
+                        engine::Vector3 at) {
+    auto* go = Child(parent, name, at);
+    Sliced(go, sprite, "Popup", 20, {4.1f, 1.45f});
+    go->AddComponent<engine::BoxCollider>()->size = {4.1f, 1.45f, 0.2f};
+    auto* item = go->AddComponent<TouchItem>();
+    auto* text = Child(go, "Label", {0, 0.1f, -0.05f});
+    auto* label = Label(text, 0.62f, {255, 255, 255, 255}, 21);
+    auto* localizer = text->AddComponent<Localization::MVLTextLocalizer>();
+    localizer->textMesh = label;
+    localizer->key = key;
+    item->text = label;
+    return item;
+}
+
+} // namespace
+
+void ScreenFrames::PutOnPopupLayer(engine::GameObject* object) {
+    EngineExtention::SceneObjectExtention::SetLayer(object, engine::LayerMask::NameToLayer("Popup"));
+}
+
+engine::GameObject* ScreenFrames::BuildWindowFrame(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("BackgroundWindow", parent, false);
+    root->transform()->SetLocalPosition({0, 0, -1});
+    TouchItem* collider = BlockingCollider(root);
+    // The show and hide animations grow and shrink this part.
+    auto* shown = Child(root, "Frame");
+    auto* container = Child(shown, "WindowContainer");
+    auto* background = Child(container, "Background", {0, 0, 0.2f});
+    auto* panel = Sliced(background, "UI/window_panel", "Window", 0, {10.3f, 16.6f});
+    auto* close = Child(container, "CloseButton", {CloseButtonX, CloseButtonY, 0.1f});
+    auto* closePicture = Picture(close, "UI/close_button", "Window", 30);
+    auto* content = Child(container, "ContentParent", {0, 0, -0.5f});
+
+    auto* settings = root->AddComponent<WindowSettings>();
+    settings->BackgroundSprite = panel;
+    settings->BackgroundCloseButton = closePicture;
+    root->AddComponent<engine::Animator>()->controller = "WindowContent";
+    auto* frame = root->AddComponent<WindowContent>();
+    frame->BlockingCollider = collider;
+    frame->WindowContainer = container->transform();
+    frame->ContentParent = content->transform();
+    PutOnPopupLayer(root);
+    root->SetActive(true);
+    return root;
+}
+
+engine::GameObject* ScreenFrames::BuildPopupFrame(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("BackgroundPopup", parent, false);
+    root->transform()->SetPosition({0, PopupContent::ParkedPositionY, -3});
+    TouchItem* collider = BlockingCollider(root);
+    // The clips "mentor_appear" and "mentor_disappear" grow and shrink this part.
+    auto* shown = Child(root, "Frame");
+    auto* box = Child(shown, "MessageBox", {0, 0, 0.2f});
+    auto* boxSprite = Sliced(box, "UI/popup_box", "Popup", 5, {BoxWidth, 156.5f * BoxUnit});
+    auto* mentorRoot = Child(shown, "MentorRoot", {0, MentorRootY, 0.3f});
+    auto* mentor = Child(mentorRoot, "Mentor", {0, -1.95f, 0});
+    auto* skeleton = mentor->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = "Mentor";
+    skeleton->initialSkin = "skin_1";
+    auto* figure = mentor->AddComponent<MentorFigure>();
+    figure->picture = Picture(Child(mentor, "Picture"), "UI/mentor_skin_1", "Popup", 2);
+    auto* container = Child(shown, "PopupContainer", {0, 0, -0.5f});
+
+    auto* settings = root->AddComponent<PopupSettings>();
+    settings->mentor = mentor->transform();
+    settings->animationMentor = skeleton;
+    settings->spriteMessageBox = boxSprite;
+    settings->boxUnit = BoxUnit;
+    root->AddComponent<engine::Animation>();
+    auto* frame = root->AddComponent<PopupContent>();
+    frame->BlockingCollider = collider;
+    frame->PopupContainer = container->transform();
+    PutOnPopupLayer(root);
+    root->SetActive(true);
+    return root;
+}
+
+engine::GameObject* ScreenFrames::BuildDialog(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("Dialog", parent, false);
+    auto* text = Child(root, "Message", {0, 4.05f, -0.1f});
+    auto* message = Label(text, 0.58f, {74, 52, 40, 255}, 20, 9.0f);
+    TouchItem* yes =
+        AnswerButton(root, "PositiveButton", "UI/button_green", "dialog_yes", {2.35f, 1.3f, -0.1f});
+    TouchItem* no = AnswerButton(root, "NegativeButton", "UI/button_red", "dialog_no", {-2.35f, 1.3f, -0.1f});
+    auto* dialog = root->AddComponent<Dialog>();
+    dialog->message = message;
+    dialog->positiveButton = yes;
+    dialog->negativeButton = no;
+    PutOnPopupLayer(root);
+    root->SetActive(true);
+    return root;
+}
+
+} // namespace Marvolt::UI

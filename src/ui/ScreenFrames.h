@@ -1,0 +1,40 @@
+#pragma once
+// The scene objects of the shared frames and of the general dialog, as the runtime scenes
+// "Window" and "Popup" hold them: the window frame (a paper panel under a wooden title band
+// with its close button), the popup frame (the message box with the mentor standing on it)
+// and the dialog with its message and its two answers. They are drawn on the render layer
+// "Popup", windows on the sorting layer "Window" below the popups on "Popup". Each is also
+// a pool template: "BackgroundWindow", "BackgroundPopup" and "Dialog". A builder sets its
+// object up inactive and activates it last, so that its components wake fully set (under
+// the pool's inactive template holder they wake in their copies).
+//
+// Popup frame, in its own units (its origin is the bottom of the message box, which stands
+// at the frame's open position):
+//   message box   width 10.4, height from PopupSettings in box units of 0.04
+//   mentor        on the top of the box, its feet hidden behind it
+//   dialog        message around y 4, answers at y 1.25
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace Marvolt::UI {
+
+struct ScreenFrames {
+    static constexpr float BoxWidth = 10.4f;
+    // World units per unit of the message box heights the popup looks use.
+    static constexpr float BoxUnit = 0.04f;
+    // Where the mentor's skeleton root stands above the bottom of the box.
+    static constexpr float MentorRootY = 6.71f;
+    // Where the window's close button stands on the window frame.
+    static constexpr float CloseButtonX = 4.45f;
+    static constexpr float CloseButtonY = 7.55f;
+
+    static engine::GameObject* BuildWindowFrame(engine::Transform* parent);
+    static engine::GameObject* BuildPopupFrame(engine::Transform* parent);
+    // The general message dialog (PopupID Dialog), to be shown in the popup frame.
+    static engine::GameObject* BuildDialog(engine::Transform* parent);
+    // The render layer "Popup" for the object and everything under it.
+    static void PutOnPopupLayer(engine::GameObject* object);
+};
+
+} // namespace Marvolt::UI

@@ -1,0 +1,198 @@
+#include "ui/SideMenuManager.h"
+
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Resettable.h"
+#include "ui/SideMenu.h"
+#include "ui/TransitionBetweenSideMenu.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Marvolt::UI::SideMenu;
+
+struct SideMenuState {
+    std::vector<std::pair<SideMenuID, engine::Ref<SideMenu>>> sideMenus;
+    engine::Ref<SideMenu> gameplaySideMenu;
+    SideMenuID gameplaySideMenuId = SideMenuID::Unregistered;
+    std::vector<SideMenuID> stack; // bottom first
+    bool canOpen = true;
+    Marvolt::Event<SideMenuID> onOpening, onClosing, onOpenSideMenu, onCloseSideMenu;
+    Marvolt::Event<SideMenuID, SideMenuID> transition;
+};
+
+SideMenuState& S() {
+    static std::unique_ptr<SideMenuState> state;
+    if (!state) {
+        state = std::make_unique<SideMenuState>();
+        engine::Resettable::Register([] { state.reset(); });
+    }
+    return *state;
+}
+
+SideMenu* Registered(SideMenuID id) {
+    for (auto& [key, sideMenu] : S().sideMenus)
+        if (key == id)
+            return sideMenu.get();
+    return nullptr;
+}
+
+SideMenuID Pop() {
+    SideMenuID top = S().stack.back();
+    S().stack.pop_back();
+    return top;
+}
+
+} // namespace
+
+void SideMenuManager::Registration(SideMenu* sideMenu, const Marvolt::UI::SideMenuRegisterAttribute* regAttribute) {
+    if (!sideMenu || !regAttribute)
+        return;
+    SideMenuState& s = S();
+    if (regAttribute->isGameplay) {
+        if (s.gameplaySideMenu) {
+            engine::Log::Warning("Gameplay side menu already registered " + ToString(s.gameplaySideMenuId));
+            return;
+        }
+        s.gameplaySideMenu = sideMenu;
+        s.gameplaySideMenuId = regAttribute->id;
+        sideMenu->state = ViewState::Open;
+        s.onOpening.SafeInvoke(s.gameplaySideMenuId);
+        return;
+    }
+    if (Registered(regAttribute->id)) {
+        engine::Log::Warning("Side menu " + ToString(regAttribute->id) + " already registered");
+        return;
+    }
+    s.sideMenus.emplace_back(regAttribute->id, sideMenu);
+}
+
+void SideMenuManager::Slide(SideMenu* from, SideMenu* to, ViewParamPtr viewParam) {
+    if (!from || !to)
+        return;
+    SideMenuState& s = S();
+    s.canOpen = false;
+    auto transition = std::make_shared<Marvolt::UI::TransitionBetweenSideMenu>(to, from, std::move(viewParam));
+    SideMenuID fromId = from->id(), toId = to->id();
+    transition->OnComplete.Add([fromId, toId] {
+        S().onOpenSideMenu.SafeInvoke(toId);
+        S().transition.SafeInvoke(fromId, toId);
+        S().canOpen = true;
+    });
+    s.onOpening.SafeInvoke(toId);
+    s.onClosing.SafeInvoke(fromId);
+    transition->Start();
+}
+
+void SideMenuManager::Open(SideMenuID sideMenuID) {
+    SideMenuState& s = S();
+    if (!s.canOpen || IsOpen(sideMenuID))
+        return;
+    if (!s.stack.empty())
+        CloseLast();
+    if (sideMenuID == s.gameplaySideMenuId) {
+        if (!s.stack.empty())
+            OpenGameplaySideMenu();
+        return;
+    }
+    OpenValid(sideMenuID, nullptr);
+}
+
+void SideMenuManager::Open(SideMenuID sideMenuID, ViewParamPtr viewParam) {
+    SideMenuState& s = S();
+    if (!s.canOpen)
+        return;
+    if (sideMenuID == s.gameplaySideMenuId) {
+        if (!s.stack.empty())
+            OpenGameplaySideMenu(std::move(viewParam));
+        return;
+    }
+    OpenValid(sideMenuID, std::move(viewParam));
+}
+
+void SideMenuManager::OpenValid(SideMenuID sideMenuID, ViewParamPtr viewParam) {
+    SideMenuState& s = S();
+    SideMenu* sideMenu = Registered(sideMenuID);
+    if (!sideMenu) {
+        engine::Log::Info("Unregistered side menu with id - " + ToString(sideMenuID));
+        return;
+    }
+    if (sideMenu->state == ViewState::Open) {
+        engine::Log::Info("Side menu " + ToString(sideMenuID) + " already opened");
+        return;
+    }
+    if (s.stack.empty()) {
+        s.stack.push_back(sideMenuID);
+        Slide(s.gameplaySideMenu.get(), sideMenu, std::move(viewParam));
+        return;
+    }
+    SideMenu* top = Get(s.stack.back());
+    if (std::find(s.stack.begin(), s.stack.end(), sideMenuID) != s.stack.end()) {
+        while (s.stack.back() != sideMenuID)
+            s.stack.pop_back();
+    } else {
+        s.stack.push_back(sideMenuID);
+    }
+    Slide(top, sideMenu, std::move(viewParam));
+}
+
+void SideMenuManager::OpenGameplaySideMenu(ViewParamPtr viewParam) {
+    SideMenuState& s = S();
+    if (s.stack.empty())
+        return;
+    SideMenu* top = Get(Pop());
+    Slide(top, s.gameplaySideMenu.get(), std::move(viewParam));
+    while (!s.stack.empty())
+        if (SideMenu* between = Get(Pop()))
+            between->state = ViewState::Close;
+}
+
+void SideMenuManager::Close(SideMenu* sideMenu) {
+    if (sideMenu)
+        S().onCloseSideMenu.SafeInvoke(sideMenu->id());
+}
+
+void SideMenuManager::CloseLast() {
+    if (!S().stack.empty())
+        S().onCloseSideMenu.SafeInvoke(S().stack.back());
+}
+
+SideMenu* SideMenuManager::Get(SideMenuID sideMenuID) {
+    SideMenuState& s = S();
+    if (s.gameplaySideMenu && sideMenuID == s.gameplaySideMenuId)
+        return s.gameplaySideMenu.get();
+    return Registered(sideMenuID);
+}
+
+bool SideMenuManager::IsOpen(SideMenuID sideMenuID) {
+    SideMenu* sideMenu = Get(sideMenuID);
+    return sideMenu && sideMenu->state == ViewState::Open;
+}
+
+bool SideMenuManager::IsStackEmpty() { return S().stack.empty(); }
+
+bool SideMenuManager::CanOpen() { return S().canOpen; }
+
+SideMenuID SideMenuManager::currentSideMenu() {
+    for (auto& [id, sideMenu] : S().sideMenus)
+        if (sideMenu && sideMenu->state == ViewState::Open)
+            return id;
+    return S().gameplaySideMenuId;
+}
+
+SideMenuID SideMenuManager::Opened() {
+    for (auto& [id, sideMenu] : S().sideMenus)
+        if (sideMenu && sideMenu->state == ViewState::Open)
+            return id;
+    return SideMenuID::Gameplay;
+}
+
+SideMenu* SideMenuManager::gameplaySideMenu() { return S().gameplaySideMenu.get(); }
+
+Marvolt::Event<SideMenuID>& SideMenuManager::OnOpening() { return S().onOpening; }
+Marvolt::Event<SideMenuID>& SideMenuManager::OnClosing() { return S().onClosing; }
+Marvolt::Event<SideMenuID>& SideMenuManager::OnOpenSideMenu() { return S().onOpenSideMenu; }
+Marvolt::Event<SideMenuID, SideMenuID>& SideMenuManager::Transition() { return S().transition; }
+Marvolt::Event<SideMenuID>& SideMenuManager::OnCloseSideMenu() { return S().onCloseSideMenu; }
