@@ -25,6 +25,8 @@ struct PoolState {
     std::unique_ptr<PoolObjects> instance;
     engine::Ref<engine::GameObject> pool;
     engine::Ref<engine::GameObject> templateHolder;
+    // Templates asked for by name (LoadTemplate), each built once.
+    std::map<std::string, engine::Ref<engine::GameObject>> loaded;
     // Idle objects by their exact class; exists from the first use, before (and without) Init.
     std::unordered_map<std::type_index, detail::PoolQueue> queues;
 };
@@ -97,6 +99,13 @@ void PoolObjects::RegisterTemplate(const std::string& name, TemplateBuilder buil
 }
 
 bool PoolObjects::IsTemplateRegistered(const std::string& name) { return Templates().count(name) > 0; }
+
+engine::GameObject* PoolObjects::LoadTemplate(const std::string& name) {
+    engine::Ref<engine::GameObject>& slot = S().loaded[name];
+    if (!slot || slot->IsDestroyPending())
+        slot = BuildTemplate(name);
+    return slot.get();
+}
 
 PoolObjects& PoolObjects::Instance() {
     PoolState& s = S();

@@ -59,6 +59,10 @@ public:
     // Templates are code: a registration lasts for the process (a later one replaces it).
     static void RegisterTemplate(const std::string& name, TemplateBuilder build);
     static bool IsTemplateRegistered(const std::string& name);
+    // The template registered under the name, built at its first request and kept, inactive,
+    // under "PoolTemplates" for copies to be made of; null (with a warning) when none is
+    // registered.
+    static engine::GameObject* LoadTemplate(const std::string& name);
 
     // The asset, loaded from "PoolObjects" at first use; an empty one when there is none.
     static PoolObjects& Instance();

@@ -315,3 +315,13 @@ TEST_F(PoolObjectsTest, DamagedEntriesAreMissingEntries) {
     EXPECT_EQ(PoolObjects::IdleCount<PoolItem>(), 0) << "a count that is not a number is 0";
     EXPECT_EQ(PoolObjects::IdleCount<OtherItem>(), 1);
 }
+
+TEST_F(PoolObjectsTest, ATemplateAskedForByNameIsBuiltOnceAndWaitsInactive) {
+    engine::GameObject* first = PoolObjects::LoadTemplate("TestPoolItem");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(PoolObjects::LoadTemplate("TestPoolItem"), first) << "the same template again";
+    EXPECT_FALSE(first->activeInHierarchy()) << "a template does not run";
+    EXPECT_TRUE(first->GetComponent<PoolItem>());
+    EXPECT_FALSE(PoolObjects::LoadTemplate("NoSuchTemplate"));
+    EXPECT_TRUE(logs->Has(LogLevel::Warning, "Template NoSuchTemplate is not registered"));
+}
