@@ -48,9 +48,11 @@ Cell::Cell() {
     static bool registered = false;
     if (!registered) {
         registered = true;
+        // A reset runs once and is forgotten: the next cell registers it again.
         engine::Resettable::Register([] {
             ClearStaticEvents();
             isSetLayer = false;
+            registered = false;
         });
     }
 }
