@@ -293,7 +293,9 @@ void Board::UseUndo() {
             std::shared_ptr<CellData> stored = (*current->BoardData)[cell->index];
             if (!piece || !stored || !stored->contentData)
                 continue;
-            if (piece->Data() == *stored->contentData)
+            // Same type and picture is not enough: tiles of one stage share a picture.
+            ContentData now = piece->Data();
+            if (now == *stored->contentData && now.Score == stored->contentData->Score)
                 continue;
             piece->SetData(*stored->contentData);
             cell->OnReplaceContentData(cell);
