@@ -1,29 +1,143 @@
 #include "board/PoolContent.h"
 
 #include "board/Board.h"
+#include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "board/Content.h"
 #include "board/ContentData.h"
+#include "board/Progress.h"
+#include "board/SessionController.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "foundation/PoolObjects.h"
+#include "tournament/RestLeaderboard.h"
+#include "tutorials/Tutorial.h"
 
 #include <algorithm>
+
+PoolContent::PoolContent() { engine::Resettable::Register(&PoolContent::ResetStatics); }
+
+void PoolContent::ResetStatics() {
+    MaxType = 2;
+    MaxLevel = 2;
+    EasyMatching = false;
+    EasyMatchingFromDealer = false;
+    HighBuildingFromDealer = false;
+    _easyMatchingCount = 30;
+    _leagueType = LeagueType::Bootcamp;
+}
 
 std::vector<engine::Ref<Content>>& PoolContent::Contents() {
     static std::vector<engine::Ref<Content>> contents;
     static bool registered = false;
     if (!registered) {
         registered = true;
-        engine::Resettable::Register([] { contents.clear(); });
+        engine::Resettable::Register([] {
+            contents.clear();
+            registered = false;
+        });
     }
     std::erase_if(contents, [](const engine::Ref<Content>& c) { return !c; });
     return contents;
 }
 
+// ---- Start-up ----------------------------------------------------------------------------
+
+engine::Routine PoolContent::CreateContents() {
+    SessionController::StepComplete.Remove(capsHandler_);
+    capsHandler_ = SessionController::StepComplete.Add([](int moves) { UpdateCaps(moves); });
+    SetPosition(StartPosition);
+
+    BoardTemplates::Register();
+    engine::GameObject* piece = Marvolt::PoolObjects::LoadTemplate(BoardTemplates::ContentName);
+    co_await engine::WaitForNextFrame(); // the template has arrived
+    if (!piece || !piece->GetComponent<Content>()) {
+        engine::Log::Error(std::string("The piece template ") + BoardTemplates::ContentName + " is missing");
+        co_return;
+    }
+    for (int i = 0; i < ContentsCount; ++i) {
+        engine::GameObject* go = engine::Instantiate(piece, transform());
+        go->transform()->SetLocalScale({1, 1, 1});
+        go->transform()->SetLocalEulerZ(0);
+        go->transform()->SetPosition(Position());
+        if (i % 3 == 0)
+            co_await engine::WaitForNextFrame();
+        SetContent(go->GetComponent<Content>());
+    }
+}
+
+void PoolContent::Start() {
+    _leagueType = RestLeaderboard::Instance().GetNowLeagueType();
+    gameStartHandler_ = Board::GameStart.Add([this](Board&, const GameStartEventArgs&) {
+        Board::GameStart.Remove(gameStartHandler_);
+        gameStartHandler_ = 0;
+        _easyMatchingCount =
+            SpawnCaps::EasyMatchingCountFor(RestLeaderboard::Instance().GetNowLeagueTypeValue());
+    });
+    leagueHandler_ = RestLeaderboard::Instance().LeagueChanged.Add([this] { OnLeagueChanged(); });
+}
+
+void PoolContent::OnLeagueChanged() {
+    RestLeaderboard& leaderboard = RestLeaderboard::Instance();
+    _easyMatchingCount = SpawnCaps::EasyMatchingCountFor(leaderboard.GetNowLeagueTypeValue());
+    _leagueType = leaderboard.GetNowLeagueType();
+}
+
+void PoolContent::OnGameLoad() {
+    if (Board* board = board_.get())
+        board->OnGameRetry.Remove(retryHandler_);
+    board_ = Board::Instance();
+    if (Board* board = board_.get())
+        retryHandler_ = board->OnGameRetry.Add([](Board&, const GameRetryEventArgs&) {
+            SpawnCaps caps = SpawnCaps::AfterRetry();
+            MaxType = caps.maxType;
+            MaxLevel = caps.maxLevel;
+        });
+}
+
+void PoolContent::OnDestroy() {
+    SessionController::StepComplete.Remove(capsHandler_);
+    Board::GameStart.Remove(gameStartHandler_);
+    if (RestLeaderboard::HasInstance())
+        RestLeaderboard::Instance().LeagueChanged.Remove(leagueHandler_);
+    if (Board* board = board_.get())
+        board->OnGameRetry.Remove(retryHandler_);
+    SingletonBehaviour::OnDestroy();
+}
+
+// ---- Caps --------------------------------------------------------------------------------
+
+void PoolContent::UpdateCaps(int moves) {
+    SpawnCaps::Rules rules;
+    rules.moves = moves;
+    rules.tutorialComplete = Marvolt::Brickmoor::Tutorials::Tutorial::IsTournamentComplete();
+    rules.league = _leagueType;
+    Board* board = Board::Instance();
+    if (board && !board->cells.empty())
+        rules.maxGroupLevel = board->Containers.GetMaxContainerLevel();
+    rules.easyMatching = EasyMatching;
+    rules.easyMatchingFromDealer = EasyMatchingFromDealer;
+    rules.highBuildingFromDealer = HighBuildingFromDealer;
+    rules.easyMatchingCount = _easyMatchingCount;
+    rules.maxLevel = MaxLevel;
+    SpawnCaps caps = SpawnCaps::After(rules);
+    MaxType = caps.maxType;
+    MaxLevel = caps.maxLevel;
+}
+
+// ---- The stack ---------------------------------------------------------------------------
+
 engine::Vector3 PoolContent::Position() {
     PoolContent* pool = Instance();
     return pool ? pool->transform()->position() : engine::Vector3{};
+}
+
+void PoolContent::SetPosition(engine::Vector3 position) {
+    if (PoolContent* pool = Instance())
+        pool->transform()->SetPosition(position);
 }
 
 int PoolContent::Count() { return static_cast<int>(Contents().size()); }
@@ -31,7 +145,7 @@ int PoolContent::Count() { return static_cast<int>(Contents().size()); }
 bool PoolContent::IsEmpty() {
     if (!Contents().empty())
         return false;
-    engine::Log::Info("Pool content is empty");
+    engine::Log::Warning("Pool content is empty");
     return true;
 }
 
@@ -49,14 +163,6 @@ void PoolContent::SetContent(Content* content) {
     content->transform()->SetPosition(Position());
 }
 
-engine::Vector3 PoolContent::GetSnapingPosition(const Index& index) {
-    Cell* cell = Board::GetCell(index);
-    engine::Vector3 at = cell ? cell->Position() : engine::Vector3{};
-    PoolContent* pool = Instance();
-    float rowScale = pool ? pool->transform()->lossyScale().y : 1.0f;
-    return {at.x, Position().y + RowDistance * rowScale * static_cast<float>(index.y), at.z};
-}
-
 Content* PoolContent::TakeContent() {
     auto& contents = Contents();
     if (contents.empty())
@@ -66,13 +172,87 @@ Content* PoolContent::TakeContent() {
     return piece;
 }
 
+engine::Vector3 PoolContent::GetSnapingPosition(const Index& index) {
+    Cell* cell = Board::GetCell(index);
+    engine::Vector3 at = cell ? cell->Position() : engine::Vector3{};
+    PoolContent* pool = Instance();
+    float rowScale = pool ? pool->transform()->lossyScale().y : 1.0f;
+    return {at.x, Position().y + RowDistance * rowScale * static_cast<float>(index.y), at.z};
+}
+
+Content* PoolContent::Deal(Cell* cell, const ContentData& data) {
+    Content* piece = TakeContent();
+    cell->SetContent(piece);
+    piece->SetData(data);
+    piece->transform()->SetPosition(GetSnapingPosition(cell->index));
+    return piece;
+}
+
+void PoolContent::DropIn(const std::vector<std::pair<Cell*, Content*>>& dealt, Action complete) {
+    // The completion goes with the last piece dealt (every cell's, unless the pool ran out).
+    for (size_t i = 0; i < dealt.size(); ++i)
+        dealt[i].second->MoveFromContentPoolToCell(dealt[i].first,
+                                                   i + 1 == dealt.size() ? complete : Action());
+    if (dealt.empty())
+        Marvolt::SafeInvoke(complete);
+}
+
+// ---- Dealing -----------------------------------------------------------------------------
+
 void PoolContent::GetContent(Cell* cell, const ContentData& contentData) {
     if (!cell || IsEmpty())
         return;
+    Brickmoor::Progress& progress = Brickmoor::Progress::Instance();
+    const ContentMap::Entry* stored = FindEntry(progress.GetPool(), cell->index);
+    Content* piece;
+    if (stored && stored->second) {
+        piece = Deal(cell, *stored->second);
+    } else {
+        piece = Deal(cell, contentData);
+        progress.SetPool(cell->index, std::make_shared<ContentData>(contentData));
+    }
+    piece->MoveToBoard(cell, Count());
+}
+
+void PoolContent::GetContent(Cell* cellInstigator, Cell* cell, const ContentData& contentData) {
+    if (!cellInstigator || !cell || IsEmpty())
+        return;
     Content* piece = TakeContent();
-    auto& contents = Contents();
     cell->SetContent(piece);
     piece->SetData(contentData);
-    piece->transform()->SetPosition(GetSnapingPosition(cell->index));
-    piece->MoveToBoard(cell, static_cast<int>(contents.size()));
+    piece->transform()->SetPosition(cellInstigator->Position());
+    piece->MoveToBoardUndo(cell, Count());
+}
+
+void PoolContent::FillBoard(const std::vector<Cell*>& cells, Action fillBoardComplete) {
+    Brickmoor::Progress& progress = Brickmoor::Progress::Instance();
+    std::vector<std::pair<Cell*, Content*>> dealt;
+    for (Cell* cell : cells) {
+        if (!cell || IsEmpty())
+            break;
+        auto data = ContentData::NewRandom();
+        dealt.emplace_back(cell, Deal(cell, *data));
+        progress.SetPool(cell->index, data);
+    }
+    DropIn(dealt, std::move(fillBoardComplete));
+}
+
+void PoolContent::FillBoard(const std::vector<Cell*>& cells, const ContentMap& contentsData, Action complete,
+                            Action) {
+    Brickmoor::Progress& progress = Brickmoor::Progress::Instance();
+    std::vector<std::pair<Cell*, Content*>> dealt;
+    for (Cell* cell : cells) {
+        if (!cell || IsEmpty())
+            break;
+        const ContentMap::Entry* stored = FindEntry(contentsData, cell->index);
+        if (stored && stored->second) {
+            dealt.emplace_back(cell, Deal(cell, *stored->second));
+            continue;
+        }
+        engine::Log::Warning("Bad progress data");
+        auto data = ContentData::NewRandom();
+        dealt.emplace_back(cell, Deal(cell, *data));
+        progress.SetPool(cell->index, data);
+    }
+    DropIn(dealt, std::move(complete));
 }

@@ -1,6 +1,8 @@
 #include "board/Progress.h"
 
 #include "board/Board.h"
+#include "board/Cell.h"
+#include "board/Content.h"
 #include "board/MatchingData.h"
 #include "board/SessionController.h"
 #include "engine/Log.h"
@@ -17,6 +19,7 @@ namespace Brickmoor {
 
 namespace fs = std::filesystem;
 using Marvolt::StringExtensions::ToMD5;
+using Cell = Marvolt::Brickmoor::Cell;
 
 namespace {
 
@@ -311,13 +314,30 @@ void Progress::Hook() {
     }
     repaintHandler_ = Board::RepaintCompleted.Add(
         [this](const Index& index, const std::string& spriteName) { SetRepaintData(index, spriteName); });
+    matchingHandler_ = Cell::MatchingStart.Add([this](Cell& cell, const MatchingEventArgs& args) {
+        std::vector<IBoardCell*> group;
+        for (const auto& member : args.cells)
+            if (Cell* c = member.get())
+                group.push_back(c);
+        SetMathedData(cell, group);
+    });
+    destroyHandler_ =
+        Cell::BuildDestroyStart.Add([this](const Marvolt::Brickmoor::BuildDestroyEventArgs& args) {
+            if (Cell* cell = args.cell.get())
+                SetDestroyData(*cell);
+        });
+    clearedHandler_ =
+        Content::Building24LevelDestroyComplete.Add([this](Content&) { SetBuilding24LevelDestroyData(); });
 }
 
 void Progress::Unhook() {
     if (Board* board = board_.get())
         board->OnGameRetry.Remove(retryHandler_);
     Board::RepaintCompleted.Remove(repaintHandler_);
-    retryHandler_ = repaintHandler_ = 0;
+    Cell::MatchingStart.Remove(matchingHandler_);
+    Cell::BuildDestroyStart.Remove(destroyHandler_);
+    Content::Building24LevelDestroyComplete.Remove(clearedHandler_);
+    retryHandler_ = repaintHandler_ = matchingHandler_ = destroyHandler_ = clearedHandler_ = 0;
     board_ = nullptr;
 }
 

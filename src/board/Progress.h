@@ -100,7 +100,9 @@ public:
     // chain is checked before a counter moves.
     std::shared_ptr<BoardData> GetUndo(std::shared_ptr<RepaintData> repaint = nullptr);
 
-    // Start-up: hooks the recorders to the board's and pieces' events, then reads the saved
+    // Start-up: hooks the recorders to the board's, cells' and pieces' events (a merge's
+    // start, a destroy's start, a hero's repaint, a level-24 clearing, a finished game's
+    // retry), then reads the saved
     // progress on a worker thread; complete runs on the main thread once the result is
     // applied, also when there is no progress or the read failed.
     void LoadingData(Action complete);
@@ -155,6 +157,9 @@ private:
     engine::Ref<Board> board_;
     Marvolt::HandlerId retryHandler_ = 0;
     Marvolt::HandlerId repaintHandler_ = 0;
+    Marvolt::HandlerId matchingHandler_ = 0;
+    Marvolt::HandlerId destroyHandler_ = 0;
+    Marvolt::HandlerId clearedHandler_ = 0;
 };
 
 } // namespace Brickmoor

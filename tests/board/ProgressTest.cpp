@@ -4,6 +4,7 @@
 #include "board/Progress.h"
 #include "board/Board.h"
 #include "board/FakeGrid.h"
+#include "board/ProgressTesting.h"
 #include "board/SessionController.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/Nrbf.h"
@@ -70,12 +71,7 @@ public:
 
     // The start-up read, run to its end; false when its completion did not come.
     bool Load() {
-        bool done = false;
-        P().LoadingData([&] { done = true; });
-        P().WaitForLoader();
-        for (int i = 0; i < 3 && !done; ++i)
-            Step();
-        return done;
+        return LoadProgress([this] { Step(); });
     }
     // A dealt board: columns alternate green and yellow, every piece at level 1, each
     // recorded as dropped from the pool; the step ends.
