@@ -255,7 +255,8 @@ uint64_t Board::Score() {
     return LastScores;
 }
 
-void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData, const std::shared_ptr<RepaintData>&) {
+void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData,
+                       const std::shared_ptr<RepaintData>&) {
     UndoStarting.SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Matching));
     if (!matchedData) {
         engine::Log::Warning("Nothing unmatching");
@@ -284,7 +285,8 @@ void Board::UseUndo() {
     auto current = Brickmoor::Progress::CurrentStep();
     if (cells.empty()) {
         if (current && current->BoardData)
-            Brickmoor::Progress::Instance().SetBoardData(std::make_shared<BoardData>(*current->BoardData), true);
+            Brickmoor::Progress::Instance().SetBoardData(std::make_shared<BoardData>(*current->BoardData),
+                                                         true);
         return;
     }
     if (current && current->BoardData)

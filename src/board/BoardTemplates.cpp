@@ -45,7 +45,7 @@ engine::GameObject* Child(const char* name, engine::GameObject* parent, engine::
 } // namespace
 
 engine::GameObject* BoardTemplates::Content(engine::Transform* parent) {
-    auto* root = engine::GameObject::Create("Content", parent);
+    auto* root = engine::GameObject::Create("Content", parent, false);
     auto* piece = root->AddComponent<::Content>();
 
     auto* shadow = Child("Shadow", root, {0.08f, -0.16f, 0});
@@ -64,18 +64,18 @@ engine::GameObject* BoardTemplates::Content(engine::Transform* parent) {
     Sprite(picture, "1.1", PieceLayer, PictureOrder);
     piece->Build = build;
 
-    auto* badge = Child("LevelIndicator", root, {1.05f, 1.05f, -0.1f});
+    auto* badge = Child("LevelIndicator", root, {1.1f, 1.1f, -0.1f});
     auto* indicator = badge->AddComponent<::LevelIndicator>();
     auto* mark = Child("Mark", badge);
     indicator->spriteMark = Sprite(mark, "level_badge", PieceLayer, BadgeOrder);
     auto* number = Child("Number", badge, {0, 0, -0.01f});
     auto* text = number->AddComponent<Marvolt::Text>();
     text->fontList.push_back(engine::Font::LoadAsset("Fonts/DejaVuSans"));
-    text->size = 0.55f;
+    text->size = 0.42f;
     text->MeshRender()->sortingLayerName = PieceLayer;
     text->MeshRender()->sortingOrder = BadgeOrder + 1;
     indicator->text = text;
-    auto* barGo = Child("ProgressBar", badge, {-0.62f, -0.05f, 0});
+    auto* barGo = Child("ProgressBar", badge, {-0.66f, -0.08f, 0});
     auto* bar = barGo->AddComponent<LevelProgressBar>();
     bar->spriteBackground = Sprite(Child("Background", barGo), "level_bar_back", PieceLayer, BadgeOrder);
     auto* fill =
@@ -88,31 +88,35 @@ engine::GameObject* BoardTemplates::Content(engine::Transform* parent) {
     piece->ProgressBar = bar;
     piece->LevelIndicator = indicator;
     indicator->Hide();
+    root->SetActive(true);
     return root;
 }
 
 engine::GameObject* BoardTemplates::Adapter(AdapterType type, engine::Transform* parent) {
     bool horizontal = type == AdapterType::Horizontal;
-    auto* root = engine::GameObject::Create(horizontal ? "AdapterHorizontal" : "AdapterVertical", parent);
+    auto* root =
+        engine::GameObject::Create(horizontal ? "AdapterHorizontal" : "AdapterVertical", parent, false);
     Sprite(root, horizontal ? "tile_1h" : "tile_1v", PieceLayer, AdapterOrder);
     auto* adapter = root->AddComponent<CellAdapter>();
     auto* shadow = Child("Shadow", root, {0.08f, -0.16f, 0});
     adapter->shadowSprite =
         Sprite(shadow, horizontal ? "adapter_shadow_h" : "adapter_shadow_v", PieceLayer, ShadowOrder);
+    root->SetActive(true);
     return root;
 }
 
 engine::GameObject* BoardTemplates::Explosion(engine::Transform* parent) {
-    auto* root = engine::GameObject::Create("BuildExplosion", parent);
+    auto* root = engine::GameObject::Create("BuildExplosion", parent, false);
     Sprite(root, "explosion_1", "Effects", 0);
     auto* clip = root->AddComponent<engine::Animation>();
     clip->clip = BuildExplosion::ClipName;
     root->AddComponent<BuildExplosion>();
+    root->SetActive(true);
     return root;
 }
 
 engine::GameObject* BoardTemplates::Dust(engine::Transform* parent) {
-    auto* root = engine::GameObject::Create("Dust", parent);
+    auto* root = engine::GameObject::Create("Dust", parent, false);
     auto* dust = root->AddComponent<::Dust>();
     auto* cloud = Child("Cloud", root);
     dust->cloud = Sprite(cloud, "dust", "Effects", 0);
@@ -130,14 +134,16 @@ engine::GameObject* BoardTemplates::Dust(engine::Transform* parent) {
     particles->gravity = 1.5f;
     particles->shapeScale = {2.2f, 0.3f, 1};
     dust->dustParcicle = particles;
+    root->SetActive(true);
     return root;
 }
 
 engine::GameObject* BoardTemplates::Level10FX(engine::Transform* parent) {
-    auto* root = engine::GameObject::Create("Level10FX", parent);
+    auto* root = engine::GameObject::Create("Level10FX", parent, false);
     auto* figure = Child("Glow", root)->AddComponent<engine::SkeletonAnimation>();
     figure->skeletonDataAsset = "Level10FX";
     root->AddComponent<::Level10FX>();
+    root->SetActive(true);
     return root;
 }
 

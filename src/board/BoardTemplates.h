@@ -1,9 +1,9 @@
 #pragma once
 // The scene templates of the board: the piece ("GameObjects/Content"), the two connectors
 // ("GameObjects/AdapterHorizontal", "GameObjects/AdapterVertical"), the building explosion,
-// the dust puff and the level-10 glow. Each builder makes one object under the parent (it
-// wakes at once unless the parent is inactive, as the pool's template holder is); Register
-// makes them known to the object pool by the same names.
+// the dust puff and the level-10 glow. Each builder makes one whole object under the parent
+// and then wakes it (unless the parent is inactive, as the pool's template holder is);
+// Register makes them known to the object pool by the same names.
 
 #include "board/AdapterType.h"
 

@@ -11,6 +11,7 @@
 #include "engine/Audio.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "foundation/GameSoundManager.h"
@@ -51,14 +52,30 @@ engine::Vector3 AlongPath(const std::array<engine::Vector3, 3>& p, float u) {
 
 } // namespace
 
+namespace {
+bool staticsRegistered = false;
+} // namespace
+
+Content::Content() {
+    if (staticsRegistered)
+        return;
+    staticsRegistered = true;
+    engine::Resettable::Register([] {
+        Building24LevelDestroyComplete.Clear();
+        staticsRegistered = false;
+    });
+}
+
 int Content::TypeOfLevel(int level) {
     if (level < 10 || level > LevelInfo::MaxLevel)
         return 0;
     return kTypeByLevel[static_cast<size_t>(level - 10)];
 }
 
-void Content::Awake() {
-    if (TileSprite)
+void Content::Awake() { RememberTileOrder(); }
+
+void Content::RememberTileOrder() {
+    if (!tileSortingOrder_ && TileSprite)
         tileSortingOrder_ = TileSprite->sortingOrder;
 }
 
@@ -183,6 +200,7 @@ engine::Tween Content::Fly(engine::Vector3 target, const engine::AnimationCurve&
 void Content::Matching(Cell* cell, int maxIndex, int currentIndex, const std::vector<Cell*>& cellsUnion,
                        int levelMaxUnion) {
     StartMatching.SafeInvoke();
+    RememberTileOrder();
     if (TileSprite)
         TileSprite->sortingOrder = -TileSprite->sortingOrder;
     if (!cell)
@@ -426,8 +444,9 @@ void Content::Restore() {
         tile->transform()->SetLocalPosition({0, 0, 0});
     }
     // A merge flight turns the tile's order round; a piece back in the pool starts over.
-    if (TileSprite)
-        TileSprite->sortingOrder = tileSortingOrder_;
+    RememberTileOrder();
+    if (TileSprite && tileSortingOrder_)
+        TileSprite->sortingOrder = *tileSortingOrder_;
     if (Build)
         Build->Restore();
     Restored.SafeInvoke();

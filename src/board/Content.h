@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
     Marvolt::Event<> StartMoveToCell;
     // A level-24 building has been cleared (the piece is the sender).
     static inline Marvolt::Event<Content&> Building24LevelDestroyComplete;
+
+    // A piece registers the static event's reset with the engine, so a test's reset forgets
+    // its subscribers.
+    Content();
+    Content(const Content&) = default;
 
     int Type() const { return _type; }
     // Clamped to 1..18; the tile takes the picture "tile_{type}".
@@ -128,12 +134,14 @@ private:
     void OnBuildLevelChanged(int level);
     engine::Tween Fly(engine::Vector3 target, const engine::AnimationCurve& curve);
     void ShowLevel();
+    void RememberTileOrder();
     static engine::Routine Clear24Level(engine::Ref<Content> self, engine::Ref<Cell> cell);
     void Fly24ToScore(engine::Ref<Cell> cell);
 
     int _type = 1;
     uint32_t _scoreCur = 2;
-    int tileSortingOrder_ = 0;
+    // The tile's sorting order as the template has it, taken before the first flight.
+    std::optional<int> tileSortingOrder_;
     engine::Tween _moveTween;
     std::shared_ptr<Marvolt::Brickmoor::Gameplay::ContentAnimation::Attention> _attentionAnimationController;
 };
