@@ -49,6 +49,18 @@ PALETTE = {
     "tile_blue": "#4f8ff0",
     "stone": "#c9bfae",
     "roof": "#c8553d",
+    # the board's three tile colours (Green, Yellow, White) and the ground of the buildings'
+    # eras, from the first town to the sky city
+    "tile_1": "#5fbf4a",
+    "tile_2": "#f6c02e",
+    "tile_3": "#eeeae0",
+    "era_2": "#b4a390",
+    "era_3": "#c47f6c",
+    "era_4": "#8fa3c2",
+    "era_5": "#7f8a99",
+    "era_6": "#8b6fc4",
+    "glass": "#7fc8f0",
+    "window": "#fff1b8",
 }
 
 
@@ -165,6 +177,25 @@ def circle(cx, cy, r, color, outline=None, stroke=None, shadow=True, bevel=True)
             parts.append(
                 '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#fff" opacity="0.30"/>' % (cx, cy - r * 0.45, r * 0.62, r * 0.30)
             )
+        return "".join(parts)
+
+    return build
+
+
+def shape(points, color, outline=None, stroke=4.0, shadow=False):
+    """A filled polygon (roofs, towers, spires) in the same style: a vertical gradient of
+    `color` and an outline of its darker hue."""
+    outline = outline_of(color) if outline is None else outline
+    pts = " ".join("%g,%g" % p for p in points)
+
+    def build(svg):
+        parts = []
+        if shadow:
+            parts.append('<polygon points="%s" fill="#000" opacity="0.28" transform="translate(%g,%g)" filter="%s"/>'
+                         % (pts, stroke * 0.3, stroke * 1.2, soft_shadow(svg, stroke * 0.9)))
+        fill = vgradient(svg, shade(color, 0.10), shade(color, -0.10))
+        parts.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+                     % (pts, fill, outline, stroke))
         return "".join(parts)
 
     return build
