@@ -49,6 +49,8 @@ std::vector<engine::Ref<Content>>& PoolContent::Contents() {
 engine::Routine PoolContent::CreateContents() {
     SessionController::StepComplete.Remove(capsHandler_);
     capsHandler_ = SessionController::StepComplete.Add([](int moves) { UpdateCaps(moves); });
+    // The saved game's count may have been set before this hook: start from it.
+    UpdateCaps(SessionController::Instance().Moves());
     SetPosition(StartPosition);
 
     BoardTemplates::Register();

@@ -60,8 +60,9 @@ public:
     static bool IsEmpty();
     static int Count();
 
-    // The start-up routine: hooks the spawn caps to the move counter, puts the pool at its
-    // start position and makes the 16 pieces from the template "GameObjects/Content", a frame
+    // The start-up routine: hooks the spawn caps to the move counter (and sets them from its
+    // count now, which a resumed game may have set already), puts the pool at its start
+    // position and makes the 16 pieces from the template "GameObjects/Content", a frame
     // apart before every third one.
     engine::Routine CreateContents();
 

@@ -209,6 +209,17 @@ TEST_F(PoolContentCreateTest, SixteenPiecesAreMadeOverAtLeastSixFrames) {
     EXPECT_EQ(distinct.size(), 16u);
 }
 
+TEST_F(PoolContentCreateTest, TheCapsStartFromAResumedGamesMoveCountSetBeforeThePoolWasMade) {
+    Tutorial::SetIsTournamentComplete(true);
+    SessionController::Instance().SetSteps(250); // the saved progress's load came first
+    PoolContent* pool = PoolContent::Instance();
+    engine::Routines::Start(pool, pool->CreateContents());
+    EXPECT_EQ(std::make_pair(PoolContent::MaxType, PoolContent::MaxLevel), std::make_pair(3, 5));
+    SessionController::Instance().SetSteps(0);
+    EXPECT_EQ(std::make_pair(PoolContent::MaxType, PoolContent::MaxLevel), std::make_pair(2, 2))
+        << "and follow the counter from then on";
+}
+
 // ---- Spawn caps ---------------------------------------------------------------------------
 
 class PoolContentCapsTest : public PoolContentTest {
