@@ -16,9 +16,13 @@
 #include "engine/Physics.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
+#include "engine/Tweens.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/LayerHelper.h"
+#include "screens/VisualEffect.h"
+#include "store/Store.h"
 #include "tutorials/Tutorial.h"
+#include "ui/Blur.h"
 #include "ui/DialogData.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
@@ -313,6 +317,12 @@ void Board::SetAttentionLayer(bool state, engine::GameObject* button, bool witho
     transform()->SetLocalPosition({p.x, p.y, state ? -3.0f : 0.0f});
     int layer = state ? Marvolt::LayerHelper::Popup() : Marvolt::LayerHelper::Default();
     if (!withoutCancelBlur) {
+        if (Marvolt::UI::Blur* blur = VisualEffect::Blur()) {
+            if (state)
+                blur->FadeInElastic(1);
+            else
+                blur->FadeOutGameOverAndConsumable();
+        }
         if (button)
             Marvolt::LayerHelper::SetLayerRecursively(button, layer);
         Marvolt::LayerHelper::SetLayerRecursively(gameObject(), layer);
@@ -338,11 +348,75 @@ void Board::SetCellToChange(Cell* cell) {
     auto dialog = std::make_shared<Marvolt::UI::DialogData>(MentorEmotion::Normal);
     engine::Ref<Board> self(this);
     engine::Ref<Cell> second(cell);
+    dialog->ClickPositive = [self, second] {
+        if (Board* board = self.get())
+            board->UsingChange(second.get());
+    };
     dialog->ClickNegative = [self, second] {
         if (Board* board = self.get())
             board->CancelChange(false, second.get());
     };
     PopupManager::Open(PopupID::UseChangeDialog, std::make_shared<Marvolt::UI::ViewParam>(dialog));
+}
+
+void Board::UsingChange(Cell* second) {
+    Cell* first = _changeCells.empty() ? nullptr : _changeCells.front().get();
+    Content* b = first ? first->GetContent() : nullptr;
+    Content* a = second ? second->GetContent() : nullptr;
+    if (!a || !b) {
+        CancelChange(false, second);
+        return;
+    }
+    CanTap = false;
+    SetAttentionLayer(false, nullptr, false, false);
+    engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().bonus_change);
+    // The first cell's piece passes in front.
+    a->SpriteAndTextOrder(1);
+    b->SpriteAndTextOrder(20);
+    engine::Ref<Board> self(this);
+    engine::Ref<Cell> toFirst(first), toSecond(second);
+    engine::Ref<Content> pieceA(a), pieceB(b);
+    engine::Tweens::Move(a->transform(), first->Position(), 0.3f).OnComplete([toFirst, pieceA] {
+        Cell* cell = toFirst.get();
+        Content* piece = pieceA.get();
+        if (!cell || !piece)
+            return;
+        cell->SetContent(piece);
+        piece->SpriteAndTextOrder(-1);
+    });
+    engine::Tweens::Move(b->transform(), second->Position(), 0.31f).OnComplete([self, toSecond, pieceB] {
+        Cell* cell = toSecond.get();
+        Content* piece = pieceB.get();
+        Board* board = self.get();
+        if (!cell || !piece || !board)
+            return;
+        cell->SetContent(piece);
+        piece->SpriteAndTextOrder(-20);
+        board->_changeCells.clear();
+        board->CellsChangeFinish();
+        UsedChangeEventArgs used;
+        used.Steps = SessionController::Instance().Moves();
+        used.IsCanMatching = !IsNothingMatching;
+        used.IsTutorial = !Marvolt::Brickmoor::Tutorials::Tutorial::IsCompleted();
+        Store::Instance().UseChange(used);
+        board->UseChangeComplete.SafeInvoke();
+        CanTap = true;
+        board->Check(false);
+    });
+    first->SelectedToChange = false;
+    second->SelectedToChange = false;
+}
+
+void Board::CellsChangeFinish() {
+    if (IsChangeAttention) {
+        for (Cell* c : cells) {
+            c->ChangeCancel();
+            c->FindMatchingCells();
+        }
+        Containers.Refresh();
+    }
+    IsChangeAttention = false;
+    _changeInProgress = false;
 }
 
 void Board::CancelChange(bool withoutCheck, Cell* cell) {

@@ -206,12 +206,16 @@ public:
                            bool withoutCancelButton);
     // The Change pick: a second cell must be an orthogonal neighbour of the first.
     bool CanSelectedToChange(const Cell* cell) const;
+    // The first pick is kept; the second asks for confirmation, whose yes swaps the two pieces.
     void SetCellToChange(Cell* cell);
+    // The first pick's piece and the second's trade places; the swap is reported as a step.
+    void UsingChange(Cell* second);
     void CancelChange(bool withoutCheck, Cell* cell);
 
 private:
     void AddCell(int x, int y);
     void AddAdapters(int column);
+    void CellsChangeFinish();
 
     std::unordered_map<Index, engine::Ref<Cell>> cellsDictionary_;
     std::vector<engine::Ref<Cell>> _changeCells;

@@ -19,6 +19,7 @@
 #include "screens/VisualEffect.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
+#include "ui/Blur.h"
 #include "ui/DialogData.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
@@ -536,11 +537,15 @@ void Cell::OnForceTouchUpdate(float k) {
         isSetLayer = true;
         OnDestroyAttention.SafeInvoke(*this);
     }
+    if (UI::Blur* blur = VisualEffect::Blur())
+        blur->FadeInElastic(k);
 }
 
 void Cell::OnRelease() {
     if (!isSetLayer)
         return;
+    if (UI::Blur* blur = VisualEffect::Blur())
+        blur->FadeOutNow();
     if (Content* piece = GetContent())
         piece->SetLayer(LayerHelper::Default());
     isSetLayer = false;

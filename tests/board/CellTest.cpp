@@ -267,6 +267,37 @@ TEST_F(CellTest, TheChangePickTakesANeighbourShakesAtAnyOtherCellAndLetsGoOnASec
         EXPECT_EQ(c->attentionState(), AttentionState::None) << c->index.ToString();
 }
 
+TEST_F(CellTest, AConfirmedChangeSwapsTheTwoPiecesAndReportsTheSwapAsAStep) {
+    Fill({{__, __, __, __},
+          {__, __, __, __},
+          {Tile(2, 1), __, __, __},
+          {Tile(1, 1), Tile(2, 1), Tile(1, 1), __}});
+    Content* green = PieceAt(0, 0);
+    Content* yellow = PieceAt(1, 0);
+    board->IsChangeAttention = true;
+    for (Cell* c : board->cells)
+        if (c->GetContent())
+            c->ChangeAttention();
+    std::vector<std::string> events;
+    Store::UsedChange().Add([&](const UsedChangeEventArgs&) { events.push_back("UsedChange"); });
+    board->UseChangeComplete.Add([&] { events.push_back("UseChangeComplete"); });
+    Board::StepComplete.Add(
+        [&](const StepEventArgs& e) { events.push_back(e.FromUndo ? "undo" : "StepComplete"); });
+    At(0, 0)->OnClickInChangeAttention();
+    At(1, 0)->OnClickInChangeAttention();
+    ASSERT_EQ(PopupManager::Head().id(), PopupID::UseChangeDialog);
+    PopupManager::Head().param()->Dialog()->ClickPositive();
+    EXPECT_FALSE(Board::CanTap) << "the swap blocks taps";
+    EXPECT_FALSE(At(0, 0)->SelectedToChange);
+    Advance(0.4f);
+    EXPECT_EQ(PieceAt(0, 0), yellow);
+    EXPECT_EQ(PieceAt(1, 0), green);
+    EXPECT_EQ(events, (std::vector<std::string>{"UsedChange", "UseChangeComplete", "StepComplete"}));
+    EXPECT_TRUE(Board::CanTap);
+    EXPECT_FALSE(board->IsChangeAttention);
+    EXPECT_EQ(Names(At(0, 0)->cellsMatching), "[0, 1]") << "the swapped yellow piece joins its new neighbour";
+}
+
 TEST_F(CellTest, AColumnFallsIntoItsEmptyCellsKeepingItsOrder) {
     struct Case {
         const char* name;
