@@ -142,6 +142,18 @@ TEST_F(BuildTest, TheExplosionCallsItsKeyframesInOrderShakesTheBoardAndGoesBack)
     EXPECT_FALSE(explosion->OnEndDustComplete.HasHandlers()) << "forgetting its listeners";
 }
 
+TEST_F(BuildTest, ABoardShakenTwiceInARowComesBackWhereItStood) {
+    auto* shake = engine::GameObject::Create("Shake")->AddComponent<CameraShake>();
+    const engine::Vector3 rest = board->transform()->localPosition();
+    shake->Play();
+    Advance(0.1f);
+    shake->Play(); // a second explosion while the board is still off its place
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(board->transform()->localPosition().x, rest.x);
+    EXPECT_FLOAT_EQ(board->transform()->localPosition().y, rest.y);
+    EXPECT_FLOAT_EQ(board->transform()->localEulerZ(), 0);
+}
+
 TEST_F(BuildTest, RestoreBringsThePictureBackToRest) {
     Fill({{__, __, __, __}, {__, __, __, __}, {__, __, __, __}, {Building(11), __, __, __}});
     Build* build = PictureAt00();

@@ -96,6 +96,16 @@ TEST_F(CellAdapterTest, AMergeFadesItsConnectorsAndAShuffleFadesThemAll) {
     EXPECT_EQ(ShownCount(), 2) << "recomputed when the shuffle has finished";
 }
 
+TEST_F(CellAdapterTest, AConnectorShownAgainBeforeItsFadeBeganStaysShown) {
+    Fill({{__, __, __, __}, {__, __, __, __}, {__, __, __, __}, {Tile(1, 1), Tile(1, 1), __, __}});
+    CellAdapter* a = Across(0, 0);
+    a->Fade();
+    a->Refresh(); // the board settles before the fade's delay is over
+    Advance(0.2f);
+    EXPECT_TRUE(a->IsShown());
+    EXPECT_FLOAT_EQ(a->Sprite()->color.a, 1);
+}
+
 TEST_F(CellAdapterTest, AttentionHidesTheConnectorsOfItsCellAndCancellingShowsThemAgain) {
     Fill({{__, __, __, __}, {__, __, __, __}, {Tile(1, 1), __, __, __}, {Tile(1, 1), Tile(1, 1), __, __}});
     ASSERT_EQ(ShownCount(), 2);
