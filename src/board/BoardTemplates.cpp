@@ -42,6 +42,12 @@ engine::GameObject* Child(const char* name, engine::GameObject* parent, engine::
     return go;
 }
 
+// The pool finds the templates by name; the pool asset lists the effects.
+const bool templatesRegistered = [] {
+    BoardTemplates::Register();
+    return true;
+}();
+
 } // namespace
 
 engine::GameObject* BoardTemplates::Content(engine::Transform* parent) {
