@@ -1,5 +1,7 @@
 #include "foundation/CsvReader.h"
 
+#include "foundation/Utf8.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -7,26 +9,6 @@
 namespace Marvolt::Csv {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string FromUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
     std::string out;
@@ -43,14 +25,14 @@ std::string FromUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
             char32_t low = unit(i);
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 i += 2;
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                Utf8::Append(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
                 continue;
             }
         }
-        AppendUtf8(out, u); // a lone surrogate becomes the replacement character
+        Utf8::Append(out, u); // a lone surrogate becomes the replacement character
     }
     if (i < bytes.size())
-        AppendUtf8(out, 0xFFFD);
+        Utf8::Append(out, Utf8::Replacement);
     return out;
 }
 
@@ -63,10 +45,10 @@ std::string FromUtf32(std::span<const uint8_t> bytes, bool bigEndian) {
                                      (char32_t(bytes[i + 2]) << 8) | bytes[i + 3]
                                : (char32_t(bytes[i + 3]) << 24) | (char32_t(bytes[i + 2]) << 16) |
                                      (char32_t(bytes[i + 1]) << 8) | bytes[i];
-        AppendUtf8(out, c);
+        Utf8::Append(out, c);
     }
     if (i < bytes.size())
-        AppendUtf8(out, 0xFFFD);
+        Utf8::Append(out, Utf8::Replacement);
     return out;
 }
 

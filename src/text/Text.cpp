@@ -4,7 +4,8 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "text/Utf8.h"
+#include "foundation/Utf8.h"
+#include "localization/CaseMapping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,7 +273,7 @@ std::string Text::SpecialKeyToName(char32_t ch) {
     default:
         break;
     }
-    return Utf8::Encode(std::u32string(1, Utf8::ToLower(ch)));
+    return Localization::ToLower(Utf8::Encode(std::u32string(1, ch)));
 }
 
 } // namespace Marvolt

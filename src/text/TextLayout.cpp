@@ -1,8 +1,8 @@
 // Layout: glyphs from the font service, wrapping or scaling to fit, line ends, alignment
 // and the anchor that places the block on the label's origin.
 
+#include "foundation/Utf8.h"
 #include "text/Text.h"
-#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,8 +1,8 @@
 // Tag parsing: the raw text becomes the drawn text and one style record per character.
 
 #include "engine/Log.h"
+#include "foundation/Utf8.h"
 #include "text/Text.h"
-#include "text/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,6 +13,14 @@ namespace Marvolt {
 using engine::FontStyle;
 
 namespace {
+
+// Tag values are English keywords: only ASCII letters fold.
+std::string AsciiLowerCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
 
 // A culture-neutral number: surrounding white space, a sign or parentheses, thousands
 // separators, a decimal point, an exponent and a leading or trailing currency sign.
@@ -192,7 +200,7 @@ std::u32string Text::ParseText(std::u32string text) {
                 } else if (head == "</e>" || head == "</e2>") {
                     state.ev2.clear();
                 } else if (head == "<a=") {
-                    std::string v = Utf8::ToLowerAscii(value);
+                    std::string v = AsciiLowerCase(value);
                     if (v == "left")
                         state.alignment = Alignment::Left;
                     else if (v == "right")
@@ -202,7 +210,7 @@ std::u32string Text::ParseText(std::u32string text) {
                 } else if (head == "</a>") {
                     state.alignment = alignment;
                 } else if (head == "<drawOrder=") {
-                    std::string v = Utf8::ToLowerAscii(value);
+                    std::string v = AsciiLowerCase(value);
                     if (v == "lefttoright" || v == "ltr")
                         parsedDrawOrder = DrawOrder::LeftToRight;
                     else if (v == "allatonce" || v == "all")

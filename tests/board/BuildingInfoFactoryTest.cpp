@@ -7,9 +7,9 @@
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "foundation/PoolObjects.h"
+#include "foundation/Utf8.h"
 #include "support/EngineFixture.h"
 #include "text/Text.h"
-#include "text/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include "engine/World.h"
 #include "foundation/Event.h"
 #include "foundation/LayerHelper.h"
+#include "foundation/Utf8.h"
 #include "localization/Settings.h"
 #include "support/EngineFixture.h"
 #include "text/Text.h"
-#include "text/Utf8.h"
 
 #include <gtest/gtest.h>
 

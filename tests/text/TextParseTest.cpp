@@ -217,6 +217,9 @@ TEST_F(TextParseTest, SpecialKeyNames) {
     EXPECT_EQ(Text::SpecialKeyToName(U'\t'), "tab");
     EXPECT_EQ(Text::SpecialKeyToName(U'~'), "tilde");
     EXPECT_EQ(Text::SpecialKeyToName(U'Q'), "q");
+    EXPECT_EQ(Text::SpecialKeyToName(U'Ж'), "ж") << "any letter, not only ASCII";
+    EXPECT_EQ(Text::SpecialKeyToName(U'Σ'), "σ");
+    EXPECT_EQ(Text::SpecialKeyToName(U'7'), "7");
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 
 #include "engine/Font.h"
 #include "engine/GameObject.h"
+#include "foundation/Utf8.h"
 #include "support/EngineFixture.h"
 #include "text/Text.h"
-#include "text/Utf8.h"
 
 #include <functional>
 #include <string>

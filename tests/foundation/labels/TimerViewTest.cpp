@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/World.h"
+#include "foundation/Utf8.h"
 #include "support/EngineFixture.h"
 #include "text/Text.h"
-#include "text/Utf8.h"
 
 #include <gtest/gtest.h>
 
