@@ -1,4 +1,5 @@
 #include "foundation/MD5Hash.h"
+#include "foundation/StringExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,12 @@ TEST(MD5HashTest, DigestsOfKnownTexts) {
         {"abc", "abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"sentence", "The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(MD5Hash::ToMD5Hash(c.text), c.digest) << c.name;
-    // The reused digest object gives the same answer twice.
-    EXPECT_EQ(MD5Hash::ToMD5Hash("abc"), MD5Hash::ToMD5Hash("abc"));
+        EXPECT_EQ(Marvolt::StringExtensions::ToMD5(c.text), c.digest)
+            << c.name << ": the one digest of the game";
+    }
+    EXPECT_EQ(MD5Hash::ToMD5Hash("abc"), MD5Hash::ToMD5Hash("abc")) << "asked twice";
 }
 
 TEST(MD5HashTest, VerifyIgnoresLetterCase) {
