@@ -71,9 +71,11 @@ void Animation::Update() {
         if (end)
             Guard("an animation's end", end);
         auto handlers = endHandlers_;
-        for (auto& [id, h] : handlers)
+        for (auto& entry : handlers) {
+            const auto& h = entry.second;
             if (h)
                 Guard("an animation's end", [&] { h(playing ? playing->name : std::string()); });
+        }
     }
 }
 

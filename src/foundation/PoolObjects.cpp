@@ -247,15 +247,16 @@ engine::Component* PoolObjects::MakeCopy(const std::type_info& type) {
         if (!prefab)
             continue;
         for (const auto& c : prefab->components()) {
-            if (c->IsDestroyPending() || typeid(*c) != type)
+            const engine::Component& component = *c;
+            if (component.IsDestroyPending() || typeid(component) != type)
                 continue;
             engine::GameObject* copy = engine::Instantiate(prefab, poolTransform(), false);
             if (!copy)
                 return nullptr;
             copy->transform()->SetLocalPosition({0, 0, 0});
             for (const auto& cc : copy->components())
-                if (typeid(*cc) == type)
-                    return cc.get();
+                if (engine::Component* made = cc.get(); typeid(*made) == type)
+                    return made;
             return nullptr;
         }
     }

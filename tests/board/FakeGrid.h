@@ -28,7 +28,7 @@ inline Piece Building(int type, int level) { return {type, LevelInfo::GetScoreBy
 
 class FakeGrid;
 
-class FakeCell : public IBoardCell {
+class FakeCell final : public IBoardCell {
 public:
     FakeCell(FakeGrid* grid, Index index) : grid_(grid), index_(index) {}
 
