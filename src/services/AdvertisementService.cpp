@@ -1,18 +1,29 @@
 #include "services/AdvertisementService.h"
 
 #include "engine/Resettable.h"
-
-#include <memory>
+#include "services/AdvertisementsGlobal.h"
 
 namespace Services {
 
-Advertisements& AdvertisementService::Service() {
+namespace {
+std::unique_ptr<Advertisements>& Current() {
     static std::unique_ptr<Advertisements> service;
-    if (!service) {
-        service = std::make_unique<Advertisements>();
-        engine::Resettable::Register([] { service.reset(); });
-    }
-    return *service;
+    return service;
 }
+
+void Set(std::unique_ptr<Advertisements> service) {
+    if (!Current())
+        engine::Resettable::Register([] { Current().reset(); });
+    Current() = std::move(service);
+}
+} // namespace
+
+Advertisements& AdvertisementService::Service() {
+    if (!Current())
+        Set(std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>());
+    return *Current();
+}
+
+void AdvertisementService::Replace(std::unique_ptr<Advertisements> service) { Set(std::move(service)); }
 
 } // namespace Services

@@ -3,11 +3,15 @@
 
 #include "services/Advertisements.h"
 
+#include <memory>
+
 namespace Services {
 
 class AdvertisementService {
 public:
     static Advertisements& Service();
+    // Puts another service in its place (a test's double) until the next reset.
+    static void Replace(std::unique_ptr<Advertisements> service);
 };
 
 } // namespace Services

@@ -3,6 +3,7 @@
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
 #include "services/AdvertisementService.h"
+#include "services/AdvertisementsGlobal.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ class SessionControllerTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // A double that keeps the loaded flag it is told, so a test can take the video away.
+        Services::AdvertisementService::Replace(std::make_unique<Services::Advertisements>());
         Listen();
     }
     void TearDown() override {
@@ -207,6 +211,12 @@ TEST_F(SessionControllerTest, VideoBoostersPerGame) {
     for (const auto& c : cases)
         EXPECT_TRUE(c.can(session)) << c.name << " after a new game";
     EXPECT_FALSE(session.CanShowBanner());
+
+    // The game's own service, with no advertising network, always has a video to offer.
+    NewGame();
+    Services::AdvertisementService::Replace(std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>());
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.can(session)) << c.name << " with the game's own advertising service";
 }
 
 } // namespace
