@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -19,22 +20,43 @@ int MixVolume(float output) {
 
 SdlAudioBackend::~SdlAudioBackend() { Shutdown(); }
 
+namespace {
+// Starts SDL's audio with the named driver (null: SDL's own choice) and opens the mixer on it.
+bool OpenMixer(const char* driver, bool& ownsSubsystem, std::string& error) {
+    if (driver)
+        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        ownsSubsystem = true;
+    }
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        if (ownsSubsystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem = false;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 bool SdlAudioBackend::Init() {
     if (open_)
         return true;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("SDL audio could not start: ") + SDL_GetError());
+    std::string error;
+    if (!OpenMixer(nullptr, ownsSubsystem_, error)) {
+        // A machine without a sound device (a server, a virtual display) plays silently on
+        // SDL's dummy driver: every sound still runs its course, none is heard.
+        std::string dummyError;
+        if (!OpenMixer("dummy", ownsSubsystem_, dummyError)) {
+            Log::Warning("The audio device could not be opened: " + error +
+                         "; nor the silent one: " + dummyError);
             return false;
         }
-        ownsSubsystem_ = true;
-    }
-    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("The audio device could not be opened: ") + Mix_GetError());
-        if (ownsSubsystem_)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ownsSubsystem_ = false;
-        return false;
+        Log::Info("No sound device (" + error + "): the game plays silently");
     }
     Mix_AllocateChannels(Channels);
     open_ = true;

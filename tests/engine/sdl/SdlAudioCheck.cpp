@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 using namespace engine;
 
@@ -38,6 +39,26 @@ TEST_F(SdlAudioTest, PlaysAClipOnTheMixer) {
     Audio::StopAllSounds();
     Step(1);
     EXPECT_FALSE(logs->Has(LogLevel::Warning, "could not"));
+}
+
+TEST_F(SdlAudioTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string restore = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-sound-device", 1);
+    auto backend = std::make_unique<SdlAudioBackend>();
+    SdlAudioBackend* sdl = backend.get();
+    ASSERT_TRUE(Audio::SetBackend(std::move(backend))) << "the silent driver stands in";
+    SoundHandle click = Audio::PlaySound("click");
+    EXPECT_TRUE(click.IsPlaying()) << "sounds still run their course";
+    EXPECT_EQ(sdl->EffectsStarted(), 1);
+    EXPECT_EQ(logs->Count(LogLevel::Info, "the game plays silently"), 1);
+    EXPECT_TRUE(logs->Texts(LogLevel::Warning).empty()) << "a machine without sound is no fault";
+    Audio::StopAllSounds();
+    Audio::SetBackend(nullptr);
+    if (restore.empty())
+        unsetenv("SDL_AUDIODRIVER");
+    else
+        setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
 }
 
 } // namespace
