@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "foundation/startup/GameHooks.h"
+#include "foundation/startup/PoolTemplates.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
         engine::Audio::SetBackend(std::make_unique<engine::SdlAudioBackend>());
 
     Marvolt::Brickmoor::Startup::InstallGameHooks();
+    Marvolt::Brickmoor::Startup::RegisterPoolTemplates();
     brickmoor_app::RegisterScenes();
     engine::SceneManager::LoadScene(brickmoor_app::FirstScene());
 

@@ -2,6 +2,7 @@
 
 #include "board/Build.h"
 #include "board/BuildExplosion.h"
+#include "board/BuildHightLevelBonusInfoView.h"
 #include "board/CellAdapter.h"
 #include "board/Content.h"
 #include "board/Level10FX.h"
@@ -153,6 +154,41 @@ engine::GameObject* BoardTemplates::Level10FX(engine::Transform* parent) {
     return root;
 }
 
+namespace {
+// One line of a building-info view: a label on the pieces' layer, the lines 0.5 units apart.
+Marvolt::Text* InfoLine(engine::GameObject* view, const char* name, int line) {
+    auto* text = Child(name, view, {0, -0.5f * static_cast<float>(line), 0})->AddComponent<Marvolt::Text>();
+    text->fontList.push_back(engine::Font::LoadAsset("Fonts/DejaVuSans"));
+    text->size = 0.4f;
+    text->MeshRender()->sortingLayerName = PieceLayer;
+    text->MeshRender()->sortingOrder = BadgeOrder + 1;
+    return text;
+}
+} // namespace
+
+engine::GameObject* BoardTemplates::BuildInfoView(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("BuildInfoView", parent);
+    root->AddComponent<::BuildInfoView>()->scoresLabel = InfoLine(root, "Scores", 0);
+    return root;
+}
+
+engine::GameObject* BoardTemplates::BuildHightLevelInfoView(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("BuildHightLevelInfoView", parent);
+    auto* view = root->AddComponent<::BuildHightLevelInfoView>();
+    view->scoresLabel = InfoLine(root, "Scores", 0);
+    view->level10CountLabel = InfoLine(root, "Level10Count", 1);
+    return root;
+}
+
+engine::GameObject* BoardTemplates::BuildHightLevelBonusInfoView(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("BuildHightLevelBonusInfoView", parent);
+    auto* view = root->AddComponent<::BuildHightLevelBonusInfoView>();
+    view->scoresLabel = InfoLine(root, "Scores", 0);
+    view->level10CountLabel = InfoLine(root, "Level10Count", 1);
+    view->destroyBonusCountLabel = InfoLine(root, "DestroyBonusCount", 2);
+    return root;
+}
+
 void BoardTemplates::Register() {
     static bool registered = false;
     if (registered)
@@ -167,4 +203,9 @@ void BoardTemplates::Register() {
     PoolObjects::RegisterTemplate(ExplosionName, [](engine::Transform* p) { return Explosion(p); });
     PoolObjects::RegisterTemplate(DustName, [](engine::Transform* p) { return Dust(p); });
     PoolObjects::RegisterTemplate(Level10FXName, [](engine::Transform* p) { return Level10FX(p); });
+    PoolObjects::RegisterTemplate(BuildInfoViewName, [](engine::Transform* p) { return BuildInfoView(p); });
+    PoolObjects::RegisterTemplate(BuildHightLevelInfoViewName,
+                                  [](engine::Transform* p) { return BuildHightLevelInfoView(p); });
+    PoolObjects::RegisterTemplate(BuildHightLevelBonusInfoViewName,
+                                  [](engine::Transform* p) { return BuildHightLevelBonusInfoView(p); });
 }

@@ -293,16 +293,8 @@ TEST_F(PoolObjectsTest, WithoutTheAssetThePoolIsEmptyAndSaysSo) {
     EXPECT_TRUE(logs->Has(LogLevel::Warning, "Prefab list not exist pool_test::PoolItem"));
 }
 
-TEST_F(PoolObjectsTest, TheShippedAssetLoadsWithEveryEntryKnown) {
-    ASSERT_TRUE(engine::Resources::Exists(PoolObjects::AssetName));
-    PoolObjects& asset = PoolObjects::Instance();
-    asset.Init(nullptr);
-    EXPECT_TRUE(logs->Texts(LogLevel::Warning).empty());
-    EXPECT_TRUE(logs->Texts(LogLevel::Error).empty());
-    EXPECT_FALSE(logs->Has(LogLevel::Info, "Created new PoolObjects"));
-    for (const auto& item : asset.objects)
-        EXPECT_TRUE(item.prefab) << item.name;
-}
+// The shipped asset names the game's templates, which start-up registers: it is checked
+// with them in tests/foundation/startup/PoolTemplatesTest.cpp.
 
 TEST_F(PoolObjectsTest, DamagedEntriesAreMissingEntries) {
     PoolObjects::SetInstance(PoolObjects::FromJson(nlohmann::json::parse(R"({"objects": [
