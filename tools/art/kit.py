@@ -61,6 +61,8 @@ PALETTE = {
     "era_6": "#8b6fc4",
     "glass": "#7fc8f0",
     "window": "#fff1b8",
+    # the tutorial's pointing hand
+    "skin": "#ffd2ad",
 }
 
 
