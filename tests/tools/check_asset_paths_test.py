@@ -2,19 +2,20 @@
 """The shipped-asset check on small trees: what it finds in the code and what it reports."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scratch_tree import REPO, ScratchTree
+
 CHECK = os.path.join(REPO, "tools", "check_asset_paths.py")
 
 
-class CheckAssetPathsTest(unittest.TestCase):
+class CheckAssetPathsTest(ScratchTree):
+    CHECK = CHECK
+
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="assets-")
+        super().setUp()
         self.write("assets/PoolObjects.json", "{}")
         self.write("assets/Localization/Localization.csv", "")
         self.write("assets/Animations/Clips/Boom.json", "{}")
@@ -23,19 +24,6 @@ class CheckAssetPathsTest(unittest.TestCase):
         self.write("assets/Sounds/click.wav", "")
         # something the check always finds, so a tree is never empty of uses
         self.write("src/foundation/PoolObjects.cpp", 'auto j = Resources::LoadJson("PoolObjects");\n')
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
-
-    def write(self, path, text):
-        full = os.path.join(self.root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as file:
-            file.write(text)
-
-    def run_check(self):
-        done = subprocess.run([sys.executable, CHECK, "--root", self.root], capture_output=True, text=True)
-        return done.returncode, done.stdout
 
     def test_uses_by_case(self):
         cases = [

@@ -3,19 +3,19 @@
 
 import os
 import shutil
-import subprocess
-import sys
-import tempfile
 import unittest
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scratch_tree import REPO, ScratchTree
+
 CHECK = os.path.join(REPO, "tools", "check_layers.py")
 TABLE = os.path.join(REPO, "cmake", "layers.txt")
 
 
-class CheckLayersTest(unittest.TestCase):
+class CheckLayersTest(ScratchTree):
+    CHECK = CHECK
+
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="layers-")
+        super().setUp()
         os.makedirs(os.path.join(self.root, "cmake"))
         shutil.copy(TABLE, os.path.join(self.root, "cmake", "layers.txt"))
         with open(TABLE, encoding="utf-8") as table:
@@ -32,19 +32,6 @@ class CheckLayersTest(unittest.TestCase):
         self.write("src/foundation/startup/GameSoundHooks.h", "")
         self.write("src/ui/View.h", "")
         self.write("tests/support/EngineFixture.h", "")
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
-
-    def write(self, path, text):
-        full = os.path.join(self.root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as file:
-            file.write(text)
-
-    def run_check(self):
-        done = subprocess.run([sys.executable, CHECK, "--root", self.root], capture_output=True, text=True)
-        return done.returncode, done.stdout
 
     def test_includes_by_case(self):
         cases = [
