@@ -9,7 +9,8 @@ literal or as a constant holding one (`AssetName`, `Settings::fileAssetPath`):
 - `Resources::List(folder)`: a folder assets/<folder>;
 - `skeletonDataAsset = name`: assets/Animations/Skeletons/<name>.json; an animation's
   `clip = name`: assets/Animations/Clips/<name>.json;
-- a sprite renderer's `sprite = name` and `Sprites::Get(name)`: a picture
+- a sprite renderer's `sprite = name`, `Sprites::Get(name)`, and a call of a helper whose
+  parameter named `sprite` it hands on (`Sprite(go, "tile_1", layer, order)`): a picture
   assets/Sprites/<name>.png, an entry of assets/Sprites/sprites.json, or a sprite the code
   defines itself (`Sprites::Define({"name", ...})`).
 
@@ -49,6 +50,44 @@ OPTIONAL = {
 LITERAL = re.compile(r'\s*"((?:[^"\\]|\\.)*)"')
 NAME = re.compile(r"\s*((?:[A-Za-z_]\w*::)*[A-Za-z_]\w*)")
 DEFINED_SPRITE = re.compile(r'\bSprites::Define\s*\(\s*\{\s*(?:"((?:[^"\\]|\\.)*)"|((?:[A-Za-z_]\w*::)*[A-Za-z_]\w*))')
+
+
+# A function definition whose parameter list names a sprite parameter.
+SPRITE_HELPER = re.compile(r"\b([A-Z]\w*)\s*\(([^()]*\bconst\s+(?:char\s*\*|std::string\s*&)\s*sprite\b[^()]*)\)\s*\{")
+
+
+def arguments(text, start):
+    """The top-level arguments of the call whose opening parenthesis is at start."""
+    depth, current, args, i, quoted = 0, "", [], start, False
+    while i < len(text):
+        c = text[i]
+        if quoted:
+            current += c
+            if c == "\\":
+                current += text[i + 1]
+                i += 1
+            elif c == '"':
+                quoted = False
+        elif c == '"':
+            quoted = True
+            current += c
+        elif c in "([{":
+            depth += 1
+            if depth > 1:
+                current += c
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append(current.strip())
+                return args
+            current += c
+        elif c == "," and depth == 1:
+            args.append(current.strip())
+            current = ""
+        else:
+            current += c
+        i += 1
+    return args
 
 
 def constant_definitions(text, name):
@@ -100,6 +139,22 @@ class Code:
                         value = self.constant(path, named.group(1))
                         if value is not None:
                             yield path, line, kind, value
+
+    def helper_uses(self):
+        """(file, line, name) for every sprite handed to a helper that takes one."""
+        for path, text in self.files.items():
+            for helper in SPRITE_HELPER.finditer(text):
+                params = [p.strip() for p in helper.group(2).split(",")]
+                index = next(i for i, p in enumerate(params) if re.search(r"\bsprite$", p))
+                call = re.compile(r"\b" + re.escape(helper.group(1)) + r"\s*\(")
+                for use in call.finditer(text):
+                    if use.start() == helper.start():
+                        continue
+                    args = arguments(text, use.end() - 1)
+                    if index < len(args):
+                        literal = re.fullmatch(r'"((?:[^"\\]|\\.)*)"', args[index])
+                        if literal:
+                            yield path, text.count("\n", 0, use.start()) + 1, SPRITE, literal.group(1)
 
     def defined_sprites(self):
         names = set()
@@ -154,7 +209,7 @@ def main():
     sprites = code.defined_sprites() | sprite_table(assets)
     missing = 0
     found = 0
-    for path, line, kind, name in sorted(code.uses()):
+    for path, line, kind, name in sorted(set(code.uses()) | set(code.helper_uses())):
         found += 1
         where = resolve(assets, kind, name, sprites)
         if where is None and name in OPTIONAL:

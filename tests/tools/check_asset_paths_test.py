@@ -55,6 +55,11 @@ class CheckAssetPathsTest(ScratchTree):
              'Sprites::Define({"veil", 1, 1});\nr->sprite = "veil";', True, ""),
             ("a sprite defined through a constant", "src/a/A.cpp",
              'constexpr const char* kVeil = "veil";\nSprites::Define({kVeil, 1});\nr.sprite = kVeil;', True, ""),
+            ("a sprite handed to a helper", "src/a/A.cpp",
+             "SpriteRenderer* Picture(GameObject* go, const char* sprite, int order) {\n"
+             "    auto* r = go->Add(); r->sprite = sprite; return r; }\n"
+             'void Build() { Picture(root, "finger", 2); Picture(Child("x", root), "thumb", 3); }', False,
+             'src/a/A.cpp:3: the sprite "thumb" is not shipped'),
             ("a comparison is no use", "src/a/A.cpp", 'if (r->sprite == "thumb") {}', True, ""),
             ("the optional sprite table", "src/a/A.cpp", 'Resources::Exists("Sprites/sprites");', True, ""),
             ("the executable's code too", "app/Main.cpp", 'Resources::LoadJson("Splash");', False,
