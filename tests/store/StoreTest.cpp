@@ -464,6 +464,7 @@ TEST_F(StoreTest, VideoChestsCycleThroughTheDesignersList) {
 }
 
 TEST_F(StoreTest, WithoutVideoChestsWatchingDoesNothing) {
+    AdsChestsSettings::Instance().AdsChestsSettingsList.clear(); // a designer's list with none
     EXPECT_FALSE(S().GetAdsChest());
     S().WatchAdsForChest();
     EXPECT_TRUE(events.empty());
