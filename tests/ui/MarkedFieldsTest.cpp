@@ -132,7 +132,7 @@ protected:
 };
 
 TEST_F(MarkedFieldsTest, ADialogButtonRecordsTheChoiceThenGoesBackThenPlaysItsSound) {
-    ScopedScreen<OnlyPopup> mark(PopupRegisterAttribute(PopupID::Dialog));
+    ScopedScreen<OnlyPopup> mark{PopupRegisterAttribute(PopupID::Dialog)};
     TouchItem* yes = Button("Yes", -2);
     TouchItem* no = Button("No", 2);
     auto* dialog = Make<OnlyPopup>("Dialog", [&](OnlyPopup* d) {
@@ -192,11 +192,11 @@ TEST_F(MarkedFieldsTest, TheSubclassFieldsComeFirstAndAnItemInTwoFieldsPlaysTwic
 }
 
 TEST_F(MarkedFieldsTest, ABusyScreenNavigatesNowhereButStillSoundsItsButtons) {
-    ScopedScreen<HeroMenuWindow> window(WindowRegisterAttribute(WindowID::HeroMenu));
+    ScopedScreen<HeroMenuWindow> window{WindowRegisterAttribute(WindowID::HeroMenu)};
     ScopedScreen<GameScreen> game(MenuRegisterAttribute(MenuID::Game, true));
-    ScopedScreen<MainScreen> main(MenuRegisterAttribute(MenuID::Main));
+    ScopedScreen<MainScreen> main{MenuRegisterAttribute(MenuID::Main)};
     ScopedScreen<GameplaySide> gameplay(SideMenuRegisterAttribute(SideMenuID::Gameplay, true));
-    ScopedScreen<StoreSide> store(SideMenuRegisterAttribute(SideMenuID::Store));
+    ScopedScreen<StoreSide> store{SideMenuRegisterAttribute(SideMenuID::Store)};
     Make<HeroMenuWindow>("HeroMenu", [](HeroMenuWindow*) {});
     Make<GameScreen>("Game", [](GameScreen*) {});
     Make<MainScreen>("Main", [](MainScreen*) {});

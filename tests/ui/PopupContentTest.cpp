@@ -199,7 +199,7 @@ TEST_F(PopupContentTest, AFrameMissingItsPartsNeverHoldsUpTheQueue) {
                                 "Popup container is missing", "Blocking collider is missing"})
         EXPECT_EQ(logs->Count(LogLevel::Warning, warning), 1) << warning;
     class Lone : public Popup {};
-    ScopedScreen<Lone> mark(PopupRegisterAttribute(PopupID::UpdateDialog));
+    ScopedScreen<Lone> mark{PopupRegisterAttribute(PopupID::UpdateDialog)};
     auto* lone = MakeView<Lone>("UpdateDialog");
     PopupManager::Open(PopupID::UpdateDialog, nullptr);
     PopupManager::Open(PopupID::HighLevelOpened, nullptr);

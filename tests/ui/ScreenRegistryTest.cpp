@@ -27,9 +27,9 @@ class SubclassOfExitPopup : public ExitPopup {};
 class ScreenRegistryTest : public view_test::ViewScene {};
 
 TEST_F(ScreenRegistryTest, AViewRegistersWithItsManagerUnderItsClassMark) {
-    ScopedScreen<LanguagesWindow> window(WindowRegisterAttribute(WindowID::Languages));
+    ScopedScreen<LanguagesWindow> window{WindowRegisterAttribute(WindowID::Languages)};
     ScopedScreen<GameMenu> menu(MenuRegisterAttribute(MenuID::Game, true));
-    ScopedScreen<StoreSide> side(SideMenuRegisterAttribute(SideMenuID::Store));
+    ScopedScreen<StoreSide> side{SideMenuRegisterAttribute(SideMenuID::Store)};
     ScopedScreen<ExitPopup> popup(PopupRegisterAttribute(PopupID::ExitDialog, true));
 
     auto* languages = Make<LanguagesWindow>("Languages", false);
@@ -76,9 +76,9 @@ TEST_F(ScreenRegistryTest, AClassWithoutItsOwnMarkIsReportedAndStaysUnregistered
 
 TEST_F(ScreenRegistryTest, AClassDeclaredTwiceKeepsItsFirstMark) {
     const size_t rejectedBefore = ScreenRegistry::Rejected().size();
-    ScopedScreen<LanguagesWindow> first(WindowRegisterAttribute(WindowID::Languages));
+    ScopedScreen<LanguagesWindow> first{WindowRegisterAttribute(WindowID::Languages)};
     {
-        ScopedScreen<LanguagesWindow> second(WindowRegisterAttribute(WindowID::Credits));
+        ScopedScreen<LanguagesWindow> second{WindowRegisterAttribute(WindowID::Credits)};
         ASSERT_EQ(ScreenRegistry::Rejected().size(), rejectedBefore + 1);
         EXPECT_EQ(ScreenRegistry::Rejected().back().idName(), "Credits");
     }

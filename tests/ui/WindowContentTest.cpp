@@ -74,7 +74,7 @@ TEST_F(WindowContentTest, AWindowOpensInTheFrameOverTheStrongBlurAndLeavesItClea
 }
 
 TEST_F(WindowContentTest, ALightPopupOverAWindowBlursTheWindowTooAndGivesItBack) {
-    ScopedScreen<QuestionPopup> mark(PopupRegisterAttribute(PopupID::Dialog));
+    ScopedScreen<QuestionPopup> mark{PopupRegisterAttribute(PopupID::Dialog)};
     MakePopupFrame();
     MakeView<QuestionPopup>("Dialog");
     WindowManager::Open(WindowID::SettingsWindow, nullptr);
@@ -135,7 +135,7 @@ TEST_F(WindowContentTest, AFrameWithoutItsAnimatorStillOpensAndClosesItsWindows)
                                 "Window container transform is missing", "Blocking collider is missing"})
         EXPECT_EQ(logs->Count(LogLevel::Warning, warning), 1) << warning;
     class Plain : public Window {};
-    ScopedScreen<Plain> mark(WindowRegisterAttribute(WindowID::Credits));
+    ScopedScreen<Plain> mark{WindowRegisterAttribute(WindowID::Credits)};
     MakeView<Plain>("Credits");
     WindowManager::Open(WindowID::Credits, nullptr);
     Advance(0.3f);
