@@ -112,3 +112,18 @@ function(brickmoor_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS "${ARG_LABELS}")
 endfunction()
+
+# brickmoor_window_test(<program> <test name> <label> SOURCES...): a window test program
+# "<program> FILE.png" that draws a scene, saves it to <program>.png in the build folder and
+# checks what it shows; skipped (exit 77) where there is no display.
+function(brickmoor_window_test program test label)
+  find_package(PNG REQUIRED)
+  add_executable(${program} ${ARGN})
+  target_link_libraries(${program} PRIVATE bm_game bm_engine_sdl PNG::PNG)
+  target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  brickmoor_warnings(${program})
+  add_test(NAME ${test} COMMAND ${program} ${CMAKE_CURRENT_BINARY_DIR}/${program}.png)
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT "BRICKMOOR_ASSETS=${BRICKMOOR_ASSETS_DIR};SDL_AUDIODRIVER=dummy;BRICKMOOR_SOFTWARE_RENDERER=1"
+    SKIP_RETURN_CODE 77 LABELS ${label})
+endfunction()

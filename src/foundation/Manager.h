@@ -92,8 +92,10 @@ protected:
 
 private:
     struct StateData {
-        std::unique_ptr<TManager> instance;
+        // Declared first, so it is destroyed last: a controller's destructor at the process's
+        // end may still remove its handler.
         Event<> newDataCreated;
+        std::unique_ptr<TManager> instance;
     };
     // Process-wide; a test's reset forgets the controller and the event's listeners.
     static StateData& State() {

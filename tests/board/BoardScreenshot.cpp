@@ -20,10 +20,8 @@
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "engine/Sprites.h"
-#include "engine/sdl/SdlBackend.h"
 #include "foundation/PoolObjects.h"
-
-#include <png.h>
+#include "support/WindowTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +32,9 @@
 #include <vector>
 
 using Marvolt::Brickmoor::Cell;
+using testing_support::Checker;
+using testing_support::Distance;
+using testing_support::Image;
 
 namespace {
 
@@ -55,58 +56,6 @@ const std::array<std::array<Piece, 4>, 4> Layout{{
     {Building(12), Building(17), Building(19), Building(24)},
 }};
 
-// Sizes the board's pictures from their pixels, 100 to a unit, as the window build draws them.
-void SizeFromPicture(const std::string& name) {
-    auto bytes = engine::Resources::LoadBytes("Sprites/" + name + ".png");
-    if (!bytes || bytes->size() < 24)
-        return;
-    auto be32 = [&](size_t at) {
-        return (uint32_t((*bytes)[at]) << 24) | (uint32_t((*bytes)[at + 1]) << 16) |
-               (uint32_t((*bytes)[at + 2]) << 8) | uint32_t((*bytes)[at + 3]);
-    };
-    engine::SpriteInfo info = engine::Sprites::Get(name);
-    info.width = be32(16) / 100.0f;
-    info.height = be32(20) / 100.0f;
-    engine::Sprites::Define(info);
-}
-
-struct Image {
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-
-    bool Read(const char* path) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, path))
-            return false;
-        image.format = PNG_FORMAT_RGBA;
-        rgba.resize(PNG_IMAGE_SIZE(image));
-        width = static_cast<int>(image.width);
-        height = static_cast<int>(image.height);
-        return png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
-    }
-    // The mean colour of a box (pixels, top-left origin), 0..255 per channel.
-    std::array<double, 3> Mean(int x0, int y0, int x1, int y1) const {
-        std::array<double, 3> sum{};
-        int n = 0;
-        for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
-                const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += p[c];
-                ++n;
-            }
-        for (double& v : sum)
-            v = n ? v / n : 0;
-        return sum;
-    }
-};
-
-double Distance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
-                     (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 // The name a piece's colour reads as: a plain tile's plate is green, yellow or white.
 std::string ColourName(const std::array<double, 3>& c) {
     double r = c[0], g = c[1], b = c[2];
@@ -120,36 +69,12 @@ std::string ColourName(const std::array<double, 3>& c) {
     return "other";
 }
 
-class Checker {
-public:
-    int failures = 0;
-    void Expect(bool ok, const std::string& what) {
-        if (!ok) {
-            ++failures;
-            std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: board_screenshot FILE.png\n");
-        return 2;
-    }
-    if (!engine::SdlBackend::DisplayAvailable()) {
-        std::fprintf(stderr, "No display: run under xvfb-run -a\n");
-        return 77;
-    }
-    engine::EngineConfig config;
-    config.headless = false;
-    config.softwareRenderer = true;
-    config.seed = 7;
-    if (!engine::Engine::Start(config, std::make_unique<engine::SdlBackend>()))
-        return 1;
-    for (const std::string& name : engine::Resources::List("Sprites"))
-        SizeFromPicture(name.substr(name.find('/') + 1));
+    if (int rc = testing_support::StartWindowTest(argc, argv, "board_screenshot", 7))
+        return rc;
+    testing_support::SizeFromPictures();
 
     auto* camObject = engine::GameObject::Create("Main Camera");
     camObject->SetTag("MainCamera");
@@ -191,23 +116,12 @@ int main(int argc, char** argv) {
             piece->transform()->SetPosition(cell->Position());
         }
     board->CheckHeroConverToBuild(false);
-    engine::Engine::Run(3);
-    bool saved = engine::Engine::backend()->SaveScreenshot(argv[1]);
-    std::printf("%s %s\n", saved ? "Screenshot written to" : "No screenshot:", argv[1]);
-    if (!saved) {
-        engine::Engine::Stop();
-        return 1;
-    }
-
     Image shot;
     Checker check;
-    check.Expect(shot.Read(argv[1]), "the screenshot reads back as a PNG");
-    const float sx = static_cast<float>(shot.width) / engine::Screen::width();
-    const float sy = static_cast<float>(shot.height) / engine::Screen::height();
+    if (!testing_support::DrawAndReadFrame(argv[1], shot, check))
+        return 1;
     auto toPixels = [&](engine::Vector3 world) {
-        engine::Vector3 s = cam->WorldToScreenPoint(world);
-        return std::pair<int, int>{static_cast<int>(s.x * sx),
-                                   static_cast<int>((engine::Screen::height() - s.y) * sy)};
+        return shot.PixelOf(*cam, world);
     };
     const float unit = BoardScale; // one piece unit in world units
     auto box = [&](engine::Vector3 centre, float halfW, float halfH) {

@@ -1,0 +1,103 @@
+#pragma once
+// Helpers of the window tests, which draw a scene in a (virtual) window, save the frame and
+// check what it shows: pictures sized from their pixels as the window build draws them, the
+// saved frame read back with its mean colours, and a tally of failed expectations.
+
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Sprites.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+using Rgb = std::array<double, 3>; // 0..255 per channel
+
+// Sizes a picture Sprites/<name>.png from its pixels, 100 to a unit.
+inline void SizeFromPicture(const std::string& name) {
+    auto bytes = engine::Resources::LoadBytes("Sprites/" + name + ".png");
+    if (!bytes || bytes->size() < 24)
+        return;
+    auto be32 = [&](size_t at) {
+        return (uint32_t((*bytes)[at]) << 24) | (uint32_t((*bytes)[at + 1]) << 16) |
+               (uint32_t((*bytes)[at + 2]) << 8) | uint32_t((*bytes)[at + 3]);
+    };
+    engine::SpriteInfo info = engine::Sprites::Get(name);
+    info.width = be32(16) / 100.0f;
+    info.height = be32(20) / 100.0f;
+    engine::Sprites::Define(info);
+}
+
+// Every picture of a folder under Sprites/ ("" for the top).
+inline void SizeFromPictures(const std::string& folder = "") {
+    const std::string root = folder.empty() ? "Sprites" : "Sprites/" + folder;
+    for (const std::string& name : engine::Resources::List(root))
+        SizeFromPicture(name.substr(name.find('/') + 1));
+}
+
+struct Image {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+
+    bool Read(const char* path) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, path))
+            return false;
+        image.format = PNG_FORMAT_RGBA;
+        rgba.resize(PNG_IMAGE_SIZE(image));
+        width = static_cast<int>(image.width);
+        height = static_cast<int>(image.height);
+        return png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
+    }
+    // The mean colour of a box (pixels, top-left origin).
+    Rgb Mean(int x0, int y0, int x1, int y1) const {
+        Rgb sum{};
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += p[c];
+                ++n;
+            }
+        for (double& v : sum)
+            v = n ? v / n : 0;
+        return sum;
+    }
+    // The pixel of a world point seen by the camera (top-left origin).
+    std::pair<int, int> PixelOf(const engine::Camera& camera, engine::Vector3 world) const {
+        const float sx = static_cast<float>(width) / engine::Screen::width();
+        const float sy = static_cast<float>(height) / engine::Screen::height();
+        const engine::Vector3 s = camera.WorldToScreenPoint(world);
+        return {static_cast<int>(s.x * sx), static_cast<int>((engine::Screen::height() - s.y) * sy)};
+    }
+};
+
+inline double Distance(const Rgb& a, const Rgb& b) {
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                     (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+class Checker {
+public:
+    int failures = 0;
+    void Expect(bool ok, const std::string& what) {
+        if (!ok) {
+            ++failures;
+            std::fprintf(stderr, "FAILED: %s\n", what.c_str());
+        }
+    }
+};
+
+} // namespace testing_support

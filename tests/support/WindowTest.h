@@ -1,0 +1,53 @@
+#pragma once
+// The frame of a window test program "name FILE.png": starts the engine in a window with the
+// software renderer and saves the drawn frame to the file (support/WindowPicture.h reads it
+// back for the checks).
+
+#include "engine/Engine.h"
+#include "engine/sdl/SdlBackend.h"
+#include "support/WindowPicture.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace testing_support {
+
+// 0 when the engine runs in a window; else the program's exit code: 2 without a file
+// name, 77 (skipped) without a display, 1 when the engine cannot start.
+inline int StartWindowTest(int argc, char** argv, const char* program, uint64_t seed = 0) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FILE.png\n", program);
+        return 2;
+    }
+    if (!engine::SdlBackend::DisplayAvailable()) {
+        std::fprintf(stderr, "No display: run under xvfb-run -a\n");
+        return 77;
+    }
+    engine::EngineConfig config;
+    config.headless = false;
+    config.softwareRenderer = true;
+    config.seed = seed;
+    return engine::Engine::Start(config, std::make_unique<engine::SdlBackend>()) ? 0 : 1;
+}
+
+// Saves the frame drawn last and says where; stops the engine when it could not.
+inline bool SaveFrame(const char* path) {
+    const bool saved = engine::Engine::backend()->SaveScreenshot(path);
+    std::printf("%s %s\n", saved ? "Screenshot written to" : "No screenshot:", path);
+    if (!saved)
+        engine::Engine::Stop();
+    return saved;
+}
+
+// Draws three more frames, saves the last to the file and reads it back into shot; false
+// (the engine stopped) when there is no picture.
+inline bool DrawAndReadFrame(const char* path, Image& shot, Checker& check) {
+    engine::Engine::Run(3);
+    if (!SaveFrame(path))
+        return false;
+    check.Expect(shot.Read(path), "the screenshot reads back as a PNG");
+    return true;
+}
+
+} // namespace testing_support
