@@ -151,8 +151,6 @@ std::shared_ptr<Font> Font::Load(const std::string& name, const FontFiles& files
             file = installed->file;
             index = installed->index;
             described = file;
-            faces.embolden[s] = Faces::IsBold(style) && !installed->bold;
-            faces.slant[s] = Faces::IsItalic(style) && !installed->italic;
         } else {
             continue;
         }
@@ -174,6 +172,11 @@ std::shared_ptr<Font> Font::Load(const std::string& name, const FontFiles& files
         if (s == 0) {
             regularFile = file;
             regularIndex = index;
+        } else if (paths[s]->empty()) {
+            // An installed face stands for the style: draw what it lacks of it.
+            const FT_Long own = faces.face[s]->style_flags;
+            faces.embolden[s] = Faces::IsBold(style) && !(own & FT_STYLE_FLAG_BOLD);
+            faces.slant[s] = Faces::IsItalic(style) && !(own & FT_STYLE_FLAG_ITALIC);
         }
     }
     if (!faces.face[0]) {

@@ -49,11 +49,6 @@ std::optional<InstalledFace> FindInstalledFace(const std::string& family, bool b
     InstalledFace face;
     face.file = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &face.index);
-    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(found.get(), FC_SLANT, 0, &slant);
-    face.bold = weight >= FC_WEIGHT_DEMIBOLD;
-    face.italic = slant != FC_SLANT_ROMAN;
     return face;
 }
 
