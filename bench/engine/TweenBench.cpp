@@ -1,3 +1,5 @@
+#include "../support/BenchSupport.h"
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -52,5 +54,41 @@ void BM_TweenFrameTransforms(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_TweenFrameTransforms)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Control by target with many live tweens: a hundred targets spread over them (a screen's
+// buttons, say) are asked, paused, played, killed and given a new tween, then the frame
+// steps every tween (off the clock: its cost per tween is measured above).
+void BM_TweenControlByTarget(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Tweens::Reset();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<engine::Transform*> targets;
+    for (int i = 0; i < count; ++i) {
+        targets.push_back(engine::GameObject::Create("t")->transform());
+        engine::Tweens::LocalMove(targets.back(), {1, 2, 0}, 2).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    int64_t frame = 1'000'000;
+    engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
+    constexpr int Touched = 100;
+    int touched = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < Touched; ++k) {
+            engine::Transform* t = targets[static_cast<size_t>(k * count / Touched)];
+            touched += engine::Tweens::IsTweening(t);
+            touched += engine::Tweens::Pause(t);
+            touched += engine::Tweens::Play(t);
+            touched += engine::Tweens::Kill(t);
+            engine::Tweens::LocalMove(t, {1, 2, 0}, 2).SetLoops(-1, engine::LoopType::Yoyo);
+        }
+        state.PauseTiming(); // the frame's step is measured above, per tween
+        engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(touched);
+    bench::PerItem(state, "per_call", Touched * 4);
+    engine::Tweens::Reset();
+    engine::World::Reset();
+}
+BENCHMARK(BM_TweenControlByTarget)->Arg(500)->Arg(5000);
 
 } // namespace

@@ -17,10 +17,12 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,15 +30,24 @@ namespace engine {
 namespace {
 struct Hook {
     int id;
-    FramePhase phase;
     std::function<void()> fn;
+    bool removed = false;
+};
+// The hooks of one phase in the order they were added (so by rising id). Removed hooks are
+// marked and leave the list once no pass over it runs; a hook's storage never moves while
+// it runs, whatever the hooks add.
+struct PhaseHooks {
+    std::vector<std::unique_ptr<Hook>> hooks;
+    int running = 0;
+    size_t removed = 0;
 };
 struct State {
     bool running = false;
     bool paused = false;
     EngineConfig config;
     std::unique_ptr<Backend> backend;
-    std::vector<Hook> hooks;
+    std::array<PhaseHooks, 4> phases;
+    std::unordered_map<int, FramePhase> hookPhases;
     std::vector<std::pair<int, std::function<void()>>> quitHooks;
     int nextHookId = 1;
 };
@@ -45,24 +56,30 @@ State& S() {
     return s;
 }
 
+void PruneHooks(PhaseHooks& p) {
+    if (p.running == 0 && p.removed > 0) {
+        std::erase_if(p.hooks, [](const auto& h) { return h->removed; });
+        p.removed = 0;
+    }
+}
+
 void RunHooks(FramePhase phase) {
-    std::vector<Hook> hooks;
-    for (auto& h : S().hooks)
-        if (h.phase == phase)
-            hooks.push_back(h);
-    for (auto& h : hooks) {
-        bool stillThere = false;
-        for (auto& live : S().hooks)
-            if (live.id == h.id)
-                stillThere = true;
-        if (!stillThere)
+    auto& p = S().phases[static_cast<size_t>(phase)];
+    ++p.running;
+    // Hooks added by a hook run from the next pass on.
+    const size_t count = p.hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        Hook* h = p.hooks[i].get();
+        if (h->removed)
             continue;
         try {
-            h.fn();
+            h->fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a frame hook: ") + e.what());
         }
     }
+    --p.running;
+    PruneHooks(p);
 }
 } // namespace
 
@@ -186,21 +203,41 @@ void Engine::Stop() {
     PlayerPrefs::Save();
     s.backend->Shutdown();
     s.backend.reset();
-    s.hooks.clear();
+    for (auto& p : s.phases) {
+        for (auto& h : p.hooks)
+            h->removed = true;
+        p.removed = p.hooks.size();
+        PruneHooks(p);
+    }
+    s.hookPhases.clear();
     s.quitHooks.clear();
     s.running = false;
     Platform::Reset();
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-    int id = S().nextHookId++;
-    S().hooks.push_back({id, phase, std::move(hook)});
+    auto& s = S();
+    int id = s.nextHookId++;
+    s.phases[static_cast<size_t>(phase)].hooks.push_back(std::make_unique<Hook>(Hook{id, std::move(hook)}));
+    s.hookPhases.emplace(id, phase);
     return id;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
-    std::erase_if(S().quitHooks, [id](auto& h) { return h.first == id; });
+    auto& s = S();
+    if (auto it = s.hookPhases.find(id); it != s.hookPhases.end()) {
+        auto& p = s.phases[static_cast<size_t>(it->second)];
+        s.hookPhases.erase(it);
+        auto at = std::lower_bound(p.hooks.begin(), p.hooks.end(), id,
+                                   [](const auto& h, int wanted) { return h->id < wanted; });
+        if (at != p.hooks.end() && (*at)->id == id && !(*at)->removed) {
+            (*at)->removed = true;
+            ++p.removed;
+            PruneHooks(p);
+        }
+        return;
+    }
+    std::erase_if(s.quitHooks, [id](auto& h) { return h.first == id; });
 }
 
 int Engine::AddQuitHook(std::function<void()> hook) {

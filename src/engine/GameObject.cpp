@@ -74,9 +74,9 @@ void GameObject::RefreshActive(bool parentActive) {
             World::Disable(c.get());
         }
     }
-    auto children = transform_->children_;
-    for (auto* child : children)
-        if (!child->IsDestroyed())
+    detail::ChildSnapshot children(transform_->children_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (GameObject* child = children[i]; !child->IsDestroyed())
             child->RefreshActive(activeInHierarchy_);
 }
 

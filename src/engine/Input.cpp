@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <mutex>
-#include <set>
 
 namespace engine {
 
@@ -18,13 +16,38 @@ struct Event {
     Vector2 position;
     float value = 0;
 };
+constexpr size_t KeyCount = 64;
+static_assert(static_cast<size_t>(KeyCode::S) < KeyCount, "a key code beyond the key sets");
+using KeySet = std::array<bool, KeyCount>;
+
+bool Has(const KeySet& set, KeyCode k) {
+    auto i = static_cast<size_t>(k);
+    return i < set.size() && set[i];
+}
+void Put(KeySet& set, KeyCode k, bool on) {
+    if (auto i = static_cast<size_t>(k); i < set.size())
+        set[i] = on;
+}
+
+// The fingers whose phase changed this frame (a handful at most).
+struct FingerSet {
+    std::vector<int> ids;
+    bool Has(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    void Insert(int id) {
+        if (!Has(id))
+            ids.push_back(id);
+    }
+};
+
 struct State {
-    std::mutex mutex;
-    std::deque<Event> pending;
+    std::mutex mutex;                // guards pending only: injection may come from any thread
+    std::vector<Event> pending;      // in arrival order
+    std::vector<Event> taken, later; // the frame's events, and those left for the next frame
+    FingerSet changedFingers;
     std::vector<Touch> touches;
     Vector2 mouse;
     std::array<bool, 3> buttons{}, buttonsDown{}, buttonsUp{};
-    std::set<KeyCode> keys, keysDown, keysUp;
+    KeySet keys{}, keysDown{}, keysUp{};
     float scroll = 0;
     bool mouseAsTouch = true;
 };
@@ -33,7 +56,7 @@ State& S() {
     return s;
 }
 
-void ApplyTouch(State& s, const Event& e, std::set<int>& changed) {
+void ApplyTouch(State& s, const Event& e, FingerSet& changed) {
     auto it =
         std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
     if (e.phase == TouchPhase::Began) {
@@ -45,7 +68,7 @@ void ApplyTouch(State& s, const Event& e, std::set<int>& changed) {
         t.phase = TouchPhase::Began;
         t.pressure = e.value;
         s.touches.push_back(t);
-        changed.insert(e.id);
+        changed.Insert(e.id);
         return;
     }
     if (it == s.touches.end())
@@ -61,7 +84,7 @@ void ApplyTouch(State& s, const Event& e, std::set<int>& changed) {
     it->deltaPosition += e.position - it->position;
     it->position = e.position;
     it->phase = e.phase;
-    changed.insert(e.id);
+    changed.Insert(e.id);
 }
 } // namespace
 
@@ -75,9 +98,9 @@ Vector2 Input::mousePosition() { return S().mouse; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().buttons[b]; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().buttonsDown[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().buttonsUp[b]; }
-bool Input::GetKey(KeyCode k) { return S().keys.count(k) > 0; }
-bool Input::GetKeyDown(KeyCode k) { return S().keysDown.count(k) > 0; }
-bool Input::GetKeyUp(KeyCode k) { return S().keysUp.count(k) > 0; }
+bool Input::GetKey(KeyCode k) { return Has(S().keys, k); }
+bool Input::GetKeyDown(KeyCode k) { return Has(S().keysDown, k); }
+bool Input::GetKeyUp(KeyCode k) { return Has(S().keysUp, k); }
 float Input::GetAxis(const std::string& name) { return name == "Mouse ScrollWheel" ? S().scroll : 0.0f; }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position, float pressure) {
@@ -104,7 +127,11 @@ void Input::SetMouseAsTouch(bool on) { S().mouseAsTouch = on; }
 
 void Input::BeginFrame() {
     auto& s = S();
-    std::lock_guard lock(s.mutex);
+    {
+        // Take what has arrived; injection goes on meanwhile into the emptied list.
+        std::lock_guard lock(s.mutex);
+        s.taken.swap(s.pending);
+    }
     // Last frame's releases are gone; the rest stand still until moved.
     std::erase_if(s.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -115,32 +142,31 @@ void Input::BeginFrame() {
     }
     s.buttonsDown = {};
     s.buttonsUp = {};
-    s.keysDown.clear();
-    s.keysUp.clear();
+    s.keysDown = {};
+    s.keysUp = {};
     s.scroll = 0;
 
-    std::set<int> changedFingers;
-    std::set<int> changedButtons;
-    std::set<KeyCode> changedKeys;
-    std::deque<Event> later;
-    while (!s.pending.empty()) {
-        Event e = s.pending.front();
-        s.pending.pop_front();
+    FingerSet& changedFingers = s.changedFingers;
+    changedFingers.ids.clear();
+    std::array<bool, 3> changedButtons{};
+    KeySet changedKeys{};
+    s.later.clear();
+    for (const Event& e : s.taken) {
         switch (e.kind) {
         case Kind::Touch:
-            if (changedFingers.count(e.id)) {
-                later.push_back(e);
+            if (changedFingers.Has(e.id)) {
+                s.later.push_back(e);
                 break;
             }
             ApplyTouch(s, e, changedFingers);
             break;
         case Kind::MouseButton: {
             int b = std::clamp(e.id, 0, 2);
-            if (changedButtons.count(b)) {
-                later.push_back(e);
+            if (changedButtons[b]) {
+                s.later.push_back(e);
                 break;
             }
-            changedButtons.insert(b);
+            changedButtons[b] = true;
             s.mouse = e.position;
             if (e.down && !s.buttons[b]) {
                 s.buttons[b] = s.buttonsDown[b] = true;
@@ -156,8 +182,8 @@ void Input::BeginFrame() {
             break;
         }
         case Kind::MouseMove:
-            if (changedButtons.count(0) || changedFingers.count(0)) {
-                later.push_back(e);
+            if (changedButtons[0] || changedFingers.Has(0)) {
+                s.later.push_back(e);
                 break;
             }
             s.mouse = e.position;
@@ -166,17 +192,17 @@ void Input::BeginFrame() {
             break;
         case Kind::Key: {
             auto k = static_cast<KeyCode>(e.id);
-            if (changedKeys.count(k)) {
-                later.push_back(e);
+            if (Has(changedKeys, k)) {
+                s.later.push_back(e);
                 break;
             }
-            changedKeys.insert(k);
-            if (e.down && !s.keys.count(k)) {
-                s.keys.insert(k);
-                s.keysDown.insert(k);
-            } else if (!e.down && s.keys.count(k)) {
-                s.keys.erase(k);
-                s.keysUp.insert(k);
+            Put(changedKeys, k, true);
+            if (e.down && !Has(s.keys, k)) {
+                Put(s.keys, k, true);
+                Put(s.keysDown, k, true);
+            } else if (!e.down && Has(s.keys, k)) {
+                Put(s.keys, k, false);
+                Put(s.keysUp, k, true);
             }
             break;
         }
@@ -185,19 +211,24 @@ void Input::BeginFrame() {
             break;
         }
     }
-    s.pending = std::move(later);
+    s.taken.clear();
+    if (!s.later.empty()) {
+        // Left for the next frame, ahead of whatever arrived while this one was read.
+        std::lock_guard lock(s.mutex);
+        s.pending.insert(s.pending.begin(), s.later.begin(), s.later.end());
+    }
 }
 
 void Input::Reset() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     s.pending.clear();
+    s.taken.clear();
+    s.later.clear();
     s.touches.clear();
     s.mouse = {};
     s.buttons = s.buttonsDown = s.buttonsUp = {};
-    s.keys.clear();
-    s.keysDown.clear();
-    s.keysUp.clear();
+    s.keys = s.keysDown = s.keysUp = {};
     s.scroll = 0;
     s.mouseAsTouch = true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 
@@ -20,7 +21,6 @@ template <class F> void ParticleSystem::ForSelfAndChildren(bool withChildren, F&
 }
 
 void ParticleSystem::Awake() {
-    random_.seed(seed);
     if (playOnAwake)
         Play(false);
 }
@@ -76,13 +76,15 @@ void ParticleSystem::FitToScreenWidth(float baseWidth, float referenceWidth, flo
 }
 
 void ParticleSystem::Emit(int count) {
-    std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
-    std::uniform_real_distribution<float> spread(-0.35f, 0.35f);
+    auto unit = [] {
+        return Random::Range(-0.5f, 0.5f);
+    };
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        p.position = {unit(random_) * shapeScale.x, unit(random_) * shapeScale.y, 0};
-        float angle = Pi * 0.5f + spread(random_) * Pi;
-        float speed = startSpeed * (0.6f + 0.4f * (unit(random_) + 0.5f));
+        float x = unit(), y = unit();
+        p.position = {x * shapeScale.x, y * shapeScale.y, 0};
+        float angle = Pi * 0.5f + Random::Range(-0.35f, 0.35f) * Pi;
+        float speed = startSpeed * (0.6f + 0.4f * (unit() + 0.5f));
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
         p.lifetime = std::max(0.01f, startLifetime);
         p.size = startSize;

@@ -2,13 +2,13 @@
 // A particle effect (click sparks, dust, confetti): emits simple coloured quads from a box,
 // moves them and lets them fade. Its state (playing, alive, counts) runs the same in every
 // build; only a window build fills the mesh that the renderer draws. Particles live in the
-// effect's local space and draw through its mesh renderer.
+// effect's local space and draw through its mesh renderer. Where and how fast particles
+// start is drawn from the engine's random source, so a run's seed decides it.
 
 #include "engine/Math.h"
 #include "engine/Rendering.h"
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace engine {
@@ -28,7 +28,6 @@ public:
     float gravity = 4;           // downward acceleration
     Vector3 shapeScale{1, 1, 1}; // size of the emitter box
     int maxParticles = 500;
-    uint32_t seed = 1;
 
     // Starts emitting (from the beginning). withChildren: the effects below it too.
     void Play(bool withChildren = true);
@@ -66,7 +65,6 @@ private:
     void BuildMesh();
 
     std::vector<Particle> particles_;
-    std::mt19937 random_{1};
     bool emitting_ = false;
     double playTime_ = 0;
     double emitDebt_ = 0;

@@ -37,8 +37,11 @@ struct Record {
 };
 
 struct State {
-    std::vector<std::unique_ptr<Record>> records; // in start order
-    std::unordered_map<const Component*, int> hosts;
+    std::vector<std::unique_ptr<Record>> records;                     // in start order
+    std::unordered_map<uint64_t, Record*> ids;                        // records not finished, by id
+    std::unordered_map<const Component*, std::vector<Record*>> hosts; // the same, by host
+    size_t finishedCount = 0;                                         // finished records still in the list
+    std::vector<Record*> endOfFrame; // the end-of-frame pass's waiting records
     uint64_t nextId = 1;
     Record* current = nullptr;
     int passes = 0;
@@ -64,19 +67,22 @@ void SyncClock() {
 }
 
 Record* Find(uint64_t id) {
-    for (auto& r : S().records)
-        if (r->id == id && !r->finished)
-            return r.get();
-    return nullptr;
+    auto& ids = S().ids;
+    auto it = ids.find(id);
+    return it == ids.end() ? nullptr : it->second;
 }
 
 void Unindex(Record* r) {
+    auto& s = S();
+    s.ids.erase(r->id);
     if (!r->hostKey)
         return;
-    auto& hosts = S().hosts;
-    auto it = hosts.find(r->hostKey);
-    if (it != hosts.end() && --it->second <= 0)
-        hosts.erase(it);
+    auto it = s.hosts.find(r->hostKey);
+    if (it == s.hosts.end())
+        return;
+    std::erase(it->second, r);
+    if (it->second.empty())
+        s.hosts.erase(it);
 }
 
 // Destroys the routine's frames (nested ones go with it).
@@ -84,6 +90,7 @@ void Finish(Record* r) {
     if (r->finished)
         return;
     r->finished = true;
+    ++S().finishedCount;
     Unindex(r);
     auto root = r->root;
     r->root = nullptr;
@@ -93,10 +100,17 @@ void Finish(Record* r) {
         root.destroy();
 }
 
-void Prune() {
+// Drops finished records once no pass walks the list: at the end of a frame pass (which
+// walks the whole list anyway), else only when they are many, so that starting and stopping
+// one routine does not walk them all.
+void Prune(bool framePass = false) {
     auto& s = S();
-    if (s.passes == 0 && !s.current)
-        std::erase_if(s.records, [](const auto& r) { return r->finished; });
+    if (s.passes != 0 || s.current || s.finishedCount == 0)
+        return;
+    if (!framePass && s.finishedCount * 2 < s.records.size())
+        return;
+    std::erase_if(s.records, [](const auto& r) { return r->finished; });
+    s.finishedCount = 0;
 }
 
 void Resume(Record* r) {
@@ -254,8 +268,9 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
     if (host) {
         rec->host = host;
         rec->hostKey = host;
-        ++s.hosts[host];
+        s.hosts[host].push_back(rec.get());
     }
+    s.ids.emplace(rec->id, rec.get());
     rec->root = routine.Release();
     rec->current = rec->root;
     rec->frame = Time::frameCount();
@@ -300,11 +315,13 @@ int Routines::RunningOn(const Component* host) {
 
 void Routines::OnHostStopped(const Component* host) {
     auto& s = S();
-    if (!host || s.hosts.find(host) == s.hosts.end())
+    auto it = host ? s.hosts.find(host) : s.hosts.end();
+    if (it == s.hosts.end())
         return;
-    for (size_t i = 0; i < s.records.size(); ++i) {
-        Record* r = s.records[i].get();
-        if (r->finished || r->hostKey != host)
+    // Finishing takes records out of the host's list: walk a copy.
+    std::vector<Record*> hosted = it->second;
+    for (Record* r : hosted) {
+        if (r->finished)
             continue;
         if (r->running)
             r->stopRequested = true;
@@ -335,19 +352,21 @@ void Routines::ResumeAfterUpdate() {
             Finish(r);
     }
     --s.passes;
-    Prune();
+    Prune(true);
 }
 
 void Routines::ResumeEndOfFrame() {
     auto& s = S();
     ++s.passes;
-    std::vector<uint64_t> waiting;
+    // Records stay in the list while a pass runs, so the waiting ones are kept by address.
+    std::vector<Record*> waiting;
+    waiting.swap(s.endOfFrame);
+    waiting.clear();
     for (auto& r : s.records)
         if (!r->finished && !r->running && r->kind == detail::WaitKind::EndOfFrame)
-            waiting.push_back(r->id);
-    for (uint64_t id : waiting) {
-        Record* r = Find(id);
-        if (!r || r->running || r->kind != detail::WaitKind::EndOfFrame)
+            waiting.push_back(r.get());
+    for (Record* r : waiting) {
+        if (r->finished || r->running || r->kind != detail::WaitKind::EndOfFrame)
             continue;
         if (HostGone(r)) {
             Finish(r);
@@ -355,8 +374,9 @@ void Routines::ResumeEndOfFrame() {
         }
         Resume(r);
     }
+    waiting.swap(s.endOfFrame);
     --s.passes;
-    Prune();
+    Prune(true);
 }
 
 void Routines::Reset() {
@@ -374,9 +394,15 @@ void Routines::Reset() {
             Finish(r.get());
         }
     }
-    for (auto& r : keep)
-        s.records.push_back(std::move(r));
+    s.ids.clear();
     s.hosts.clear();
+    s.finishedCount = 0;
+    for (auto& r : keep) {
+        s.ids.emplace(r->id, r.get());
+        if (r->hostKey)
+            s.hosts[r->hostKey].push_back(r.get());
+        s.records.push_back(std::move(r));
+    }
     s.scaled = s.unscaled = 0;
     s.syncedFrame = 0;
 }

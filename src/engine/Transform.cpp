@@ -8,6 +8,31 @@
 
 namespace engine {
 
+namespace detail {
+namespace {
+std::vector<GameObject*>& SnapshotStack() {
+    thread_local std::vector<GameObject*> stack;
+    return stack;
+}
+} // namespace
+
+ChildSnapshot::ChildSnapshot(const std::vector<GameObject*>& children) {
+    auto& stack = SnapshotStack();
+    begin_ = stack.size();
+    stack.insert(stack.end(), children.begin(), children.end());
+    end_ = stack.size();
+}
+ChildSnapshot::ChildSnapshot(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    auto& stack = SnapshotStack();
+    begin_ = stack.size();
+    for (auto& r : roots)
+        stack.push_back(r.get());
+    end_ = stack.size();
+}
+ChildSnapshot::~ChildSnapshot() { SnapshotStack().resize(begin_); }
+GameObject* ChildSnapshot::operator[](size_t i) const { return SnapshotStack()[begin_ + i]; }
+} // namespace detail
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount())
         return nullptr;
@@ -87,15 +112,34 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
-void Transform::SetLocalEulerZ(float degrees) { localRotation_ = degrees; }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+void Transform::WorldChanged() {
+    if (worldDirty_)
+        return; // everything below is out of date already
+    worldDirty_ = true;
+    for (auto* child : children_)
+        child->transform()->WorldChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    WorldChanged();
+}
+void Transform::SetLocalEulerZ(float degrees) {
+    localRotation_ = degrees;
+    WorldChanged();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    WorldChanged();
+}
 
 Matrix2D Transform::localToWorldMatrix() const {
-    Matrix2D m = Matrix2D::TRS(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = parent_; p; p = p->parent_)
-        m = Matrix2D::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    return m;
+    if (worldDirty_) {
+        Matrix2D local = Matrix2D::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return world_;
 }
 
 Vector3 Transform::position() const {
@@ -103,7 +147,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::eulerZ() const {
@@ -113,7 +157,7 @@ float Transform::eulerZ() const {
     return r;
 }
 
-void Transform::SetEulerZ(float degrees) { localRotation_ = degrees - (parent_ ? parent_->eulerZ() : 0.0f); }
+void Transform::SetEulerZ(float degrees) { SetLocalEulerZ(degrees - (parent_ ? parent_->eulerZ() : 0.0f)); }
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
@@ -154,6 +198,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         return;
 
     parent_ = parent;
+    WorldChanged();
     self->scene_ = nullptr;
     if (parent) {
         parent->gameObject()->ownedChildren_.push_back(keep);
@@ -170,16 +215,17 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
             return b == 0 ? a : a / b;
         };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        WorldChanged();
     }
     self->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
 
-void Transform::Walk(const std::function<void(Transform&)>& visit) {
-    visit(*this);
-    auto children = children_;
-    for (auto* child : children)
-        if (!child->IsDestroyed())
-            child->transform()->Walk(visit);
+void Transform::WalkWith(void (*visit)(void*, Transform&), void* context) {
+    visit(context, *this);
+    detail::ChildSnapshot children(children_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (GameObject* child = children[i]; !child->IsDestroyed())
+            child->transform()->WalkWith(visit, context);
 }
 
 } // namespace engine

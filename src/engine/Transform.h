@@ -5,11 +5,30 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-#include <functional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// The children of a transform as they are now, held on a stack that is kept from one use
+// to the next, so that walks which must not see changes made during them do not allocate.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<GameObject*>& children);
+    explicit ChildSnapshot(const std::vector<std::shared_ptr<GameObject>>& roots);
+    ~ChildSnapshot();
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+    size_t size() const { return end_ - begin_; }
+    GameObject* operator[](size_t i) const;
+
+private:
+    size_t begin_, end_;
+};
+} // namespace detail
 
 class Transform final : public Component {
 public:
@@ -45,22 +64,34 @@ public:
     void Rotate(float degreesZ) { SetLocalEulerZ(localRotation_ + degreesZ); }
     void Translate(Vector3 by) { SetLocalPosition(localPosition_ + by); }
 
+    // Kept from one call to the next until this transform or one above it changes.
     Matrix2D localToWorldMatrix() const;
     Matrix2D worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
 
-    // Depth first, this transform first.
-    void Walk(const std::function<void(Transform&)>& visit);
+    // Depth first, this transform first. Each transform's children are visited as they were
+    // when it was visited, skipping those destroyed since.
+    template <class Visit> void Walk(Visit&& visit) {
+        using V = std::remove_reference_t<Visit>;
+        WalkWith([](void* v, Transform& t) { (*static_cast<V*>(v))(t); },
+                 const_cast<void*>(static_cast<const void*>(std::addressof(visit))));
+    }
 
 private:
     friend class GameObject;
     friend class World;
+    void WalkWith(void (*visit)(void*, Transform&), void* context);
+    // This transform's world matrix and those below it are out of date.
+    void WorldChanged();
+
     Transform* parent_ = nullptr;
     std::vector<GameObject*> children_; // owned through GameObject::ownedChildren_
     Vector3 localPosition_{};
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
+    mutable Matrix2D world_;
+    mutable bool worldDirty_ = true; // when set, it is set on every transform below too
 };
 
 } // namespace engine

@@ -18,12 +18,12 @@ double TweenCore::FullDuration() const {
     return delay + static_cast<double>(duration) * std::max(loops, 1);
 }
 
-void TweenCore::Fire(const Tween::Callback& cb) {
+void TweenCore::Fire(const SharedCallback& cb) {
     if (!cb)
         return;
-    Tween::Callback copy = cb; // the callback may replace itself
+    SharedCallback keep = cb; // the callback may replace itself
     try {
-        copy();
+        (*keep)();
     } catch (const std::exception& e) {
         Log::Error(std::string("Exception in a tween callback: ") + e.what());
     } catch (...) {
@@ -342,10 +342,12 @@ Tween& Tween::SetRelative(bool relative) {
     });
 }
 Tween& Tween::SetTarget(Object* target) {
-    return With(*this, core(), [&](auto& c) {
+    With(*this, core(), [&](auto& c) {
         c.targetKey = target;
         c.target = target ? std::weak_ptr<Object>(target->shared_from_this()) : std::weak_ptr<Object>();
+        detail::Retarget(core_);
     });
+    return *this;
 }
 Tween& Tween::SetId(std::string id) {
     return With(*this, core(), [&](auto& c) { c.id = std::move(id); });
@@ -354,22 +356,22 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return With(*this, core(), [&](auto& c) { c.autoKill = autoKill; });
 }
 Tween& Tween::OnStart(Callback cb) {
-    return With(*this, core(), [&](auto& c) { c.onStart = std::move(cb); });
+    return With(*this, core(), [&](auto& c) { c.onStart = detail::Share(std::move(cb)); });
 }
 Tween& Tween::OnPlay(Callback cb) {
-    return With(*this, core(), [&](auto& c) { c.onPlay = std::move(cb); });
+    return With(*this, core(), [&](auto& c) { c.onPlay = detail::Share(std::move(cb)); });
 }
 Tween& Tween::OnPause(Callback cb) {
-    return With(*this, core(), [&](auto& c) { c.onPause = std::move(cb); });
+    return With(*this, core(), [&](auto& c) { c.onPause = detail::Share(std::move(cb)); });
 }
 Tween& Tween::OnUpdate(Callback cb) {
-    return With(*this, core(), [&](auto& c) { c.onUpdate = std::move(cb); });
+    return With(*this, core(), [&](auto& c) { c.onUpdate = detail::Share(std::move(cb)); });
 }
 Tween& Tween::OnStepComplete(Callback cb) {
-    return With(*this, core(), [&](auto& c) { c.onStepComplete = std::move(cb); });
+    return With(*this, core(), [&](auto& c) { c.onStepComplete = detail::Share(std::move(cb)); });
 }
 Tween& Tween::OnComplete(Callback cb) {
-    return With(*this, core(), [&](auto& c) { c.onComplete = std::move(cb); });
+    return With(*this, core(), [&](auto& c) { c.onComplete = detail::Share(std::move(cb)); });
 }
 
 void Tween::Play() {
@@ -509,7 +511,7 @@ Sequence& Sequence::AppendCallback(Callback cb) {
     auto* s = seq();
     if (!s || !s->CanChange("AppendCallback"))
         return *this;
-    s->items.push_back({s->duration, nullptr, std::move(cb), false});
+    s->items.push_back({s->duration, nullptr, detail::Share(std::move(cb)), false});
     return *this;
 }
 
@@ -517,7 +519,7 @@ Sequence& Sequence::PrependCallback(Callback cb) {
     auto* s = seq();
     if (!s || !s->CanChange("PrependCallback"))
         return *this;
-    s->items.insert(s->items.begin(), {0, nullptr, std::move(cb), false});
+    s->items.insert(s->items.begin(), {0, nullptr, detail::Share(std::move(cb)), false});
     return *this;
 }
 
@@ -526,7 +528,7 @@ Sequence& Sequence::InsertCallback(float at, Callback cb) {
     if (!s || !s->CanChange("InsertCallback"))
         return *this;
     at = std::max(0.0f, at);
-    s->items.push_back({at, nullptr, std::move(cb), false});
+    s->items.push_back({at, nullptr, detail::Share(std::move(cb)), false});
     s->duration = std::max(s->duration, at);
     return *this;
 }

@@ -15,6 +15,14 @@
 
 namespace engine::detail {
 
+// A callback as the tween keeps it: shared, so firing one hands out the same callable
+// without copying it, and a callback that replaces itself while it runs stays alive to its
+// end. Null for none.
+using SharedCallback = std::shared_ptr<const Tween::Callback>;
+inline SharedCallback Share(Tween::Callback cb) {
+    return cb ? std::make_shared<const Tween::Callback>(std::move(cb)) : nullptr;
+}
+
 // Times this close to a boundary count as on it, so frame deltas that sum to a duration
 // with float rounding still reach it in the same frame.
 constexpr double TimeEpsilon = 1e-5;
@@ -38,7 +46,7 @@ public:
     const Object* targetKey = nullptr;
     std::weak_ptr<Object> target;
     std::string id;
-    Tween::Callback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete;
+    SharedCallback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete;
 
     // State.
     bool active = true;  // not killed
@@ -51,7 +59,9 @@ public:
     double elapsed = 0;          // timeline time, delay included
     int completedLoops = 0;
     int64_t createdFrame = 0;
-    bool callbacksNow = true; // whether the move being applied runs callbacks
+    bool callbacksNow = true;           // whether the move being applied runs callbacks
+    bool registered = false;            // in the manager's list
+    const Object* indexedKey = nullptr; // the target the manager finds it by
 
     bool TargetGone() const { return targetKey && (target.expired() || targetKey->IsDestroyed()); }
     int TotalLoops() const { return loops < 0 ? -1 : std::max(loops, 1); }
@@ -65,7 +75,7 @@ public:
     // Moves the timeline to t (clamped), applying the value; runs callbacks when asked.
     void GotoTimeline(double t, bool callbacks);
     void Kill() { active = false; }
-    void Fire(const Tween::Callback& cb);
+    void Fire(const SharedCallback& cb);
     // The eased share at pos seconds into one loop.
     float Eased(double pos) const;
 
@@ -174,7 +184,7 @@ public:
 struct SequenceItem {
     double at = 0;
     std::shared_ptr<TweenCore> tween; // null for a callback
-    Tween::Callback callback;
+    SharedCallback callback;
     bool fired = false;
 };
 
@@ -209,5 +219,7 @@ public:
 
 // Registers a new tween with the manager (Tweens.cpp).
 void Register(const std::shared_ptr<TweenCore>& core);
+// Files a registered tween under its target again after SetTarget.
+void Retarget(const std::shared_ptr<TweenCore>& core);
 
 } // namespace engine::detail

@@ -1,6 +1,7 @@
 #include "engine/Tweens.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Rendering.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -8,24 +9,51 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
+using CorePtr = std::shared_ptr<detail::TweenCore>;
+
 struct State {
-    std::vector<std::shared_ptr<detail::TweenCore>> tweens;
+    std::vector<CorePtr> tweens; // in the order they were made: the order they step in
+    // The same tweens, those with a target, by target: control by target looks at the
+    // target's own few.
+    std::unordered_map<const Object*, std::vector<CorePtr>> byTarget;
+    std::vector<CorePtr> acting; // the tweens a control call acts on, as a stack
     Ease defaultEase = Ease::OutQuad;
     int updating = 0;
-    std::mt19937 shakeRandom{0x5EED};
 };
 
 State& S() {
     static State s;
     return s;
 }
+
+void Index(const CorePtr& c) {
+    if (!c->targetKey)
+        return;
+    S().byTarget[c->targetKey].push_back(c);
+    c->indexedKey = c->targetKey;
+}
+
+void Unindex(detail::TweenCore* c) {
+    if (!c->indexedKey)
+        return;
+    auto& index = S().byTarget;
+    if (auto it = index.find(c->indexedKey); it != index.end()) {
+        std::erase_if(it->second, [c](const CorePtr& p) { return p.get() == c; });
+        if (it->second.empty())
+            index.erase(it);
+    }
+    c->indexedKey = nullptr;
+}
+
+// Neither killed nor played by a sequence: the manager steps and controls it.
+bool TopLevel(const detail::TweenCore& c) { return c.active && !c.parent; }
 
 template <class T>
 Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
@@ -114,9 +142,8 @@ Tween Punch(Transform* t, std::function<Vector3()> getter, std::function<void(Ve
 
 Tween Shake(Transform* t, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
             Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut, bool angleOnly) {
-    auto& rng = S().shakeRandom;
-    auto uniform = [&](float a, float b) {
-        return std::uniform_real_distribution<float>(a, b)(rng);
+    auto uniform = [](float a, float b) {
+        return Random::Range(a, b);
     };
     randomness = std::clamp(randomness, 0.0f, 180.0f);
     float magnitude = angleOnly ? std::fabs(strength.z) : strength.Magnitude();
@@ -157,7 +184,16 @@ void detail::Register(const std::shared_ptr<TweenCore>& core) {
     core->createdFrame = Time::frameCount();
     if (!core->isSequence)
         core->ease = s.defaultEase;
+    core->registered = true;
     s.tweens.push_back(core);
+    Index(core);
+}
+
+void detail::Retarget(const std::shared_ptr<TweenCore>& core) {
+    if (!core->registered || core->indexedKey == core->targetKey)
+        return;
+    Unindex(core.get());
+    Index(core);
 }
 
 Tween Tweens::ToFloat(std::function<float()> g, std::function<void(float)> st, float end, float d) {
@@ -180,7 +216,7 @@ Tween Tweens::DelayedCall(float delay, Tween::Callback cb, bool unscaledTime) {
     auto c = std::make_shared<detail::WaitCore>();
     c->duration = std::max(0.0f, delay);
     c->unscaled = unscaledTime;
-    c->onComplete = std::move(cb);
+    c->onComplete = detail::Share(std::move(cb));
     detail::Register(c);
     c->ease = Ease::Linear;
     return Tween(c);
@@ -335,53 +371,70 @@ Tween Tweens::Fade(SpriteRenderer* sprite, float alpha, float d) {
 }
 
 namespace {
-template <class Match, class Act> int ForEachTopLevel(Match match, Act act) {
+// The tweens act works on, held on the stack `acting` while it runs (acting may run
+// callbacks that make, kill or control tweens).
+template <class Act> int ActOn(size_t from, Act act) {
     auto& s = S();
+    size_t to = s.acting.size();
     int n = 0;
-    // A copy: acting may run callbacks that make or kill tweens.
-    auto all = s.tweens;
-    for (auto& c : all) {
-        if (!c->active || c->parent || !match(*c))
-            continue;
+    for (size_t i = from; i < to; ++i) {
+        CorePtr c = s.acting[i];
         ++n;
         act(c);
     }
+    s.acting.resize(from);
     return n;
+}
+
+template <class Match, class Act> int ForEachTopLevel(Match match, Act act) {
+    auto& s = S();
+    size_t from = s.acting.size();
+    for (auto& c : s.tweens)
+        if (TopLevel(*c) && match(*c))
+            s.acting.push_back(c);
+    return ActOn(from, act);
+}
+
+// The same for the tweens of one target, through the index.
+template <class Match, class Act> int ForEachOfTarget(const Object* target, Match match, Act act) {
+    auto& s = S();
+    auto it = target ? s.byTarget.find(target) : s.byTarget.end();
+    if (it == s.byTarget.end())
+        return 0;
+    size_t from = s.acting.size();
+    for (auto& c : it->second)
+        if (TopLevel(*c) && c->targetKey == target && match(*c))
+            s.acting.push_back(c);
+    return ActOn(from, act);
 }
 } // namespace
 
 int Tweens::Kill(const Object* target, bool complete) {
-    if (!target)
-        return 0;
-    return ForEachTopLevel([&](auto& c) { return c.targetKey == target; },
-                           [&](auto& c) { Tween(c).Kill(complete); });
+    return ForEachOfTarget(
+        target, [](auto&) { return true; }, [&](auto& c) { Tween(c).Kill(complete); });
 }
 int Tweens::Kill(const std::string& id, bool complete) {
     return ForEachTopLevel([&](auto& c) { return c.id == id; }, [&](auto& c) { Tween(c).Kill(complete); });
 }
 int Tweens::Complete(const Object* target) {
-    if (!target)
-        return 0;
-    return ForEachTopLevel([&](auto& c) { return c.targetKey == target && !c.complete; },
-                           [&](auto& c) { Tween(c).Complete(); });
+    return ForEachOfTarget(
+        target, [](auto& c) { return !c.complete; }, [](auto& c) { Tween(c).Complete(); });
 }
 int Tweens::Pause(const Object* target) {
-    if (!target)
-        return 0;
-    return ForEachTopLevel([&](auto& c) { return c.targetKey == target && c.playing; },
-                           [&](auto& c) { Tween(c).Pause(); });
+    return ForEachOfTarget(
+        target, [](auto& c) { return c.playing; }, [](auto& c) { Tween(c).Pause(); });
 }
 int Tweens::Play(const Object* target) {
-    if (!target)
-        return 0;
-    return ForEachTopLevel([&](auto& c) { return c.targetKey == target && !c.playing; },
-                           [&](auto& c) { Tween(c).Play(); });
+    return ForEachOfTarget(
+        target, [](auto& c) { return !c.playing; }, [](auto& c) { Tween(c).Play(); });
 }
 bool Tweens::IsTweening(const Object* target) {
-    if (!target)
+    auto& s = S();
+    auto it = target ? s.byTarget.find(target) : s.byTarget.end();
+    if (it == s.byTarget.end())
         return false;
-    for (auto& c : S().tweens)
-        if (c->active && !c->parent && c->targetKey == target && c->playing && !c->complete)
+    for (auto& c : it->second)
+        if (TopLevel(*c) && c->targetKey == target && c->playing && !c->complete)
             return true;
     return false;
 }
@@ -427,17 +480,25 @@ void Tweens::Update(float dt, float udt, int64_t frame) {
             c->Kill();
     }
     if (--s.updating == 0)
-        std::erase_if(s.tweens, [](const auto& c) { return !c->active || c->parent; });
+        std::erase_if(s.tweens, [](const auto& c) {
+            if (TopLevel(*c))
+                return false;
+            Unindex(c.get());
+            return true;
+        });
 }
 
 void Tweens::Reset() {
     auto& s = S();
     for (auto& c : s.tweens)
         c->Kill();
-    if (s.updating == 0)
+    if (s.updating == 0) {
+        for (auto& c : s.tweens)
+            c->indexedKey = nullptr;
+        s.byTarget.clear();
         s.tweens.clear();
+    }
     s.defaultEase = Ease::OutQuad;
-    s.shakeRandom.seed(0x5EED);
 }
 
 } // namespace engine

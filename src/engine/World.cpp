@@ -70,13 +70,17 @@ void World::DestroyTreeNow(GameObject* go) {
         return;
     go->destroyPending_ = true;
     // Disable the whole tree first, then destroy it, so OnDestroy sees a quiet tree.
+    // Components added by the hooks meanwhile are not visited; none leaves the list before
+    // the end of the frame.
     go->transform()->Walk([](Transform& t) {
-        for (auto& c : std::vector(t.gameObject()->components()))
-            World::Disable(c.get());
+        auto& components = t.gameObject()->components_;
+        for (size_t i = 0, n = components.size(); i < n; ++i)
+            World::Disable(components[i].get());
     });
     go->transform()->Walk([](Transform& t) {
-        for (auto& c : std::vector(t.gameObject()->components()))
-            DestroyComponentNow(c.get());
+        auto& components = t.gameObject()->components_;
+        for (size_t i = 0, n = components.size(); i < n; ++i)
+            DestroyComponentNow(components[i].get());
         t.gameObject()->destroyPending_ = true;
         t.gameObject()->destroyed_ = true;
     });
@@ -233,25 +237,42 @@ void World::ProcessDestroyed() {
     while (!s.destroyQueue.empty()) {
         std::vector<std::shared_ptr<Object>> batch;
         batch.swap(s.destroyQueue);
+        // Destroyed objects leave their parent's (or scene's) lists in one pass per parent,
+        // however many siblings go at once.
+        std::vector<Transform*> parents;
+        std::vector<Scene*> scenes;
         for (auto& obj : batch) {
             if (obj->IsDestroyed())
                 continue;
             if (auto* go = dynamic_cast<GameObject*>(obj.get())) {
                 DestroyTreeNow(go);
                 Transform* t = go->transform();
-                if (Transform* p = t->parent()) {
-                    GameObject* owner = p->gameObject();
-                    std::erase(p->children_, go);
-                    std::erase_if(owner->ownedChildren_, [&](auto& q) { return q.get() == go; });
-                } else if (Scene* sc = go->scene_) {
-                    std::erase_if(sc->roots_, [&](auto& q) { return q.get() == go; });
-                }
+                if (Transform* p = t->parent())
+                    parents.push_back(p);
+                else if (Scene* sc = go->scene_)
+                    scenes.push_back(sc);
             } else if (auto* c = dynamic_cast<Component*>(obj.get())) {
                 DestroyComponentNow(c);
                 if (GameObject* owner = c->gameObject_)
                     std::erase_if(owner->components_, [&](auto& q) { return q.get() == c; });
             }
         }
+        // A parent destroyed in this batch keeps its list: it goes with it. The parents are
+        // chosen before any list lets go of its children, which may free objects.
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        std::erase_if(parents, [](Transform* p) { return p->IsDestroyed(); });
+        std::sort(scenes.begin(), scenes.end());
+        scenes.erase(std::unique(scenes.begin(), scenes.end()), scenes.end());
+        std::erase_if(scenes, [&](Scene* sc) {
+            return std::none_of(s.scenes.begin(), s.scenes.end(), [&](auto& q) { return q.get() == sc; });
+        });
+        for (Transform* p : parents) {
+            std::erase_if(p->children_, [](GameObject* g) { return g->IsDestroyed(); });
+            std::erase_if(p->gameObject()->ownedChildren_, [](auto& q) { return q->IsDestroyed(); });
+        }
+        for (Scene* sc : scenes)
+            std::erase_if(sc->roots_, [](auto& q) { return q->IsDestroyed(); });
     }
     if (s.tombstones > 64 && s.tombstones * 4 > s.behaviours.size()) {
         std::erase(s.behaviours, nullptr);
@@ -297,17 +318,16 @@ void World::Reset() {
     s.active = nullptr;
 }
 
-void World::ForEachObject(const std::function<void(GameObject&)>& visit) {
-    std::vector<Scene*> scenes;
-    for (auto& sc : S().scenes)
-        scenes.push_back(sc.get());
-    for (Scene* sc : scenes) {
-        auto roots = sc->roots_;
-        for (auto& r : roots)
-            if (!r->IsDestroyPending())
+void World::ForEachObjectWith(void (*visit)(void*, GameObject&), void* context) {
+    auto& scenes = S().scenes;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        Scene* sc = scenes[i].get();
+        detail::ChildSnapshot roots(sc->roots_);
+        for (size_t k = 0; k < roots.size(); ++k)
+            if (GameObject* r = roots[k]; !r->IsDestroyPending())
                 r->transform()->Walk([&](Transform& t) {
                     if (!t.gameObject()->IsDestroyPending())
-                        visit(*t.gameObject());
+                        visit(context, *t.gameObject());
                 });
     }
 }
@@ -390,7 +410,7 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool kee
             raw->transform_->SetPosition(worldPos);
         raw->RefreshActive(parent->gameObject()->activeInHierarchy());
     } else {
-        raw->transform_->localPosition_ = worldPos;
+        raw->transform_->SetLocalPosition(worldPos);
         AddRoot(ActiveScene(), root);
         raw->RefreshActive(true);
     }

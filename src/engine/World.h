@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -45,12 +46,17 @@ public:
     static int LiveBehaviourCount();
 
     // Calls visit for every object of every loaded scene, depth first.
-    static void ForEachObject(const std::function<void(GameObject&)>& visit);
+    template <class Visit> static void ForEachObject(Visit&& visit) {
+        using V = std::remove_reference_t<Visit>;
+        ForEachObjectWith([](void* v, GameObject& go) { (*static_cast<V*>(v))(go); },
+                          const_cast<void*>(static_cast<const void*>(std::addressof(visit))));
+    }
 
     static GameObject* Instantiate(GameObject* original, Transform* parent, bool keepWorld);
     static void MoveRoot(GameObject* root, Scene* to);
 
 private:
+    static void ForEachObjectWith(void (*visit)(void*, GameObject&), void* context);
     static void Unregister(Component* c);
     static void DestroyComponentNow(Component* c);
     static void DestroyTreeNow(GameObject* go);

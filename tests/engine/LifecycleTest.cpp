@@ -188,3 +188,49 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(logs->Has(LogLevel::Error, "boom"));
     EXPECT_NE(std::find(journal.begin(), journal.end(), "good:Update"), journal.end());
 }
+
+TEST_F(LifecycleTest, SiblingsDestroyedTogetherLeaveTheRestInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyed; // indices of the five children, in the order Destroy is called
+        bool withParent;            // the parent goes in the same frame
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {"every other one", {1, 3}, false, {"c0", "c2", "c4"}},
+        {"last to first", {4, 3, 2, 1, 0}, false, {}},
+        {"children before their parent", {0, 2}, true, {}},
+    };
+    for (const Case& c : cases) {
+        auto* parent = Make("p");
+        auto* other = Make("other");
+        std::vector<Recorder*> children;
+        std::vector<Ref<GameObject>> handles;
+        for (int i = 0; i < 5; ++i) {
+            children.push_back(Make("c" + std::to_string(i), parent->transform()));
+            handles.emplace_back(children.back()->gameObject());
+        }
+        Ref<GameObject> parentHandle(parent->gameObject());
+        for (int i : c.destroyed)
+            Destroy(children[static_cast<size_t>(i)]->gameObject());
+        Destroy(other->gameObject());
+        if (c.withParent)
+            Destroy(parent->gameObject());
+        Step();
+        for (int i : c.destroyed)
+            EXPECT_FALSE(handles[static_cast<size_t>(i)]) << c.name << ": c" << i << " is gone";
+        if (c.withParent) {
+            EXPECT_FALSE(parentHandle) << c.name;
+            EXPECT_EQ(World::ActiveScene()->rootCount(), 0) << c.name;
+        } else {
+            std::vector<std::string> left;
+            for (int i = 0; i < parent->transform()->childCount(); ++i)
+                left.push_back(parent->transform()->GetChild(i)->gameObject()->name());
+            EXPECT_EQ(left, c.left) << c.name;
+            EXPECT_EQ(World::ActiveScene()->GetRootGameObjects(),
+                      (std::vector<GameObject*>{parent->gameObject()}))
+                << c.name;
+        }
+        World::Reset();
+    }
+}

@@ -81,3 +81,37 @@ TEST_F(ParticleTest, HeadlessRunsDrawNothing) {
 }
 
 } // namespace
+
+namespace {
+// A back end that draws nothing but is not headless, so effects fill their meshes.
+class MeshOnlyBackend final : public Backend {
+public:
+    bool Init(const EngineConfig&) override { return true; }
+    void PollEvents() override {}
+    void Render() override {}
+    bool IsHeadless() const override { return false; }
+    double NowSeconds() const override { return 0; }
+};
+
+class ParticleSeedTest : public ParticleTest {
+protected:
+    // The corners of every spark after a few frames of a burst, in a fresh run with the seed.
+    std::vector<Vector3> SparksOfRun(uint64_t seed) {
+        Engine::Stop();
+        EngineConfig config = Config();
+        config.seed = seed;
+        EXPECT_TRUE(Engine::Start(config, std::make_unique<MeshOnlyBackend>()));
+        auto* fx = Effect("Sparks");
+        fx->Play();
+        Step(3);
+        return fx->mesh->vertices;
+    }
+};
+} // namespace
+
+TEST_F(ParticleSeedTest, TheRunsSeedDecidesWhereSparksFly) {
+    std::vector<Vector3> first = SparksOfRun(7), again = SparksOfRun(7), other = SparksOfRun(8);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, again) << "the same seed, the same sparks";
+    EXPECT_NE(first, other) << "another seed, other sparks";
+}

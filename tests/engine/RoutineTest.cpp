@@ -1,11 +1,13 @@
 #include "engine/Routine.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,7 @@ TEST_F(RoutineTest, StopsWithItsHost) {
         auto* parent = GameObject::Create("Parent");
         auto* go = GameObject::Create("Host", parent->transform());
         auto* host = go->AddComponent<Component>();
+        Ref<GameObject> alive(go); // a destroyed object is freed: it cannot be woken
         int ticks = 0;
         RoutineHandle h = StartRoutine(host, Forever(&ticks));
         Step(3);
@@ -116,7 +119,8 @@ TEST_F(RoutineTest, StopsWithItsHost) {
         EXPECT_FALSE(h.IsRunning());
         EXPECT_LE(ticks, 5);
         int after = ticks;
-        go->SetActive(true);
+        if (alive)
+            go->SetActive(true);
         parent->SetActive(true);
         Step(3);
         EXPECT_EQ(ticks, after);
@@ -260,3 +264,55 @@ TEST_F(RoutineTest, EngineStopEndsEveryRoutine) {
 }
 
 } // namespace
+
+Routine AtEveryFrameEnd(const char* name, std::vector<std::string>* log, std::function<void()> then = {}) {
+    for (;;) {
+        co_await WaitForEndOfFrame();
+        log->push_back(name);
+        if (then)
+            then();
+    }
+}
+
+TEST_F(RoutineTest, EndOfFrameRoutinesSeeStopsAndStartsMadeDuringThePass) {
+    auto* host = Host();
+    std::vector<std::string> log;
+    RoutineHandle second;
+    bool started = false;
+    StartRoutine(host, AtEveryFrameEnd("first", &log, [&] {
+                     second.Stop();
+                     if (!started) {
+                         started = true;
+                         StartRoutine(host, AtEveryFrameEnd("third", &log));
+                     }
+                 }));
+    second = StartRoutine(host, AtEveryFrameEnd("second", &log));
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}))
+        << "stopped before its turn, started for the next frame";
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "third"}));
+    EXPECT_FALSE(second.IsRunning());
+}
+
+TEST_F(RoutineTest, HandlesStayTrueAcrossManyStartsAndStops) {
+    auto* host = Host();
+    std::vector<RoutineHandle> kept;
+    int ticks = 0;
+    for (int i = 0; i < 300; ++i) {
+        RoutineHandle h = StartRoutine(host, Forever(&ticks));
+        if (i % 3 == 0)
+            kept.push_back(h);
+        else
+            h.Stop();
+    }
+    EXPECT_EQ(Routines::RunningOn(host), 100);
+    for (auto& h : kept)
+        EXPECT_TRUE(h.IsRunning());
+    Step();
+    EXPECT_EQ(ticks, 300 + 100);
+    host->gameObject()->SetActive(false);
+    for (auto& h : kept)
+        EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(Routines::RunningCount(), 0);
+}

@@ -3,6 +3,7 @@
 #include "support/EngineFixture.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 
@@ -80,4 +81,65 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndFindByPath) {
     // A parent cannot become its own descendant's child.
     root->transform()->SetParent(z->transform());
     EXPECT_EQ(root->transform()->parent(), nullptr);
+}
+
+// World positions are kept between reads; every change above a transform must reach it.
+TEST_F(TransformTest, WorldPositionFollowsEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& root, Transform& middle, Transform& leaf, Transform& other)> change;
+        Vector3 leafWorld;
+    };
+    // root at (1, 0), middle at (0, 2) under it, leaf at (3, 0) under that; other at (100, 0).
+    const Case cases[] = {
+        {"nothing changes", [](auto&, auto&, auto&, auto&) {}, {4, 2, 0}},
+        {"the root moves",
+         [](Transform& r, auto&, auto&, auto&) {
+             r.SetLocalPosition({-1, 0, 0});
+         },
+         {2, 2, 0}},
+        {"the root turns", [](Transform& r, auto&, auto&, auto&) { r.SetLocalEulerZ(90); }, {-1, 3, 0}},
+        {"the middle grows",
+         [](auto&, Transform& m, auto&, auto&) {
+             m.SetLocalScale({2, 2, 1});
+         },
+         {7, 2, 0}},
+        {"the middle is moved in world space",
+         [](auto&, Transform& m, auto&, auto&) {
+             m.SetPosition({0, 0, 0});
+         },
+         {3, 0, 0}},
+        {"the middle goes under another, keeping its local place",
+         [](auto&, Transform& m, auto&, Transform& o) { m.SetParent(&o, false); },
+         {103, 2, 0}},
+        {"the middle goes to the top, keeping its world place",
+         [](auto&, Transform& m, auto&, auto&) { m.SetParent(nullptr, true); },
+         {4, 2, 0}},
+        {"the leaf moves after the root did",
+         [](Transform& r, auto&, Transform& l, auto&) {
+             r.SetLocalPosition({0, 0, 0});
+             (void)l.position();
+             l.SetLocalPosition({0, 1, 0});
+         },
+         {0, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        auto* root = GameObject::Create("root");
+        root->transform()->SetLocalPosition({1, 0, 0});
+        auto* middle = GameObject::Create("middle", root->transform());
+        middle->transform()->SetLocalPosition({0, 2, 0});
+        auto* leaf = GameObject::Create("leaf", middle->transform());
+        leaf->transform()->SetLocalPosition({3, 0, 0});
+        auto* other = GameObject::Create("other");
+        other->transform()->SetLocalPosition({100, 0, 0});
+        // Read everything once so that the positions are kept from here on.
+        ASSERT_TRUE(Near(leaf->transform()->position(), {4, 2, 0})) << c.name;
+        (void)middle->transform()->position();
+        c.change(*root->transform(), *middle->transform(), *leaf->transform(), *other->transform());
+        Vector3 p = leaf->transform()->position();
+        EXPECT_TRUE(Near(p, c.leafWorld)) << c.name << ": " << p.x << "," << p.y;
+        Matrix2D m = leaf->transform()->localToWorldMatrix();
+        EXPECT_TRUE(Near({m.tx, m.ty, 0}, {c.leafWorld.x, c.leafWorld.y, 0})) << c.name << ": matrix";
+        World::Reset();
+    }
 }

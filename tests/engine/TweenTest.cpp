@@ -470,3 +470,37 @@ TEST_F(TweenTest, EngineStopKillsEverythingWithoutCallbacks) {
 }
 
 } // namespace
+
+namespace {
+class TweenSeedTest : public TweenTest {
+protected:
+    uint64_t seed = 12345;
+    EngineConfig Config() override {
+        EngineConfig c = EngineFixture::Config();
+        c.seed = seed;
+        return c;
+    }
+    // The places a shaken object visits, frame by frame, in a fresh run with the seed.
+    std::vector<Vector3> ShakeRun(uint64_t withSeed) {
+        seed = withSeed;
+        Restart();
+        auto* go = GameObject::Create("shaken");
+        go->transform()->SetLocalPosition({1, 2, 0});
+        Tweens::ShakePosition(go->transform(), 0.5f, {1, 1, 0}, 10, 90);
+        std::vector<Vector3> visited;
+        for (int i = 0; i < 40; ++i) {
+            Step();
+            visited.push_back(go->transform()->localPosition());
+        }
+        return visited;
+    }
+};
+} // namespace
+
+TEST_F(TweenSeedTest, TheRunsSeedDecidesTheShake) {
+    std::vector<Vector3> first = ShakeRun(7), again = ShakeRun(7), other = ShakeRun(8);
+    EXPECT_EQ(first, again) << "the same seed shakes the same way";
+    EXPECT_NE(first, other) << "another seed shakes another way";
+    EXPECT_EQ(first.back(), (Vector3{1, 2, 0})) << "a shake ends where it started";
+    EXPECT_NE(first[5], (Vector3{1, 2, 0})) << "it did shake";
+}
