@@ -8,14 +8,41 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> r;
-    return r;
+struct CameraList {
+    std::vector<Camera*> enabled; // in no order: a camera leaves by swapping with the last
+    std::vector<Camera*> sorted;  // what AllCameras returns
+    bool dirty = true;
+    uint64_t nextSeq = 1;
+};
+CameraList& List() {
+    static CameraList l;
+    return l;
 }
 } // namespace
 
-void Camera::OnEnable() { Registry().push_back(this); }
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnEnable() {
+    auto& l = List();
+    if (slot_.list)
+        return;
+    slot_.list = 1;
+    slot_.index = l.enabled.size();
+    slot_.seq = l.nextSeq++;
+    l.enabled.push_back(this);
+    l.dirty = true;
+}
+
+void Camera::OnDisable() {
+    auto& l = List();
+    if (!slot_.list)
+        return;
+    Camera* last = l.enabled.back();
+    l.enabled[slot_.index] = last;
+    last->slot_.index = slot_.index;
+    l.enabled.pop_back();
+    slot_.list = 0;
+    slot_.index = detail::RegistrySlot::None;
+    l.dirty = true;
+}
 
 float Camera::aspect() const {
     float w = Screen::width() * viewport.width, h = Screen::height() * viewport.height;
@@ -49,17 +76,27 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     return {p, {0, 0, 1}};
 }
 
-std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> out;
-    for (auto* c : Registry())
-        if (c->isActiveAndEnabled())
-            out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return out;
+const std::vector<Camera*>& Camera::AllCameras() {
+    auto& l = List();
+    auto before = [](const Camera* a, const Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->slot_.seq < b->slot_.seq;
+    };
+    if (!l.dirty)
+        for (size_t i = 1; i < l.sorted.size() && !l.dirty; ++i)
+            l.dirty = before(l.sorted[i], l.sorted[i - 1]); // a depth changed
+    if (l.dirty) {
+        l.sorted.clear();
+        for (auto* c : l.enabled)
+            if (c->isActiveAndEnabled())
+                l.sorted.push_back(c);
+        std::sort(l.sorted.begin(), l.sorted.end(), before);
+        l.dirty = false;
+    }
+    return l.sorted;
 }
 
 Camera* Camera::main() {
-    auto all = AllCameras();
+    const auto& all = AllCameras();
     for (auto* c : all)
         if (c->gameObject()->CompareTag("MainCamera"))
             return c;

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Layers.h"
 #include "engine/Math.h"
+#include "engine/RegistrySlot.h"
 
 #include <vector>
 
@@ -30,13 +31,18 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
     Ray ScreenPointToRay(Vector2 screen) const;
 
-    // Enabled cameras of active objects, lowest depth first.
-    static std::vector<Camera*> AllCameras();
+    // Enabled cameras of active objects, lowest depth first (cameras of the same depth in
+    // the order they were enabled). The list is kept between calls and sorted again only
+    // when a camera comes, goes or changes its depth; it is valid until then.
+    static const std::vector<Camera*>& AllCameras();
     // The enabled camera tagged "MainCamera", else the first one.
     static Camera* main();
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    detail::RegistrySlot slot_;
 };
 
 } // namespace engine

@@ -27,6 +27,10 @@ std::array<std::string, 32>& Names() {
     }();
     return n;
 }
+uint32_t& SortingVersion() {
+    static uint32_t v = 1;
+    return v;
+}
 std::vector<std::string>& Sorting() {
     static std::vector<std::string> s{"Background", "Default", "Board",  "Other",    "Content",
                                       "GUI",        "Effects", "UI",     "Menu",     "SideMenu",
@@ -64,9 +68,14 @@ void LayerMask::Define(int layer, const std::string& name) {
 
 void SortingLayers::Define(const std::string& name) {
     auto& s = Sorting();
-    if (std::find(s.begin(), s.end(), name) == s.end())
+    if (std::find(s.begin(), s.end(), name) == s.end()) {
         s.push_back(name);
+        if (++SortingVersion() == 0)
+            SortingVersion() = 1;
+    }
 }
+
+uint32_t SortingLayers::Version() { return SortingVersion(); }
 
 int SortingLayers::Order(const std::string& name) {
     auto& s = Sorting();

@@ -23,6 +23,43 @@ public:
     static void Define(const std::string& name);
     static int Order(const std::string& name); // unknown names draw with "Default"
     static const std::vector<std::string>& All();
+    // Changes whenever a layer is defined (so cached orders know to look again).
+    static uint32_t Version();
+};
+
+// A renderer's sorting layer: its name, a string like any other, and its drawing order,
+// looked up once per change of the name or of the layers. The name changes by assignment.
+class SortingLayerName : public std::string {
+public:
+    SortingLayerName() : std::string("Default") {}
+    explicit SortingLayerName(std::string name) : std::string(std::move(name)) {}
+    SortingLayerName& operator=(const std::string& name) {
+        std::string::operator=(name);
+        version_ = 0;
+        return *this;
+    }
+    SortingLayerName& operator=(std::string&& name) {
+        std::string::operator=(std::move(name));
+        version_ = 0;
+        return *this;
+    }
+    SortingLayerName& operator=(const char* name) {
+        std::string::operator=(name);
+        version_ = 0;
+        return *this;
+    }
+    // SortingLayers::Order of the name.
+    int order() const {
+        if (version_ != SortingLayers::Version()) {
+            order_ = SortingLayers::Order(*this);
+            version_ = SortingLayers::Version();
+        }
+        return order_;
+    }
+
+private:
+    mutable int order_ = 0;
+    mutable uint32_t version_ = 0; // 0: not looked up yet
 };
 
 } // namespace engine

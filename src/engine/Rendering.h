@@ -4,7 +4,10 @@
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Layers.h"
 #include "engine/Math.h"
+#include "engine/RegistrySlot.h"
+#include "engine/Sprites.h"
 #include "engine/Texture.h"
 
 #include <map>
@@ -13,6 +16,10 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+struct DrawList;
+}
 
 class Material {
 public:
@@ -46,12 +53,15 @@ public:
 
 class Renderer : public Component {
 public:
-    std::string sortingLayerName = "Default";
+    SortingLayerName sortingLayerName;
     int sortingOrder = 0;
 
     void OnEnable() override;
     void OnDisable() override;
-    static const std::vector<Renderer*>& All();
+
+private:
+    friend struct detail::DrawList;
+    detail::RegistrySlot drawSlot_;
 };
 
 enum class SpriteDrawMode { Simple, Sliced };
@@ -60,9 +70,30 @@ class SpriteRenderer : public Renderer {
 public:
     std::string sprite;
     Color color = Color::White();
+    // Sliced: drawn at `size`; a picture with a border keeps its edges unstretched.
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vector2 size{1, 1}; // used when sliced
     bool flipX = false, flipY = false;
+
+    // Sprites::Get(sprite), looked up again only when the name or the registry changes.
+    const SpriteInfo& Info() const;
+    // The drawn rectangle in the object's own space: its size (the sprite's, or `size` when
+    // sliced) placed by the sprite's pivot.
+    Rect LocalRect() const;
+    // The world-space box around the drawn rectangle.
+    Rect Bounds() const;
+
+private:
+    // A copy looks its sprite up anew.
+    struct InfoCache {
+        const SpriteInfo* info = nullptr;
+        uint32_t version = 0;
+        std::string name;
+        InfoCache() = default;
+        InfoCache(const InfoCache&) {}
+        InfoCache& operator=(const InfoCache&) { return *this; }
+    };
+    mutable InfoCache info_;
 };
 
 class MeshRenderer : public Renderer {
@@ -81,7 +112,10 @@ struct DrawItem {
 };
 
 // The frame's draw list: cameras by depth; inside a camera, renderers of the culling mask by
-// sorting layer, then order in layer, then depth (farther first).
-std::vector<DrawItem> BuildDrawList();
+// sorting layer, then order in layer, then depth (farther first), then the order they were
+// enabled in. The order is kept from frame to frame: only renderers that were enabled or
+// changed their place since the last call are sorted again. The list is valid until the
+// next call.
+const std::vector<DrawItem>& BuildDrawList();
 
 } // namespace engine

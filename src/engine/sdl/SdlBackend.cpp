@@ -16,8 +16,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -36,6 +36,29 @@ void OpenUrlWithSdl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         Log::Warning(std::string("The link could not be opened: ") + SDL_GetError());
 }
+
+// Directions of the procedural shapes' outline points, worked out once: 40 round a circle,
+// and 7 for each of a rounded rectangle's four corners (every 15 degrees of its quarter).
+struct ShapeTables {
+    Vector2 circle[40];
+    Vector2 corners[4][7];
+    ShapeTables() {
+        for (int i = 0; i < 40; ++i) {
+            float a = i * 2 * Pi / 40;
+            circle[i] = {std::cos(a), std::sin(a)};
+        }
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i <= 6; ++i) {
+                float a = (k * 90 + i * 15) * Deg2Rad;
+                corners[k][i] = {std::cos(a), std::sin(a)};
+            }
+    }
+};
+const ShapeTables& Shapes() {
+    static const ShapeTables t;
+    return t;
+}
+
 } // namespace
 
 struct SdlBackend::Impl {
@@ -49,24 +72,84 @@ struct SdlBackend::Impl {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
     };
-    std::map<const Texture*, CachedTexture> textures;
-    std::map<std::string, SDL_Texture*> spriteImages; // nullptr: no picture, draw procedurally
-    std::map<std::string, SDL_Texture*> labels;
+    std::unordered_map<const Texture*, CachedTexture> textures;
+    std::unordered_map<std::string, SDL_Texture*> pictures; // by file; nullptr: unreadable
+    std::unordered_map<std::string, SDL_Texture*> labels;   // by text
+
+    // What drawing a sprite needs beyond its registry entry, found once per entry.
+    struct SpriteLook {
+        SDL_Texture* picture = nullptr; // nullptr: drawn from its style
+        SDL_Texture* label = nullptr;
+        int labelW = 0, labelH = 0;
+    };
+    std::unordered_map<const SpriteInfo*, SpriteLook> looks;
+    uint32_t looksVersion = 0;
+
+    // Room for one shape's or mesh's vertices, kept from frame to frame.
+    std::vector<Vector2> points;
+    std::vector<SDL_Vertex> vertices, tinted;
+    std::vector<int> indices;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool software = false;        // SDL's software renderer draws the window
+    float scaleX = 1, scaleY = 1; // logical to window pixels, this frame
 
     Vector2 ToScreen(const Camera* cam, Vector3 world) const {
         Vector3 s = cam->WorldToScreenPoint(world);
         return {s.x, static_cast<float>(logicalH) - s.y};
     }
 
-    SDL_Texture* SpriteImage(const std::string& name) {
-        auto it = spriteImages.find(name);
-        if (it != spriteImages.end())
+    void SetBlend(SDL_BlendMode mode) {
+        if (blend != mode) {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+            blend = mode;
+        }
+    }
+    // Opaque fills replace what is below; others blend.
+    void SetFill(SDL_Color c) {
+        SetBlend(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    }
+
+    SDL_Texture* Picture(const std::string& file) {
+        auto it = pictures.find(file);
+        if (it != pictures.end())
+            return it->second;
+        SDL_Texture* tex = IMG_LoadTexture(renderer, file.c_str());
+        if (!tex)
+            Log::Warning("The picture " + file + " could not be loaded: " + IMG_GetError());
+        pictures.emplace(file, tex);
+        return tex;
+    }
+
+    SDL_Texture* Label(const std::string& text) {
+        auto it = labels.find(text);
+        if (it != labels.end())
             return it->second;
         SDL_Texture* tex = nullptr;
-        if (auto file = Resources::FindFile("Sprites/" + name + ".png"))
-            tex = IMG_LoadTexture(renderer, file->c_str());
-        spriteImages[name] = tex;
+        if (font && !text.empty())
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                tex = SDL_CreateTextureFromSurface(renderer, s);
+                SDL_FreeSurface(s);
+            }
+        labels.emplace(text, tex);
         return tex;
+    }
+
+    const SpriteLook& Look(const SpriteInfo& info) {
+        if (looksVersion != Sprites::Version()) {
+            looks.clear(); // the registry's entries changed; pictures and labels stay loaded
+            looksVersion = Sprites::Version();
+        }
+        auto it = looks.find(&info);
+        if (it != looks.end())
+            return it->second;
+        SpriteLook look;
+        if (!info.picture.empty())
+            look.picture = Picture(info.picture);
+        if (!look.picture && !info.label.empty())
+            if ((look.label = Label(info.label)))
+                SDL_QueryTexture(look.label, nullptr, nullptr, &look.labelW, &look.labelH);
+        return looks.emplace(&info, look).first->second;
     }
 
     SDL_Texture* Upload(const std::shared_ptr<Texture>& t) {
@@ -95,122 +178,205 @@ struct SdlBackend::Impl {
         return c.texture;
     }
 
-    SDL_Texture* Label(const std::string& text) {
-        auto it = labels.find(text);
-        if (it != labels.end())
-            return it->second;
-        SDL_Texture* tex = nullptr;
-        if (font && !text.empty())
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                tex = SDL_CreateTextureFromSurface(renderer, s);
-                SDL_FreeSurface(s);
-            }
-        labels[text] = tex;
-        return tex;
-    }
-
+    // The points as a fan round their centre, in one colour.
     void DrawPolygon(const std::vector<Vector2>& pts, SDL_Color color) {
         if (pts.size() < 3)
             return;
-        std::vector<SDL_Vertex> v;
-        std::vector<int> idx;
+        vertices.clear();
+        indices.clear();
         Vector2 c{};
         for (auto& p : pts)
             c += p;
         c = c / static_cast<float>(pts.size());
-        v.push_back({{c.x, c.y}, color, {0, 0}});
+        vertices.push_back({{c.x, c.y}, color, {0, 0}});
         for (auto& p : pts)
-            v.push_back({{p.x, p.y}, color, {0, 0}});
+            vertices.push_back({{p.x, p.y}, color, {0, 0}});
         for (size_t i = 0; i < pts.size(); ++i) {
-            idx.push_back(0);
-            idx.push_back(static_cast<int>(i + 1));
-            idx.push_back(static_cast<int>((i + 1) % pts.size() + 1));
+            indices.push_back(0);
+            indices.push_back(static_cast<int>(i + 1));
+            indices.push_back(static_cast<int>((i + 1) % pts.size() + 1));
         }
-        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        SetBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
     }
 
-    void DrawSprite(const DrawItem& item, SpriteRenderer& sr) {
-        SpriteInfo info = Sprites::Get(sr.sprite);
-        float w = sr.drawMode == SpriteDrawMode::Sliced ? sr.size.x : info.width;
-        float h = sr.drawMode == SpriteDrawMode::Sliced ? sr.size.y : info.height;
-        Color tint = sr.color;
+    // The local rectangle x0..x1, y0..y1 in one colour: an opaque one where the object is not
+    // turned or sheared with the renderer's rectangle fill, else as a fan. The fill covers
+    // the pixels that the fan would: the software rasteriser cuts a fan's corners down to
+    // whole pixels and fills up to them, while a rectangle fill cuts its width on its own,
+    // so the rectangle is snapped to those pixels first. (Blending a rectangle fill also
+    // rounds differently from blending triangles: see-through ones stay fans.)
+    void DrawBox(const DrawItem& item, float x0, float y0, float x1, float y1, SDL_Color color) {
         auto corner = [&](float x, float y) {
             return ToScreen(item.camera, item.world.MultiplyPoint({x, y, 0}));
         };
-        if (SDL_Texture* img = sr.sprite.empty() ? nullptr : SpriteImage(sr.sprite)) {
-            SDL_Color col = ToSdl(tint);
-            float u0 = sr.flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = sr.flipY ? 1.f : 0.f, v1 = 1 - v0;
-            Vector2 p[4] = {corner(-w / 2, h / 2), corner(w / 2, h / 2), corner(w / 2, -h / 2),
-                            corner(-w / 2, -h / 2)};
-            SDL_Vertex v[4] = {{{p[0].x, p[0].y}, col, {u0, v0}},
-                               {{p[1].x, p[1].y}, col, {u1, v0}},
-                               {{p[2].x, p[2].y}, col, {u1, v1}},
-                               {{p[3].x, p[3].y}, col, {u0, v1}}};
+        if (color.a == 255 && item.world.b == 0 && item.world.c == 0) {
+            Vector2 a = corner(x0, y1), b = corner(x1, y0);
+            float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+            float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+            SDL_FRect r{left, top, right - left, bottom - top};
+            if (software) {
+                int px0 = std::max(0, static_cast<int>(left * scaleX)),
+                    px1 = static_cast<int>(right * scaleX);
+                int py0 = std::max(0, static_cast<int>(top * scaleY)),
+                    py1 = static_cast<int>(bottom * scaleY);
+                if (px1 <= px0 || py1 <= py0)
+                    return;
+                r = {(static_cast<float>(px0) + 0.5f) / scaleX, (static_cast<float>(py0) + 0.5f) / scaleY,
+                     (static_cast<float>(px1 - px0) + 0.5f) / scaleX,
+                     (static_cast<float>(py1 - py0) + 0.5f) / scaleY};
+            }
+            SetFill(color);
+            SDL_RenderFillRectF(renderer, &r);
+            return;
+        }
+        points.clear();
+        points.push_back(corner(x0, y1));
+        points.push_back(corner(x1, y1));
+        points.push_back(corner(x1, y0));
+        points.push_back(corner(x0, y0));
+        DrawPolygon(points, color);
+    }
+
+    // A picture over the local rectangle, stretched; or, with a border, in nine parts whose
+    // corners keep their size (shrunk alike only where the rectangle is smaller than both).
+    void DrawPicture(const DrawItem& item, const SpriteRenderer& sr, const SpriteInfo& info, SDL_Texture* img,
+                     float left, float bottom, float right, float top) {
+        SDL_Color col = ToSdl(sr.color);
+        auto corner = [&](float x, float y) {
+            return ToScreen(item.camera, item.world.MultiplyPoint({x, y, 0}));
+        };
+        auto u = [&](float share) {
+            return sr.flipX ? 1 - share : share;
+        };
+        auto v = [&](float share) {
+            return sr.flipY ? 1 - share : share;
+        };
+        const SpriteBorder& b = info.border;
+        if (sr.drawMode != SpriteDrawMode::Sliced || b.empty() || info.pixelWidth <= 0 ||
+            info.pixelHeight <= 0) {
+            Vector2 p[4] = {corner(left, top), corner(right, top), corner(right, bottom),
+                            corner(left, bottom)};
+            SDL_Vertex q[4] = {{{p[0].x, p[0].y}, col, {u(0), v(0)}},
+                               {{p[1].x, p[1].y}, col, {u(1), v(0)}},
+                               {{p[2].x, p[2].y}, col, {u(1), v(1)}},
+                               {{p[3].x, p[3].y}, col, {u(0), v(1)}}};
             int idx[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer, img, v, 4, idx, 6);
+            SDL_RenderGeometry(renderer, img, q, 4, idx, 6);
+            return;
+        }
+        // World units per picture pixel, from the sprite's own size.
+        float unitX = info.width / static_cast<float>(info.pixelWidth);
+        float unitY = info.height / static_cast<float>(info.pixelHeight);
+        float w = right - left, h = top - bottom;
+        float bl = b.left * unitX, br = b.right * unitX, bb = b.bottom * unitY, bt = b.top * unitY;
+        if (bl + br > w && bl + br > 0) {
+            float k = w / (bl + br);
+            bl *= k;
+            br *= k;
+        }
+        if (bb + bt > h && bb + bt > 0) {
+            float k = h / (bb + bt);
+            bb *= k;
+            bt *= k;
+        }
+        const float xs[4] = {left, left + bl, right - br, right};
+        const float ys[4] = {top, top - bt, bottom + bb, bottom}; // rows from the picture's top
+        const float us[4] = {0, b.left / info.pixelWidth, 1 - b.right / info.pixelWidth, 1};
+        const float vs[4] = {0, b.top / info.pixelHeight, 1 - b.bottom / info.pixelHeight, 1};
+        vertices.clear();
+        indices.clear();
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) {
+                Vector2 p = corner(xs[column], ys[row]);
+                vertices.push_back({{p.x, p.y}, col, {u(us[column]), v(vs[row])}});
+            }
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                int i = row * 4 + column;
+                indices.insert(indices.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
+            }
+        SDL_RenderGeometry(renderer, img, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    void DrawSprite(const DrawItem& item, const SpriteRenderer& sr) {
+        const SpriteInfo& info = sr.Info();
+        const SpriteLook& look = Look(info);
+        bool sliced = sr.drawMode == SpriteDrawMode::Sliced;
+        float w = sliced ? sr.size.x : info.width;
+        float h = sliced ? sr.size.y : info.height;
+        // The rectangle round the pivot; the shapes are laid out round its middle.
+        float left = -w * info.pivot.x, right = w * (1 - info.pivot.x);
+        float bottom = -h * info.pivot.y, top = h * (1 - info.pivot.y);
+        Vector2 mid{left + w / 2, bottom + h / 2};
+        Color tint = sr.color;
+        auto corner = [&](float x, float y) {
+            return ToScreen(item.camera, item.world.MultiplyPoint({mid.x + x, mid.y + y, 0}));
+        };
+        if (look.picture) {
+            DrawPicture(item, sr, info, look.picture, left, bottom, right, top);
             return;
         }
         Color base = info.color * tint;
-        std::vector<Vector2> pts;
-        if (info.shape == SpriteShape::Circle) {
-            for (int i = 0; i < 40; ++i) {
-                float a = i * 2 * Pi / 40;
-                pts.push_back(corner(std::cos(a) * w / 2, std::sin(a) * h / 2));
-            }
+        SDL_Color baseColor = ToSdl(base);
+        const ShapeTables& shapes = Shapes();
+        if (info.shape == SpriteShape::Solid) {
+            DrawBox(item, left, bottom, right, top, baseColor);
+        } else if (info.shape == SpriteShape::Circle) {
+            points.clear();
+            for (const Vector2& d : shapes.circle)
+                points.push_back(corner(d.x * w / 2, d.y * h / 2));
+            DrawPolygon(points, baseColor);
         } else {
-            float r = info.shape == SpriteShape::Solid ? 0.0f : std::min(w, h) * info.cornerRadius;
+            float r = std::min(w, h) * info.cornerRadius;
             const float cx[4] = {w / 2 - r, -w / 2 + r, -w / 2 + r, w / 2 - r};
             const float cy[4] = {h / 2 - r, h / 2 - r, -h / 2 + r, -h / 2 + r};
+            points.clear();
             for (int k = 0; k < 4; ++k)
-                for (int i = 0; i <= 6; ++i) {
-                    float a = (k * 90 + i * 15) * Deg2Rad;
-                    pts.push_back(corner(cx[k] + std::cos(a) * r, cy[k] + std::sin(a) * r));
-                }
+                for (const Vector2& d : shapes.corners[k])
+                    points.push_back(corner(cx[k] + d.x * r, cy[k] + d.y * r));
+            DrawPolygon(points, baseColor);
         }
-        DrawPolygon(pts, ToSdl(base));
         if (info.shape == SpriteShape::Tile || info.shape == SpriteShape::Panel) {
             // A lighter top band gives panels and tiles some depth.
             Color light = Color::Lerp(base, Color{1, 1, 1, base.a}, 0.18f);
-            std::vector<Vector2> band = {
-                corner(-w / 2 + w * 0.08f, h / 2 - h * 0.06f), corner(w / 2 - w * 0.08f, h / 2 - h * 0.06f),
-                corner(w / 2 - w * 0.08f, h / 2 - h * 0.16f), corner(-w / 2 + w * 0.08f, h / 2 - h * 0.16f)};
-            DrawPolygon(band, ToSdl(light));
+            DrawBox(item, mid.x + (-w / 2 + w * 0.08f), mid.y + (h / 2 - h * 0.16f),
+                    mid.x + (w / 2 - w * 0.08f), mid.y + (h / 2 - h * 0.06f), ToSdl(light));
         }
-        if (!info.label.empty())
-            if (SDL_Texture* text = Label(info.label)) {
-                int tw, th;
-                SDL_QueryTexture(text, nullptr, nullptr, &tw, &th);
-                Vector2 c = corner(0, 0), right = corner(w / 2, 0), top = corner(0, h / 2);
-                float boxW = Vector2::Distance(c, right) * 1.6f, boxH = Vector2::Distance(c, top) * 1.2f;
-                float scale = std::min(boxW / tw, boxH / th);
-                SDL_FRect dst{c.x - tw * scale / 2, c.y - th * scale / 2, tw * scale, th * scale};
-                SDL_SetTextureAlphaMod(text, ToSdl(tint).a);
-                SDL_RenderCopyF(renderer, text, nullptr, &dst);
-            }
+        if (look.label) {
+            float tw = static_cast<float>(look.labelW), th = static_cast<float>(look.labelH);
+            Vector2 c = corner(0, 0), toRight = corner(w / 2, 0), toTop = corner(0, h / 2);
+            float boxW = Vector2::Distance(c, toRight) * 1.6f, boxH = Vector2::Distance(c, toTop) * 1.2f;
+            float scale = std::min(boxW / tw, boxH / th);
+            SDL_FRect dst{c.x - tw * scale / 2, c.y - th * scale / 2, tw * scale, th * scale};
+            SDL_SetTextureAlphaMod(look.label, ToSdl(tint).a);
+            SDL_RenderCopyF(renderer, look.label, nullptr, &dst);
+        }
     }
 
-    void DrawMesh(const DrawItem& item, MeshRenderer& mr) {
+    void DrawMesh(const DrawItem& item, const MeshRenderer& mr) {
         const Mesh& m = *mr.mesh;
         if (m.vertices.empty())
             return;
-        std::vector<SDL_Vertex> verts(m.vertices.size());
+        vertices.resize(m.vertices.size());
         for (size_t i = 0; i < m.vertices.size(); ++i) {
             Vector2 p = ToScreen(item.camera, item.world.MultiplyPoint(m.vertices[i]));
             Color c = i < m.colors.size() ? m.colors[i] : Color::White();
             Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2{};
-            verts[i] = {{p.x, p.y}, ToSdl(c), {uv.x, 1.0f - uv.y}};
+            vertices[i] = {{p.x, p.y}, ToSdl(c), {uv.x, 1.0f - uv.y}};
         }
+        SetBlend(SDL_BLENDMODE_BLEND);
         for (size_t s = 0; s < m.subMeshes.size(); ++s) {
             const auto& tris = m.subMeshes[s].triangles;
             if (tris.empty())
                 continue;
-            std::shared_ptr<Material> mat = s < mr.materials.size() ? mr.materials[s] : nullptr;
+            const Material* mat = s < mr.materials.size() ? mr.materials[s].get() : nullptr;
             SDL_Texture* tex = mat ? Upload(mat->mainTexture) : nullptr;
-            std::vector<SDL_Vertex> tinted;
-            const SDL_Vertex* use = verts.data();
+            const SDL_Vertex* use = vertices.data();
             if (mat && !(mat->color == Color::White())) {
-                tinted = verts;
+                tinted = vertices;
                 SDL_Color mc = ToSdl(mat->color);
                 for (auto& v : tinted) {
                     v.color.r = static_cast<Uint8>(v.color.r * mc.r / 255);
@@ -220,9 +386,40 @@ struct SdlBackend::Impl {
                 }
                 use = tinted.data();
             }
-            SDL_RenderGeometry(renderer, tex, use, static_cast<int>(verts.size()), tris.data(),
+            SDL_RenderGeometry(renderer, tex, use, static_cast<int>(vertices.size()), tris.data(),
                                static_cast<int>(tris.size()));
         }
+    }
+
+    // The window's background: the first camera's colour over the picture, black in the bars
+    // beside it when the window's shape differs from the picture's.
+    void Clear() {
+        const auto& cams = Camera::AllCameras();
+        Color bg = cams.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : cams.front()->backgroundColor;
+        SDL_Color b = ToSdl(bg);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        if (scaleX <= 0 || scaleY <= 0)
+            scaleX = scaleY = 1;
+        SetBlend(SDL_BLENDMODE_NONE);
+        if (static_cast<int64_t>(w) * logicalH == static_cast<int64_t>(h) * logicalW) {
+            SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, 255);
+            SDL_RenderClear(renderer);
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, 255);
+        SDL_Rect full{0, 0, logicalW, logicalH};
+        SDL_RenderFillRect(renderer, &full);
+    }
+
+    void Draw(const DrawItem& item) {
+        if (auto* sr = dynamic_cast<const SpriteRenderer*>(item.renderer))
+            DrawSprite(item, *sr);
+        else if (auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer))
+            DrawMesh(item, *mr);
     }
 };
 
@@ -245,8 +442,12 @@ bool SdlBackend::Init(const EngineConfig& config) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (config.softwareRenderer || std::getenv("BRICKMOOR_SOFTWARE_RENDERER"))
+    if (config.softwareRenderer || std::getenv("BRICKMOOR_SOFTWARE_RENDERER")) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The software renderer draws into the window's own pixels: present them as they
+        // are, not through a GL texture (which costs time and memory on X11).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
@@ -269,10 +470,12 @@ bool SdlBackend::Init(const EngineConfig& config) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d.renderer, &info) == 0) {
         d.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        d.software = std::string(info.name) == "software";
         Log::Info(std::string("Renderer: ") + info.name);
     }
     SDL_RenderSetLogicalSize(d.renderer, d.logicalW, d.logicalH);
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    d.blend = SDL_BLENDMODE_BLEND;
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() == 0)
         d.font = TTF_OpenFont(FontPath, 64);
@@ -374,20 +577,9 @@ void SdlBackend::PollEvents() {
 
 void SdlBackend::Render() {
     auto& d = *impl_;
-    auto cams = Camera::AllCameras();
-    Color bg = cams.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : cams.front()->backgroundColor;
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
-    SDL_Color b = ToSdl(bg);
-    SDL_SetRenderDrawColor(d.renderer, b.r, b.g, b.b, 255);
-    SDL_Rect full{0, 0, d.logicalW, d.logicalH};
-    SDL_RenderFillRect(d.renderer, &full);
-    for (const DrawItem& item : BuildDrawList()) {
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer))
-            d.DrawSprite(item, *sr);
-        else if (auto* mr = dynamic_cast<MeshRenderer*>(item.renderer))
-            d.DrawMesh(item, *mr);
-    }
+    d.Clear();
+    for (const DrawItem& item : BuildDrawList())
+        d.Draw(item);
     SDL_RenderPresent(d.renderer);
 }
 
@@ -417,10 +609,11 @@ void SdlBackend::Shutdown() {
         if (t.texture)
             SDL_DestroyTexture(t.texture);
     d.textures.clear();
-    for (auto& [k, t] : d.spriteImages)
+    d.looks.clear();
+    for (auto& [k, t] : d.pictures)
         if (t)
             SDL_DestroyTexture(t);
-    d.spriteImages.clear();
+    d.pictures.clear();
     for (auto& [k, t] : d.labels)
         if (t)
             SDL_DestroyTexture(t);
