@@ -2,7 +2,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
+#include "engine/Tweens.h"
 #include "text/Text.h"
+#include "text/TextTweenExtensions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,5 +50,25 @@ void BM_RebuildTaggedLabel(benchmark::State& state) {
     StopEngine();
 }
 BENCHMARK(BM_RebuildTaggedLabel)->Unit(benchmark::kMicrosecond);
+
+// One step of a fade of the same label (the tween's step and the recolouring): at most a
+// tenth of a rebuild.
+void BM_FadeTaggedLabelStep(benchmark::State& state) {
+    StartEngine();
+    auto* go = engine::GameObject::Create("Label", nullptr, false);
+    auto* label = go->AddComponent<Marvolt::Text>();
+    label->breakText = false;
+    label->_text = TaggedText();
+    go->SetActive(true);
+    Marvolt::TextTweenExtensions::Fade(label, 0, 1000).SetLoops(-1, engine::LoopType::Yoyo);
+    int64_t frame = 1'000'000;
+    int rebuilds = label->RebuildCount();
+    for (auto _ : state)
+        engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
+    state.counters["drawn_characters"] = static_cast<double>(label->hyphenedText.size());
+    state.counters["rebuilds"] = label->RebuildCount() - rebuilds;
+    StopEngine();
+}
+BENCHMARK(BM_FadeTaggedLabelStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,7 +2,8 @@
 // The game's label: turns a string with inline tags into one mesh of textured quads, one
 // per character, drawn by the mesh renderer on its object. A rebuild is whole and
 // synchronous (parse, layout, mesh, materials) and happens only when the text, the colour
-// or a font setting changes, after a scene load or an atlas rebuild; never per frame.
+// or a font setting changes, after a scene load or an atlas rebuild; never per frame. A
+// fade recolours the mesh instead (Recolor).
 //
 // The rich-text helpers (TextInfo, SubMeshData, TextData and its assets) live beside it in
 // namespace Marvolt.
@@ -110,6 +111,11 @@ public:
     void SetValue(const std::string& value);
     Color32 GetColor32() const { return color; }
     void SetColor32(Color32 value);
+    // Sets the colour without a rebuild (a fade's every step): the characters drawn in the
+    // label's colour take the new one in the mesh as it is, as a rebuild would colour them.
+    // A label with no mesh of its last rebuild (never built, or a rebuild waiting for it to
+    // be enabled) is set through SetColor32.
+    void Recolor(Color32 value);
     int FontIndex() const { return fontIndex; }
     void SetFontIndex(int value);
     int FontMatIndex() const { return fontMatIndex; }
@@ -168,6 +174,8 @@ private:
     void GlyphPass(bool spaceOnError);
     void PositionAdvance(const TextInfo& r, char32_t c, float p, Vector3& pen) const;
     float AdvanceOf(const TextInfo& r, char32_t c, float p) const;
+    // The colour a record's corners take from the label's colour, if they take it from it.
+    static bool TakesLabelColour(const TextInfo& r, Color32 label, Color32& out);
     bool SubmeshMatches(const SubMeshData& s, const TextInfo& r) const;
     SubMeshData SubmeshFrom(const TextInfo& r) const;
     std::shared_ptr<engine::Material> GlyphMaterial(const SubMeshData& s);

@@ -189,12 +189,13 @@ void Text::UpdateMesh() {
                 uv2[k] = corner * e + scroll - td.offset;
             }
         }
+        Color32 own;
+        bool takesLabelColour = TakesLabelColour(r, color, own);
         if (r.quadData && !r.quadData->silhouette) {
             for (int k = 0; k < 4; ++k)
                 uv2[k] = uv[k];
-            Color32 c = r.quadData->isColored ? color : Color32{255, 255, 255, color.a};
             for (int k = 0; k < 4; ++k)
-                col[k] = c;
+                col[k] = own;
             continue;
         }
         if (r.gradientData) {
@@ -222,8 +223,42 @@ void Text::UpdateMesh() {
             col[0] = col[1] = col[2] = col[3] = Color32{255, 255, 255, 255};
         } else if (r.colorData) {
             col[0] = col[1] = col[2] = col[3] = Color32::From(r.colorData->color);
-        } else {
-            col[0] = col[1] = col[2] = col[3] = color;
+        } else if (takesLabelColour) {
+            col[0] = col[1] = col[2] = col[3] = own;
+        }
+    }
+}
+
+bool Text::TakesLabelColour(const TextInfo& r, Color32 label, Color32& out) {
+    if (r.quadData && !r.quadData->silhouette) {
+        // A picture: tinted when it is coloured, else only faded.
+        out = r.quadData->isColored ? label : Color32{255, 255, 255, label.a};
+        return true;
+    }
+    if (r.gradientData || r.textureData || r.colorData)
+        return false;
+    out = label;
+    return true;
+}
+
+void Text::Recolor(Color32 value) {
+    const size_t n = hyphenedText.size();
+    engine::Mesh& mesh = *textMesh_;
+    bool meshOfLastRebuild = rebuildCount_ > 0 && !rebuildOnEnable && !rebuilding_ && !_text.empty() &&
+                             info.size() >= n && endCol32.size() == 4 * n && mesh.colors.size() == 4 * n;
+    if (!meshOfLastRebuild) {
+        SetColor32(value);
+        return;
+    }
+    color = value;
+    for (size_t i = 0; i < n; ++i) {
+        Color32 c;
+        if (!TakesLabelColour(info[i], color, c))
+            continue;
+        engine::Color corner = c.ToColor();
+        for (size_t k = 4 * i; k < 4 * i + 4; ++k) {
+            endCol32[k] = c;
+            mesh.colors[k] = corner;
         }
     }
 }

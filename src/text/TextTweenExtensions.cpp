@@ -13,7 +13,7 @@ engine::Tween TextTweenExtensions::Fade(Text* target, float endValue, float dura
         if (Text* t = label.get()) {
             Color32 c = t->GetColor32();
             c.a = Color32::From({0, 0, 0, alpha}).a;
-            t->SetColor32(c);
+            t->Recolor(c);
         }
     };
     return engine::Tweens::To(getter, setter, endValue, duration).SetTarget(target);

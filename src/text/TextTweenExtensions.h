@@ -1,6 +1,6 @@
 #pragma once
-// The alpha tween of a label: red, green and blue stay, and every step writes the colour
-// through SetColor32, so every step is a full rebuild. The tween targets the label, so
+// The alpha tween of a label: red, green and blue stay, and every step recolours the
+// label's mesh (Text::Recolor) rather than rebuilding it. The tween targets the label, so
 // stopping all tweens of the label stops it.
 
 #include "engine/Tweens.h"

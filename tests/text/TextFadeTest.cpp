@@ -19,7 +19,7 @@ TEST_F(TextFadeTest, FadeMovesTheBaseAlphaAndKeepsTaggedColours) {
     Step();
     int rebuilds = t->RebuildCount();
     Advance(0.25f);
-    EXPECT_GT(t->RebuildCount(), rebuilds) << "every step rebuilds";
+    EXPECT_EQ(t->RebuildCount(), rebuilds) << "the steps recolour the mesh, they do not rebuild it";
     EXPECT_GT(t->GetColor32().a, 0);
     EXPECT_LT(t->GetColor32().a, 255);
     Advance(0.5f);
@@ -57,7 +57,7 @@ TEST_F(TextFadeTest, ALabelDestroyedMidFadeIsLeftAlone) {
     SUCCEED();
 }
 
-// A fade that runs for 10,000 frames rebuilds every frame; nothing a rebuild makes piles up.
+// A fade that runs for 10,000 frames recolours every frame; nothing piles up.
 TEST_F(TextFadeTest, MemoryStaysFlatOverTenThousandFadeRebuilds) {
     Text* t = Label("Buy <c=GreenBuilding>now</c> for 5<q=crystal>, <c=Sunset>shiny</c> <c=Stripes>deal</c>");
     TextTweenExtensions::Fade(t, 0, 10000.0f / 60).SetLoops(-1, engine::LoopType::Yoyo);
@@ -67,9 +67,35 @@ TEST_F(TextFadeTest, MemoryStaysFlatOverTenThousandFadeRebuilds) {
     size_t before = mallinfo2().uordblks;
     Step(10000);
     size_t after = mallinfo2().uordblks;
-    EXPECT_GE(t->RebuildCount() - rebuilds, 10000);
+    EXPECT_EQ(t->RebuildCount(), rebuilds) << "fade steps recolour, they do not rebuild";
     EXPECT_EQ(t->MeshRender()->materials, materials) << "the same materials after 10,000 fade steps";
     EXPECT_LT(after, before + 64 * 1024) << "heap grew from " << before << " to " << after;
+}
+
+// Midway through a fade, the recoloured mesh is the one a rebuild would make at that colour.
+TEST_F(TextFadeTest, ARecolouredLabelLooksAsIfRebuilt) {
+    const char* texts[] = {"plain text", "a<c=red>b</c> with 5<q=coin> and <c=Sunset>sunset</c>",
+                           "<b>bold</b> 5<q=crystal>"};
+    for (const char* text : texts) {
+        Text* faded = Label(text, [](Text& l) { l.color = {200, 100, 50, 255}; });
+        Text* rebuilt = Label(text, [](Text& l) { l.color = {200, 100, 50, 255}; });
+        TextTweenExtensions::Fade(faded, 0.2f, 1);
+        Advance(0.5f);
+        rebuilt->SetColor32(faded->GetColor32());
+        EXPECT_EQ(faded->TextMesh()->colors, rebuilt->TextMesh()->colors) << text;
+        EXPECT_EQ(faded->TextMesh()->vertices, rebuilt->TextMesh()->vertices) << text;
+        EXPECT_EQ(faded->MeshRender()->materials, rebuilt->MeshRender()->materials) << text;
+    }
+}
+
+TEST_F(TextFadeTest, ALabelWaitingForItsRebuildIsRebuiltByTheFade) {
+    Text* t = Label("old");
+    t->SetEnabled(false);
+    t->SetTextValue("new text");
+    t->Recolor({255, 255, 255, 100});
+    EXPECT_EQ(t->TextMesh()->colors.size(), 4 * std::string("new text").size())
+        << "the waiting text is drawn";
+    EXPECT_EQ(Color32::From(t->TextMesh()->colors.front()).a, 100);
 }
 
 } // namespace
