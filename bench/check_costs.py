@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Runs the engine's cost benchmarks and checks the goals they stand for.
+
+  bench/check_costs.py BUILD_DIR [--repetitions N]
+
+- flat costs: each pair of a small and a large count costs at most twice as much per item
+  at the large count as at the small one;
+- the steady frame of a screen of 2,000 sprites and 200 labels makes no heap allocation;
+- a step of a 200-character label's fade costs at most a tenth of the label's rebuild;
+- a window frame of 500 sprites costs at most 1.2 times what a minimal SDL program drawing
+  the same 500 rectangles costs (needs a display: run under xvfb-run -a; the software
+  renderer is used).
+
+Prints one line per goal with the numbers (the median of the repetitions) and exits 1 when
+a goal is missed. Speed goals are not tests: run this on a quiet machine.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+FLAT = [  # benchmark, counter, small count, large count
+    ("BM_FrameHooks", "per_hook", 10, 1000),
+    ("BM_EndOfFrameRoutines", "per_routine", 100, 5000),
+    ("BM_RendererToggles", "per_sprite", 100, 10000),
+    ("BM_DrawListBuild", "per_sprite", 100, 10000),
+    ("BM_TweenControlByTarget", "per_call", 500, 5000),
+    ("BM_DestroySiblings", "per_object", 100, 10000),
+    ("BM_FindObjectsOfType", "per_object", 1000, 10000),
+]
+
+
+def run(program, pattern, repetitions):
+    out = subprocess.run(
+        [program, "--benchmark_filter=" + pattern, "--benchmark_format=json",
+         "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"],
+        capture_output=True, text=True, check=False)
+    if out.returncode != 0:
+        sys.exit("%s failed:\n%s" % (program, out.stderr))
+    medians = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit("%s: %s" % (b["run_name"], b.get("error_message")))
+        # One repetition reports the run itself, more report their median.
+        if b.get("aggregate_name") == "median" or (repetitions == 1 and b.get("run_type") == "iteration"):
+            medians[b["run_name"]] = b
+    return medians
+
+
+def seconds(value):
+    return "%.1f ns" % (value * 1e9)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+    if args.repetitions < 1:
+        sys.exit("--repetitions needs 1 or more")
+    bench = os.path.join(args.build, "bench", "brickmoor_bench")
+    window = os.path.join(args.build, "bench", "brickmoor_window_bench")
+    missed = 0
+
+    def verdict(ok, line):
+        nonlocal missed
+        missed += not ok
+        print(("ok     " if ok else "MISSED ") + line)
+
+    names = "|".join(name for name, _, _, _ in FLAT)
+    medians = run(bench, "^(%s|BM_SteadyFrameAllocations|BM_RebuildTaggedLabel|BM_FadeTaggedLabelStep)" % names,
+                  args.repetitions)
+    for name, counter, small, large in FLAT:
+        a = medians["%s/%d" % (name, small)][counter]
+        b = medians["%s/%d" % (name, large)][counter]
+        verdict(b <= 2 * a, "%-24s %s at %d, %s at %d per item (x%.2f, at most x2)"
+                % (name, seconds(a), small, seconds(b), large, b / a))
+    allocations = medians["BM_SteadyFrameAllocations"]["allocations_per_frame"]
+    verdict(allocations == 0, "%-24s %g heap allocations a frame (none allowed)"
+            % ("BM_SteadyFrameAllocations", allocations))
+    rebuild = medians["BM_RebuildTaggedLabel"]["real_time"]
+    fade = medians["BM_FadeTaggedLabelStep"]["real_time"]
+    verdict(fade <= rebuild / 10, "%-24s %.2f us a step, a rebuild %.2f us (%.1f%%, at most 10%%)"
+            % ("BM_FadeTaggedLabelStep", fade, rebuild, 100 * fade / rebuild))
+    if not os.path.exists(window):
+        print("skipped the window frame: %s was not built" % window)
+    else:
+        w = run(window, ".", args.repetitions)
+        game = w["BM_WindowFrameOfTheGame/real_time"]["real_time"]
+        minimal = w["BM_WindowFrameOfAMinimalSdlProgram/real_time"]["real_time"]
+        verdict(game <= 1.2 * minimal, "%-24s %.0f us a frame, a minimal SDL program %.0f us (x%.2f, at most x1.2)"
+                % ("BM_WindowFrameOfTheGame", game, minimal, game / minimal))
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
