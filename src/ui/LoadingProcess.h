@@ -1,0 +1,32 @@
+#pragma once
+// The spinner of the rank button: a picture that turns clockwise at 100 degrees a second
+// while it is visible.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Rendering.h"
+#include "engine/Transform.h"
+
+class LoadingProcess : public engine::Component {
+public:
+    static constexpr float DegreesPerSecond = 100;
+
+    LoadingProcess() = default;
+    LoadingProcess(const LoadingProcess& other) : Component(other) {}
+
+    bool IsVisible() const { return isVisible; }
+    // Switches the renderer and stores the flag.
+    void SetIsVisible(bool value);
+    // The renderer on the same object, looked up at first use.
+    engine::Renderer* Renderer();
+
+    // The spinner picture, turning.
+    static LoadingProcess* Build(engine::Transform* parent);
+
+    void Awake() override { SetIsVisible(true); }
+    void Update() override;
+
+private:
+    bool isVisible = false;
+    engine::Ref<engine::Renderer> renderer;
+};

@@ -1,0 +1,130 @@
+#include "ui/NoConnectIndicator.h"
+
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "foundation/GameSoundManager.h"
+#include "text/Text.h"
+#include "ui/TemplateParts.h"
+#include "ui/TouchItem.h"
+#include "ui/ViewItem.h"
+
+NoConnectIndicator::NoConnectIndicator(const NoConnectIndicator& other)
+    : Component(other), spriteNetworkIcon(other.spriteNetworkIcon),
+      spriteExclamation(other.spriteExclamation), buttonRefresh(other.buttonRefresh), _mentor(other._mentor),
+      _description(other._description), _noInternet(other._noInternet) {}
+
+void NoConnectIndicator::Start() {
+    TouchItem* button = buttonRefresh.get();
+    if (!button)
+        return;
+    engine::Ref<NoConnectIndicator> self(this);
+    button->OnClick.Add(
+        [self] {
+            if (self)
+                self->OnClickRefresh();
+        },
+        this);
+    button->OnDownUIItem.Add(
+        [self](TouchItem* item) {
+            if (self)
+                self->PressFeedback(item);
+        },
+        this);
+    button->HideWithChilds();
+}
+
+void NoConnectIndicator::OnDestroy() {
+    pop_.Kill();
+    if (TouchItem* button = buttonRefresh.get()) {
+        button->OnClick.RemoveOwner(this);
+        button->OnDownUIItem.RemoveOwner(this);
+    }
+}
+
+void NoConnectIndicator::PressFeedback(TouchItem* item) {
+    if (const auto& clip = Marvolt::Brickmoor::GameSoundManager::Instance().click)
+        engine::Audio::PlaySound(clip);
+    if (item && Marvolt::UI::ViewItem::ClickEffect)
+        Marvolt::UI::ViewItem::ClickEffect(item->transform()->position());
+}
+
+void NoConnectIndicator::SetRenderers(bool enabled) {
+    for (engine::Renderer* sprite : {static_cast<engine::Renderer*>(spriteNetworkIcon.get()),
+                                     static_cast<engine::Renderer*>(spriteExclamation.get()),
+                                     static_cast<engine::Renderer*>(_mentor.get())})
+        if (sprite)
+            sprite->SetEnabled(enabled);
+    for (Marvolt::Text* text : {_description.get(), _noInternet.get()})
+        if (text)
+            if (auto* renderer = text->gameObject()->GetComponent<engine::Renderer>())
+                renderer->SetEnabled(enabled);
+}
+
+void NoConnectIndicator::Show(bool withButtonRefresh) {
+    pop_.Kill();
+    SetRenderers(true);
+    engine::SpriteRenderer* icon = spriteNetworkIcon.get();
+    engine::SpriteRenderer* mark = spriteExclamation.get();
+    if (icon)
+        icon->transform()->SetLocalScale({0, 0, 1});
+    if (mark) {
+        mark->transform()->SetLocalScale({2, 2, 1});
+        mark->color = {1, 1, 1, 0};
+    }
+    engine::Sequence pop = engine::Tweens::NewSequence();
+    if (icon)
+        pop.Append(engine::Tweens::Scale(icon->transform(), {1, 2, 1}, 0.1f))
+            .Append(engine::Tweens::Scale(icon->transform(), {1, 1.7f, 1}, 0.1f));
+    else
+        pop.AppendInterval(0.2f);
+    engine::Ref<NoConnectIndicator> self(this);
+    pop.AppendCallback([self, withButtonRefresh] {
+        if (!self)
+            return;
+        engine::SpriteRenderer* icon = self->spriteNetworkIcon.get();
+        engine::SpriteRenderer* mark = self->spriteExclamation.get();
+        if (mark) {
+            engine::Tweens::ColorTo(mark, {1, 1, 1, 1}, 0.2f).SetTarget(self.get());
+            engine::Tweens::Scale(mark->transform(), {1, 1, 1}, 0.2f)
+                .SetEase(engine::Ease::OutBounce)
+                .SetTarget(self.get());
+        }
+        if (icon)
+            engine::Tweens::Scale(icon->transform(), {1, 1, 1}, 0.1f).SetTarget(self.get());
+        if (withButtonRefresh)
+            if (TouchItem* button = self->buttonRefresh.get())
+                button->ShowWithChilds();
+    });
+    pop_ = pop.SetTarget(this);
+}
+
+void NoConnectIndicator::Hide() {
+    pop_.Kill();
+    engine::Tweens::Kill(this);
+    SetRenderers(false);
+    if (TouchItem* button = buttonRefresh.get())
+        button->HideWithChilds();
+}
+
+NoConnectIndicator* NoConnectIndicator::Build(engine::Transform* parent) {
+    using namespace Marvolt::UI::TemplateParts;
+    auto* root = engine::GameObject::Create("NoConnectIndicator", parent, false);
+    auto* indicator = root->AddComponent<NoConnectIndicator>();
+    indicator->_mentor =
+        Picture(Child(root, "Mentor", {-3.1f, -0.6f, 0}), "UI/mentor_skin_3", {2.28f, 2.64f}, 10);
+    indicator->spriteNetworkIcon =
+        Picture(Child(root, "NetworkIcon", {0.9f, 0.9f, 0}), "UI/no_connect_icon", {1.7f, 1.7f}, 11);
+    indicator->spriteExclamation = Picture(Child(root, "Exclamation", {1.55f, 1.55f, -0.05f}),
+                                           "UI/no_connect_exclamation", {0.8f, 0.8f}, 12);
+    indicator->_noInternet = Label(Child(root, "NoInternet", {0.9f, -0.35f, 0}), 0.42f, {255, 255, 255, 255},
+                                   13, 0, "tournament_noConnect_noInternet");
+    indicator->_description = Label(Child(root, "Description", {0.9f, -1.05f, 0}), 0.36f,
+                                    {255, 243, 214, 255}, 13, 5.2f, "tournament_noConnect_description");
+    auto* refresh = Child(root, "RefreshButton", {0.9f, -2.3f, -0.1f});
+    Picture(refresh, "UI/button_refresh", {1.3f, 1.3f}, 14);
+    indicator->buttonRefresh = TouchArea(refresh, {1.3f, 1.3f});
+    root->SetActive(true);
+    indicator->Hide();
+    return indicator;
+}

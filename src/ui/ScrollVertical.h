@@ -1,0 +1,82 @@
+#pragma once
+// A vertical scroller: drags a container of rows with the finger or the mouse (or its wheel)
+// between two offsets and lets it coast after release with a decaying velocity. It reads the
+// pointer itself, in world units through the main camera. Seven rows fit its view: with
+// seven or fewer it takes no touches. After Initialize it no longer coasts.
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Physics.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "ui/ScrollWheel.h"
+
+#include <vector>
+
+class TouchItem;
+
+class ScrollVertical : public engine::Component {
+public:
+    static constexpr float timeLerp = 1.0f;
+    static constexpr float VELOCITY = 0.0f;
+    static constexpr float VELOCITY_MAX = 50.0f;
+    // Rows that fit the view; with more the scroll area takes touches.
+    static constexpr int RowsInView = 7;
+    // A release after less moving time and a smaller last step than these does not coast.
+    static constexpr float FlickTime = 0.1f;
+    static constexpr float FlickDistance = 0.2f;
+    // How far one unit of the "Mouse ScrollWheel" axis moves the rows (a notch is about 0.1).
+    static constexpr float WheelDistance = 10;
+
+    ScrollVertical() = default;
+    // A copy takes the designer's settings only: at rest, not pressed.
+    ScrollVertical(const ScrollVertical& other);
+
+    // Scene data.
+    engine::Ref<engine::Transform> containerPosition;
+    float start_position_y = 5.5f;
+    float end_position_y = 0;
+    float distanceBetweenRow = 0;
+
+    // State.
+    bool isScrollAreaPressed = false;
+    engine::Vector2 beginTapPosition, currentTapPosition;
+    float deltaTime = 0;
+    float deltaPosition = 0;
+    float velocity = 0;
+    engine::Ref<TouchItem> scrollArea;
+    engine::Vector3 startContainerPosition;
+    std::vector<engine::Ref<engine::Transform>> items;
+    engine::Ref<engine::BoxCollider> currentCollider;
+    bool isKinetic = true;
+
+    // Takes the rows (sorted by the size of their world height) and the end offset for them:
+    // rowOffset further per row beyond seven.
+    void Initialize(const std::vector<engine::Transform*>& rows, float rowOffset);
+    void AddItem(engine::Transform*) {}
+    void Reset();
+    void ResetPosition() { SetPositionY(start_position_y); }
+    float Velocity() const { return velocity; }
+    // Clamped to VELOCITY_MAX.
+    void SetVelocity(float value);
+    // Moves the container to y, stopping at either offset (which zeroes the velocity).
+    void SetPositionY(float y);
+    // The main camera, looked up once.
+    engine::Camera* Camera();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnPress();
+    void OnEndPress();
+    void CalculateParams();
+    // The pointer's world position, from the first touch, else the mouse.
+    engine::Vector2 PointerWorldPosition();
+    float Offset() const;
+
+    engine::Ref<engine::Camera> _camera;
+    ScrollWheel wheel_;
+};
