@@ -30,7 +30,7 @@ Description* Description::Build(engine::Transform* parent) {
     using namespace Marvolt::UI::TemplateParts;
     auto* root = engine::GameObject::Create("Description", parent, false);
     auto* description = root->AddComponent<Description>();
-    description->background = Picture(root, "UI/description_bubble", {4, 2.2f}, 10);
+    description->background = Sliced(root, "UI/description_bubble", {4, 2.2f}, 10);
     description->text = Label(Child(root, "Text", {0, 0.3f, -0.05f}), 0.4f, {58, 42, 34, 255}, 11, 3.4f);
     root->SetActive(true);
     return description;

@@ -52,10 +52,10 @@ void LanguageButtonIndicator::SetLanguage(LanguageId language) {
 LanguageButtonIndicator* LanguageButtonIndicator::Build(engine::Transform* parent) {
     using namespace Marvolt::UI::TemplateParts;
     auto* root = engine::GameObject::Create("LanguageButton", parent, false);
-    Picture(root, "UI/language_button", {1.8f, 1.4f}, 10);
+    Sliced(root, "UI/language_button", {1.8f, 1.4f}, 10);
     TouchItem* button = TouchArea(root, {1.8f, 1.4f});
     button->icon =
-        Picture(Child(root, "Flag", {0, 0.05f, -0.05f}), FlagOf(LanguageId::English), {1.4f, 0.96f}, 11);
+        Sliced(Child(root, "Flag", {0, 0.05f, -0.05f}), FlagOf(LanguageId::English), {1.4f, 0.96f}, 11);
     auto* indicator = root->AddComponent<LanguageButtonIndicator>();
     root->SetActive(true);
     return indicator;

@@ -26,7 +26,7 @@ LoadingIndicator* LoadingIndicator::Build(engine::Transform* parent) {
     auto* skeleton = figure->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = "LoadingIndicator";
     // The figure draws nothing of its own: its ring turns while the animation plays.
-    Picture(figure, "UI/loading_indicator", {1.6f, 1.6f}, 10);
+    Sliced(figure, "UI/loading_indicator", {1.6f, 1.6f}, 10);
     figure->AddComponent<LoadingProcess>();
     indicator->Animation = skeleton;
     root->SetActive(true);

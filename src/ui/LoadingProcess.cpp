@@ -23,7 +23,7 @@ void LoadingProcess::Update() {
 
 LoadingProcess* LoadingProcess::Build(engine::Transform* parent) {
     auto* go = engine::GameObject::Create("LoadingProcess", parent, false);
-    Marvolt::UI::TemplateParts::Picture(go, "UI/loading_process", {0.9f, 0.9f}, 10);
+    Marvolt::UI::TemplateParts::Sliced(go, "UI/loading_process", {0.9f, 0.9f}, 10);
     auto* spinner = go->AddComponent<LoadingProcess>();
     go->SetActive(true);
     return spinner;

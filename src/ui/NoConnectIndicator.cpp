@@ -112,17 +112,17 @@ NoConnectIndicator* NoConnectIndicator::Build(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("NoConnectIndicator", parent, false);
     auto* indicator = root->AddComponent<NoConnectIndicator>();
     indicator->_mentor =
-        Picture(Child(root, "Mentor", {-3.1f, -0.6f, 0}), "UI/mentor_skin_3", {2.28f, 2.64f}, 10);
+        Sliced(Child(root, "Mentor", {-3.1f, -0.6f, 0}), "UI/mentor_skin_3", {2.28f, 2.64f}, 10);
     indicator->spriteNetworkIcon =
-        Picture(Child(root, "NetworkIcon", {0.9f, 0.9f, 0}), "UI/no_connect_icon", {1.7f, 1.7f}, 11);
-    indicator->spriteExclamation = Picture(Child(root, "Exclamation", {1.55f, 1.55f, -0.05f}),
-                                           "UI/no_connect_exclamation", {0.8f, 0.8f}, 12);
+        Sliced(Child(root, "NetworkIcon", {0.9f, 0.9f, 0}), "UI/no_connect_icon", {1.7f, 1.7f}, 11);
+    indicator->spriteExclamation = Sliced(Child(root, "Exclamation", {1.55f, 1.55f, -0.05f}),
+                                          "UI/no_connect_exclamation", {0.8f, 0.8f}, 12);
     indicator->_noInternet = Label(Child(root, "NoInternet", {0.9f, -0.35f, 0}), 0.42f, {255, 255, 255, 255},
                                    13, 0, "tournament_noConnect_noInternet");
     indicator->_description = Label(Child(root, "Description", {0.9f, -1.05f, 0}), 0.36f,
                                     {255, 243, 214, 255}, 13, 5.2f, "tournament_noConnect_description");
     auto* refresh = Child(root, "RefreshButton", {0.9f, -2.3f, -0.1f});
-    Picture(refresh, "UI/button_refresh", {1.3f, 1.3f}, 14);
+    Sliced(refresh, "UI/button_refresh", {1.3f, 1.3f}, 14);
     indicator->buttonRefresh = TouchArea(refresh, {1.3f, 1.3f});
     root->SetActive(true);
     indicator->Hide();

@@ -63,7 +63,7 @@ Notificator* Notificator::Build(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("Notificator", parent, false);
     root->AddComponent<engine::SkeletonAnimation>()->skeletonDataAsset = "Notificator";
     auto* banner = root->AddComponent<Notificator>();
-    Picture(Child(root, "Banner"), "UI/notificator_banner", {7, 1.6f}, 10);
+    Sliced(Child(root, "Banner"), "UI/notificator_banner", {7, 1.6f}, 10);
     Child(root, "Content", {0, 0, -0.1f});
     root->SetActive(true);
     return banner;

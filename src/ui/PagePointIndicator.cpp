@@ -77,12 +77,12 @@ PagePointIndicator* PagePointIndicator::Build(engine::Transform* parent, int cou
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing;
         auto* dot = Child(dots, ("Point" + std::to_string(i)).c_str(), {x, 0, 0});
-        Picture(dot, "UI/page_point", {0.5f, 0.5f}, 10);
+        Sliced(dot, "UI/page_point", {0.5f, 0.5f}, 10);
         TouchArea(dot, {spacing, spacing});
         dot->AddComponent<PointIndicator>()->pageIndicator = indicator;
     }
     auto* marker = Child(root, "Marker");
-    Picture(marker, "UI/page_point_marker", {0.6f, 0.6f}, 11);
+    Sliced(marker, "UI/page_point_marker", {0.6f, 0.6f}, 11);
     indicator->pointsContainer = dots->transform();
     indicator->pointMarker = marker->transform();
     root->SetActive(true);

@@ -8,11 +8,13 @@
 #include "ui/LayoutSignals.h"
 #include "ui/PopupContent.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/TemplateParts.h"
 
 BRICKMOOR_SCREEN(PreloaderPopup, PopupRegisterAttribute(PopupID::PreloaderPopup))
 
 namespace {
 using Marvolt::Brickmoor::Loading::Loading;
+using Marvolt::UI::TemplateParts::Picture;
 
 constexpr const char* kTemplate = "PreloaderPopup";
 // The popup frame stands low on the screen; the waiting panel is in the middle.
@@ -23,23 +25,16 @@ const bool templateRegistered = [] {
     return true;
 }();
 
-engine::SpriteRenderer* Picture(engine::GameObject* go, const char* sprite, int order) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingLayerName = "Popup";
-    renderer->sortingOrder = order;
-    return renderer;
-}
 } // namespace
 
 engine::GameObject* PreloaderPopup::BuildTemplate(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(kTemplate, parent, false);
     auto* content = engine::GameObject::Create("Content", root->transform());
     content->transform()->SetLocalPosition({0, kContentY, -0.2f});
-    Picture(engine::GameObject::Create("Panel", content->transform()), "UI/preloader_panel", 10);
+    Picture(engine::GameObject::Create("Panel", content->transform()), "UI/preloader_panel", 10, "Popup");
     auto* spinner = engine::GameObject::Create("Indicator", content->transform());
     spinner->transform()->SetLocalPosition({0, 0, -0.1f});
-    Picture(spinner, "UI/preloader_spinner", 11);
+    Picture(spinner, "UI/preloader_spinner", 11, "Popup");
     auto* popup = root->AddComponent<PreloaderPopup>();
     popup->Content = content->transform();
     root->SetActive(true);

@@ -8,12 +8,12 @@
 #include "engine/Rendering.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/SceneObjectExtention.h"
-#include "text/MVLTextLocalizer.h"
 #include "text/Text.h"
 #include "ui/Dialog.h"
 #include "ui/MentorFigure.h"
 #include "ui/PopupContent.h"
 #include "ui/PopupSettings.h"
+#include "ui/TemplateParts.h"
 #include "ui/TouchItem.h"
 #include "ui/WindowContent.h"
 #include "ui/WindowSettings.h"
@@ -21,6 +21,12 @@
 namespace Marvolt::UI {
 
 namespace {
+
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+using TemplateParts::Sliced;
+using TemplateParts::TouchArea;
 
 const engine::Vector3 FarAway{1000, 1000, 1000};
 
@@ -30,28 +36,6 @@ const bool templatesRegistered = [] {
     PoolObjects::RegisterTemplate("Dialog", &ScreenFrames::BuildDialog);
     return true;
 }();
-
-engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vector3 at = {}) {
-    auto* go = engine::GameObject::Create(name, parent->transform());
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
-
-engine::SpriteRenderer* Picture(engine::GameObject* go, const char* sprite, const char* layer, int order) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingLayerName = layer;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-engine::SpriteRenderer* Sliced(engine::GameObject* go, const char* sprite, const char* layer, int order,
-                               engine::Vector2 size) {
-    auto* renderer = Picture(go, sprite, layer, order);
-    renderer->drawMode = engine::SpriteDrawMode::Sliced;
-    renderer->size = size;
-    return renderer;
-}
 
 // A full-screen touch area behind a shown window or popup, parked out of reach.
 TouchItem* BlockingCollider(engine::GameObject* parent) {
@@ -63,36 +47,14 @@ TouchItem* BlockingCollider(engine::GameObject* parent) {
     return item;
 }
 
-Marvolt::Text* Label(engine::GameObject* go, float size, Color32 color, int order, float wrap = 0) {
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->sortingLayerName = "Popup";
-    renderer->sortingOrder = order;
-    auto* label = go->AddComponent<Marvolt::Text>();
-    label->size = size;
-    label->anchor = 4;
-    label->color = color;
-    if (wrap > 0) {
-        label->autoWrap = wrap;
-        label->breakText = false;
-    } else {
-        label->isWparText = false;
-    }
-    return label;
-}
-
 // An answer button: the sliced picture, its collider and its localized label.
 TouchItem* AnswerButton(engine::GameObject* parent, const char* name, const char* sprite, const char* key,
                         engine::Vector3 at) {
     auto* go = Child(parent, name, at);
-    Sliced(go, sprite, "Popup", 20, {4.1f, 1.45f});
-    go->AddComponent<engine::BoxCollider>()->size = {4.1f, 1.45f, 0.2f};
-    auto* item = go->AddComponent<TouchItem>();
-    auto* text = Child(go, "Label", {0, 0.1f, -0.05f});
-    auto* label = Label(text, 0.62f, {255, 255, 255, 255}, 21);
-    auto* localizer = text->AddComponent<Localization::MVLTextLocalizer>();
-    localizer->textMesh = label;
-    localizer->key = key;
-    item->text = label;
+    Sliced(go, sprite, {4.1f, 1.45f}, 20, "Popup");
+    TouchItem* item = TouchArea(go, {4.1f, 1.45f});
+    item->text =
+        Label(Child(go, "Label", {0, 0.1f, -0.05f}), 0.62f, {255, 255, 255, 255}, 21, 0, key, "Popup");
     return item;
 }
 
@@ -110,9 +72,9 @@ engine::GameObject* ScreenFrames::BuildWindowFrame(engine::Transform* parent) {
     auto* shown = Child(root, "Frame");
     auto* container = Child(shown, "WindowContainer");
     auto* background = Child(container, "Background", {0, 0, 0.2f});
-    auto* panel = Sliced(background, "UI/window_panel", "Window", 0, {10.3f, 16.6f});
+    auto* panel = Sliced(background, "UI/window_panel", {10.3f, 16.6f}, 0, "Window");
     auto* close = Child(container, "CloseButton", {CloseButtonX, CloseButtonY, 0.1f});
-    auto* closePicture = Picture(close, "UI/close_button", "Window", 30);
+    auto* closePicture = Picture(close, "UI/close_button", 30, "Window");
     auto* content = Child(container, "ContentParent", {0, 0, -0.5f});
 
     auto* settings = root->AddComponent<WindowSettings>();
@@ -135,14 +97,14 @@ engine::GameObject* ScreenFrames::BuildPopupFrame(engine::Transform* parent) {
     // The clips "mentor_appear" and "mentor_disappear" grow and shrink this part.
     auto* shown = Child(root, "Frame");
     auto* box = Child(shown, "MessageBox", {0, 0, 0.2f});
-    auto* boxSprite = Sliced(box, "UI/popup_box", "Popup", 5, {BoxWidth, 156.5f * BoxUnit});
+    auto* boxSprite = Sliced(box, "UI/popup_box", {BoxWidth, 156.5f * BoxUnit}, 5, "Popup");
     auto* mentorRoot = Child(shown, "MentorRoot", {0, MentorRootY, 0.3f});
     auto* mentor = Child(mentorRoot, "Mentor", {0, -1.95f, 0});
     auto* skeleton = mentor->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = "Mentor";
     skeleton->initialSkin = "skin_1";
     auto* figure = mentor->AddComponent<MentorFigure>();
-    figure->picture = Picture(Child(mentor, "Picture"), "UI/mentor_skin_1", "Popup", 2);
+    figure->picture = Picture(Child(mentor, "Picture"), "UI/mentor_skin_1", 2, "Popup");
     auto* container = Child(shown, "PopupContainer", {0, 0, -0.5f});
 
     auto* settings = root->AddComponent<PopupSettings>();
@@ -162,7 +124,7 @@ engine::GameObject* ScreenFrames::BuildPopupFrame(engine::Transform* parent) {
 engine::GameObject* ScreenFrames::BuildDialog(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("Dialog", parent, false);
     auto* text = Child(root, "Message", {0, 4.05f, -0.1f});
-    auto* message = Label(text, 0.58f, {74, 52, 40, 255}, 20, 9.0f);
+    auto* message = Label(text, 0.58f, {74, 52, 40, 255}, 20, 9.0f, {}, "Popup");
     TouchItem* yes =
         AnswerButton(root, "PositiveButton", "UI/button_green", "dialog_yes", {2.35f, 1.3f, -0.1f});
     TouchItem* no = AnswerButton(root, "NegativeButton", "UI/button_red", "dialog_no", {-2.35f, 1.3f, -0.1f});

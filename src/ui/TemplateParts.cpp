@@ -12,12 +12,18 @@ engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::
     return go;
 }
 
-engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& sprite, engine::Vector2 size,
-                                int order) {
+engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& sprite, int order,
+                                const char* layer) {
     auto* renderer = go->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = sprite;
-    renderer->sortingLayerName = Layer;
+    renderer->sortingLayerName = layer;
     renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::SpriteRenderer* Sliced(engine::GameObject* go, const std::string& sprite, engine::Vector2 size,
+                               int order, const char* layer) {
+    auto* renderer = Picture(go, sprite, order, layer);
     renderer->drawMode = engine::SpriteDrawMode::Sliced;
     renderer->size = size;
     return renderer;
@@ -29,9 +35,9 @@ TouchItem* TouchArea(engine::GameObject* go, engine::Vector2 size) {
 }
 
 Marvolt::Text* Label(engine::GameObject* go, float size, Color32 color, int order, float wrap,
-                     const std::string& key) {
+                     const std::string& key, const char* layer) {
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->sortingLayerName = Layer;
+    renderer->sortingLayerName = layer;
     renderer->sortingOrder = order;
     auto* label = go->AddComponent<Marvolt::Text>();
     label->size = size;

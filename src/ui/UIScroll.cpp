@@ -101,25 +101,24 @@ void UIScroll::OnClickRightButton() { GoToPage(GetNextPageIndexRight(indexCurren
 
 void UIScroll::OnClickLeftButton() { GoToPage(GetNextPageIndexLeft(indexCurrentItem)); }
 
-void UIScroll::ShowLeftButton() {
-    if (TouchItem* left = leftButton.get())
-        left->Show();
+namespace {
+void ShowArrow(TouchItem* arrow, bool shown) {
+    if (!arrow)
+        return;
+    if (shown)
+        arrow->Show();
+    else
+        arrow->Hide();
 }
+} // namespace
 
-void UIScroll::HideLeftButton() {
-    if (TouchItem* left = leftButton.get())
-        left->Hide();
-}
+void UIScroll::ShowLeftButton() { ShowArrow(leftButton.get(), true); }
 
-void UIScroll::ShowRightButton() {
-    if (TouchItem* right = rightButton.get())
-        right->Show();
-}
+void UIScroll::HideLeftButton() { ShowArrow(leftButton.get(), false); }
 
-void UIScroll::HideRightButton() {
-    if (TouchItem* right = rightButton.get())
-        right->Hide();
-}
+void UIScroll::ShowRightButton() { ShowArrow(rightButton.get(), true); }
+
+void UIScroll::HideRightButton() { ShowArrow(rightButton.get(), false); }
 
 void UIScroll::OnScrollEvent(int page) {
     OnScroll.SafeInvoke(page);
@@ -132,7 +131,7 @@ UIScroll* UIScroll::Build(engine::Transform* parent, float arrowX) {
     auto* scroll = Child(root, "Pages")->AddComponent<UIScroll>();
     for (int side : {-1, 1}) {
         auto* arrow = Child(root, side < 0 ? "LeftArrow" : "RightArrow", {side * arrowX, 0, -0.1f});
-        Picture(arrow, "UI/pager_arrow", {1.1f, 1.3f}, 20)->flipX = side < 0;
+        Sliced(arrow, "UI/pager_arrow", {1.1f, 1.3f}, 20)->flipX = side < 0;
         (side < 0 ? scroll->leftButton : scroll->rightButton) = TouchArea(arrow, {1.1f, 1.3f});
     }
     root->SetActive(true);

@@ -57,7 +57,7 @@ public:
 
 engine::GameObject* BuildRow(engine::Transform* parent) {
     auto* go = engine::GameObject::Create("ShotRow", parent, false);
-    Picture(go, "UI/list_row", {9, 0.9f}, 10);
+    Sliced(go, "UI/list_row", {9, 0.9f}, 10);
     Label(Child(go, "Name", {0, 0.02f, -0.05f}), 0.42f, {58, 42, 34, 255}, 11);
     go->AddComponent<ShotRow>()->height = 0.9f;
     go->SetActive(true);
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     pager->transform()->parent()->SetLocalPosition({0, -1.6f, 0});
     for (int i = 0; i < 5; ++i) {
         auto* page = Child(pager->gameObject(), "Page", {11.0f * i, 0, 0.1f});
-        Picture(page, i == 2 ? "UI/list_row_own" : "UI/list_row", {6, 1.8f}, 5);
+        Sliced(page, i == 2 ? "UI/list_row_own" : "UI/list_row", {6, 1.8f}, 5);
     }
     auto* indicators = engine::GameObject::Create("Indicators");
     indicators->transform()->SetLocalPosition({0, -3.1f, 0});
