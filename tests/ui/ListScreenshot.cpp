@@ -201,6 +201,7 @@ int main(int argc, char** argv) {
     // Row i's centre is at 9.4 - 0.45 - 1.0 * i at rest: row 0 at 8.95, row 6 at 2.95.
     check.Expect(Cream(before.At({-3, 8.95f})), "the first rank's row at the top of the band");
     check.Expect(Cream(before.At({-3, 3.95f})), "a row inside the band");
+    check.Expect(before.Count({0, 8.95f}, {4.2f, 0.3f}, Night) == 0, "a sliced row drawn without seams");
     check.Expect(Gold(before.At({-3, BandBottom + 0.9f / 2.75f})), "the player's row pinned at the bottom");
     check.Expect(before.Count({0, 1.35f}, {4, 0.04f}, Night) > 150,
                  "no row beyond the margin below the band");

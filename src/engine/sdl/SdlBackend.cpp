@@ -292,11 +292,19 @@ struct SdlBackend::Impl {
                 Vector2 p = corner(xs[column], ys[row]);
                 vertices.push_back({{p.x, p.y}, col, {u(us[column]), v(vs[row])}});
             }
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) {
-                int i = row * 4 + column;
-                indices.insert(indices.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
-            }
+        // Every part's upper triangle first, then every lower one: SDL's software renderer
+        // draws two triangles in a row that make an upright rectangle as a rectangle of whole
+        // pixels, rounding its place and its size apart, which leaves seams between the
+        // parts; drawn as triangles the parts meet exactly.
+        for (int half = 0; half < 2; ++half)
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column) {
+                    int i = row * 4 + column;
+                    if (half == 0)
+                        indices.insert(indices.end(), {i, i + 1, i + 5});
+                    else
+                        indices.insert(indices.end(), {i, i + 5, i + 4});
+                }
         SDL_RenderGeometry(renderer, img, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
     }
