@@ -5,6 +5,8 @@
 
 - flat costs: each pair of a small and a large count costs at most twice as much per item
   at the large count as at the small one;
+- same costs: a frame of a scrolling list costs at most twice as much with 10,000 rows as
+  with 100 (the list holds only the rows in view);
 - the steady frame of a screen of 2,000 sprites and 200 labels makes no heap allocation;
 - a step of a 200-character label's fade costs at most a tenth of the label's rebuild;
 - a window frame of 500 sprites costs at most 1.2 times what a minimal SDL program drawing
@@ -28,6 +30,10 @@ FLAT = [  # benchmark, counter, small count, large count
     ("BM_TweenControlByTarget", "per_call", 500, 5000),
     ("BM_DestroySiblings", "per_object", 100, 10000),
     ("BM_FindObjectsOfType", "per_object", 1000, 10000),
+]
+
+SAME = [  # benchmark, small count, large count: a run costs about the same at both
+    ("BM_ListScrollFrame", 100, 10000),
 ]
 
 
@@ -68,7 +74,7 @@ def main():
         missed += not ok
         print(("ok     " if ok else "MISSED ") + line)
 
-    names = "|".join(name for name, _, _, _ in FLAT)
+    names = "|".join([name for name, _, _, _ in FLAT] + [name for name, _, _ in SAME])
     medians = run(bench, "^(%s|BM_SteadyFrameAllocations|BM_RebuildTaggedLabel|BM_FadeTaggedLabelStep)" % names,
                   args.repetitions)
     for name, counter, small, large in FLAT:
@@ -76,6 +82,11 @@ def main():
         b = medians["%s/%d" % (name, large)][counter]
         verdict(b <= 2 * a, "%-24s %s at %d, %s at %d per item (x%.2f, at most x2)"
                 % (name, seconds(a), small, seconds(b), large, b / a))
+    for name, small, large in SAME:
+        a = medians["%s/%d" % (name, small)]["real_time"]
+        b = medians["%s/%d" % (name, large)]["real_time"]
+        verdict(b <= 2 * a, "%-24s %.2f us at %d, %.2f us at %d (x%.2f, at most x2)"
+                % (name, a, small, b, large, b / a))
     allocations = medians["BM_SteadyFrameAllocations"]["allocations_per_frame"]
     verdict(allocations == 0, "%-24s %g heap allocations a frame (none allowed)"
             % ("BM_SteadyFrameAllocations", allocations))
