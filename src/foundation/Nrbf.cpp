@@ -1,10 +1,26 @@
 #include "foundation/Nrbf.h"
 
+#include <algorithm>
+
 namespace Marvolt::Nrbf {
 
 namespace {
+std::vector<RecordClass>& ListedClasses() {
+    static std::vector<RecordClass> classes;
+    return classes;
+}
 std::string_view SimpleLibraryName(std::string_view library) { return library.substr(0, library.find(',')); }
 } // namespace
+
+std::vector<RecordClass> RecordClasses() {
+    std::vector<RecordClass> classes = ListedClasses();
+    std::stable_sort(classes.begin(), classes.end(), [](const RecordClass& a, const RecordClass& b) {
+        return a.name.fullName < b.name.fullName;
+    });
+    return classes;
+}
+
+void detail::AddRecordClass(const RecordClass& record) { ListedClasses().push_back(record); }
 
 Writer::Writer() { out.bytes().reserve(1024); }
 

@@ -20,8 +20,10 @@
 //         }
 //     };
 //
-// NRBF_RECORD_IN(name, library) names another library than the game's. An enum is declared
-// at namespace scope, after its class when it is nested:
+// NRBF_RECORD_IN(name, library) names another library than the game's. Every record class
+// lists itself: RecordClasses() walks all of them, so the checks that hold the whole list
+// (the golden files, the decoder's fuzz target) reach a new record without a line elsewhere.
+// An enum is declared at namespace scope, after its class when it is nested:
 //
 //     NRBF_ENUM(LeagueType, "Marvolt.Brickmoor.LeagueType")
 //     NRBF_ENUM(Index::Align, "Index+Align")
@@ -70,17 +72,44 @@ struct ClassName {
     std::string_view library = kGameLibrary;
 };
 
-#define NRBF_RECORD(FullName)                                                                                \
-    static constexpr ::Marvolt::Nrbf::ClassName NrbfClass() {                                                \
-        return {FullName, ::Marvolt::Nrbf::kGameLibrary};                                                    \
-    }
+// Besides naming the class, a record lists itself among RecordClasses() in every program
+// that includes its header.
+#define NRBF_RECORD(FullName) NRBF_RECORD_IN(FullName, ::Marvolt::Nrbf::kGameLibrary)
 #define NRBF_RECORD_IN(FullName, Library)                                                                    \
-    static constexpr ::Marvolt::Nrbf::ClassName NrbfClass() { return {FullName, Library}; }
+    static constexpr ::Marvolt::Nrbf::ClassName NrbfClass() { return {FullName, Library}; }                  \
+    static constexpr const char* NrbfDeclaredIn() { return __FILE__; }                                       \
+    void NrbfListed() const {                                                                                \
+        (void)::Marvolt::Nrbf::detail::Listed<std::remove_cvref_t<decltype(*this)>>::added;                  \
+    }
 // At namespace scope, in the enum's own namespace.
 #define NRBF_ENUM(Enum, FullName)                                                                            \
     [[maybe_unused]] constexpr ::Marvolt::Nrbf::ClassName NrbfEnumClass(Enum*) {                             \
         return {FullName, ::Marvolt::Nrbf::kGameLibrary};                                                    \
     }
+
+// A record class of the program, as NRBF_RECORD lists it.
+struct RecordClass {
+    ClassName name;
+    const std::type_info* type = nullptr;
+    // A record base whose saved objects are always of its subclasses.
+    bool abstract = false;
+    // The file that declares the class, as the compiler named it.
+    std::string_view declaredIn;
+};
+
+// Every record class compiled into the program, ordered by saved full name. A class is
+// there once any source file of the program includes its declaration.
+std::vector<RecordClass> RecordClasses();
+
+namespace detail {
+void AddRecordClass(const RecordClass& record);
+// Its initialisation lists T; NrbfListed() refers to it, so every file that declares T
+// lists it, whether or not anything in the file calls the codec.
+template <class T> struct Listed {
+    static inline const bool added =
+        (AddRecordClass({T::NrbfClass(), &typeid(T), std::is_abstract_v<T>, T::NrbfDeclaredIn()}), true);
+};
+} // namespace detail
 
 // A point in time as the runtime saves it: 100 ns ticks since 0001-01-01 and a kind.
 struct DateTime {
@@ -1148,9 +1177,9 @@ template <Record T> std::vector<uint8_t> Encode(const T& record) {
     return std::move(w.out.bytes());
 }
 
-// Reads one record of class T (or a declared subclass) from an image. Throws FormatError.
-template <Record T> std::shared_ptr<T> Decode(std::span<const uint8_t> bytes) {
-    Document doc = Parse(bytes);
+// Reads one record of class T (or a declared subclass) from a parsed image. Throws
+// FormatError.
+template <Record T> std::shared_ptr<T> Decode(const Document& doc) {
     Binder b(doc);
     Value root;
     root.kind = Value::Kind::Reference;
@@ -1158,6 +1187,11 @@ template <Record T> std::shared_ptr<T> Decode(std::span<const uint8_t> bytes) {
     std::shared_ptr<T> out;
     Codec<std::shared_ptr<T>>::Read(b, root, out);
     return out;
+}
+
+// Reads one record of class T (or a declared subclass) from an image. Throws FormatError.
+template <Record T> std::shared_ptr<T> Decode(std::span<const uint8_t> bytes) {
+    return Decode<T>(Parse(bytes));
 }
 
 } // namespace Marvolt::Nrbf

@@ -10,10 +10,12 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroCardsHolder.h"
 #include "heroes/HeroInfo.h"
+#include "heroes/HeroLevel.h"
 #include "heroes/HeroesData.h"
 #include "heroes/ModifyScore.h"
 #include "heroes/RepaintAll.h"
 #include "heroes/RepaintAround.h"
+#include "heroes/SkillTypes.h"
 #include "heroes/TurnIntoBuild.h"
 
 #include <memory>
@@ -112,6 +114,26 @@ inline std::shared_ptr<RepaintAround> MakeSampleRepaintAround() {
     return std::make_shared<RepaintAround>(18);
 }
 inline std::shared_ptr<RepaintAll> MakeSampleRepaintAll() { return std::make_shared<RepaintAll>(9); }
+
+inline std::shared_ptr<SkillTypes> MakeSampleSkillTypes() {
+    auto skill = std::make_shared<SkillTypes>();
+    skill->skillType = HeroSkill::NearTileConvert;
+    skill->values = {3, 40};
+    return skill;
+}
+
+// A crystal price and two skills, the first one listed twice.
+inline std::shared_ptr<HeroLevel> MakeSampleHeroLevel() {
+    auto level = std::make_shared<HeroLevel>();
+    level->cost = 120;
+    level->costType = CostType::Cristals;
+    auto near = MakeSampleSkillTypes();
+    auto undo = std::make_shared<SkillTypes>();
+    undo->skillType = HeroSkill::AddConsumableUndo;
+    undo->values = {2};
+    level->skills = {near, undo, near};
+    return level;
+}
 
 // Two equipped heroes sharing one rarity table, one of them waiting for its unlock window
 // below another id.

@@ -1,10 +1,11 @@
 #pragma once
 // Sample records of the league's saved classes, for their golden files and round trips: a
 // not-logged-in opponent in the middle of a game, with a prestige line-up and the member
-// badge.
+// badge, and a saved league whose table holds the player's own row and that opponent.
 
 #include "tournament/Heroes.h"
 #include "tournament/LeaderboardData.h"
+#include "tournament/RestLeaderBoardCache.h"
 
 #include <memory>
 
@@ -33,6 +34,30 @@ inline std::shared_ptr<LeaderboardData> MakeSampleLeaderboardData() {
     row->SetScore(15000);
     row->SetNowScore(4200);
     return row;
+}
+
+// The player in second place behind the opponent; the player's row is the very row of the
+// table, as the league keeps it.
+inline std::shared_ptr<RestLeaderBoardCache> MakeSampleRestLeaderBoardCache() {
+    auto cache = std::make_shared<RestLeaderBoardCache>();
+    auto player = std::make_shared<LeaderboardData>();
+    player->LeagueType = LeagueType::Medieval;
+    player->Rank = 2;
+    player->UserId = "0";
+    player->DisplayedName = "Me";
+    player->IsBot = false;
+    player->Heroes = std::make_shared<Heroes>();
+    player->Heroes->SetHeroes({HeroId::Hero01});
+    player->SetMaxScore(9000);
+    player->SetScore(9000);
+    auto opponent = MakeSampleLeaderboardData();
+    opponent->Rank = 1;
+    cache->PlayerToday = player;
+    cache->Today = {opponent, player};
+    cache->PrevLeagueType = LeagueType::Quella;
+    cache->NotActiveBots = 3;
+    cache->SuperBots = 1;
+    return cache;
 }
 
 } // namespace tournament_testing
