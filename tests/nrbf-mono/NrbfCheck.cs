@@ -1,8 +1,9 @@
 // Cross-check of the game's save-file codec against the runtime's own binary formatter.
-// Its classes mirror the game's record classes (same full names, fields and types); a
-// record class added to the game is cross-checked once its class is added here.
+// Its classes mirror the game's record classes (same full names, fields and types); every
+// record class of the game has its class here, and a golden file of a class missing here
+// fails the check.
 // "write <dir>" writes one reference file per sample record; "read <dir>" reads every
-// sample file in the folder, prints a dump of it and writes it again as <name>.mono.
+// sample file in the folder and writes a dump of it beside it as <name>.dump.txt.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -117,6 +118,55 @@ namespace Marvolt.Brickmoor.Checks {
     }
 }
 
+// The board's saved records. A position is a dictionary key compared by value.
+[Serializable]
+public class Index {
+    public int x;
+    public int y;
+    public override bool Equals(object other) {
+        var index = other as Index;
+        return index != null && index.x == x && index.y == y;
+    }
+    public override int GetHashCode() { return x ^ y; }
+}
+
+[Serializable]
+public class ContentData : Marvolt.Data.Data {
+    public uint Score;
+    public string SpriteName;
+    public double PopulationScore;
+    public int _type;
+    public int _level;
+}
+
+[Serializable]
+public class CellData : Marvolt.Data.Data {
+    public Index index;
+    public ContentData contentData;
+}
+
+[Serializable]
+public class BoardData : Marvolt.Data.Data {
+    public Dictionary<Index, ContentData> data;
+    [NonSerialized] public List<CellData> _dataList;
+}
+
+[Serializable]
+public class MatchingData : Marvolt.Data.Data {
+    public CellData cellDataInstigator;
+    public Dictionary<Index, ContentData> matchedCells;
+}
+
+[Serializable]
+public class SessionData : Marvolt.Data.Data {
+    public int steps;
+    public int countVideoForUseUndo;
+    public int countVideoForUseShuffle;
+    public int countVideoForUseDestroy;
+    public int countVideoForUseChange;
+    public int sessionsPlayedCount;
+}
+
 // The store's saved records.
 public enum ChestType { Envelope = 1, Box = 2, Gold = 3, Gift = 4, Legendary = 5, Subscription = 6, Tutorial = 7 }
 
@@ -209,6 +259,21 @@ public class HeroCardsHolder : Marvolt.Data.Data {
     public int _targetCardsCount;
     public int _availableCardsCount;
     public HeroId _heroId;
+}
+
+public enum CostType { Coins = 0, Cristals = 1 }
+
+[Serializable]
+public class SkillTypes : Marvolt.Data.Data {
+    public HeroSkill skillType;
+    public int[] values;
+}
+
+[Serializable]
+public class HeroLevel : Marvolt.Data.Data {
+    public int cost;
+    public CostType costType;
+    public List<SkillTypes> skills;
 }
 
 [Serializable]
@@ -305,6 +370,15 @@ public class LeaderboardData {
     public DateTime _startTimerTime;
     public int _maxScore;
     [NonSerialized] public object _timer;
+}
+
+[Serializable]
+public class RestLeaderBoardCache {
+    public LeaderboardData PlayerToday;
+    public List<LeaderboardData> Today;
+    public LeagueType PrevLeagueType;
+    public int NotActiveBots;
+    public int SuperBots;
 }
 
 namespace NrbfCheck {
@@ -435,8 +509,8 @@ namespace NrbfCheck {
                     object o = Read(file);
                     File.WriteAllText(file + ".dump.txt", Dump(o, new Dictionary<object, int>(), 0) + "\n");
                 } catch (SerializationException e) when (e.Message.StartsWith("Unable to load type")) {
-                    // A record this program has no class for yet: add it above to check it.
-                    Console.WriteLine("not cross-checked, no C# class: " + Path.GetFileName(file));
+                    Console.Error.WriteLine(Path.GetFileName(file) + ": no C# class of its record, add it above: " + e.Message);
+                    failures++;
                 } catch (Exception e) {
                     Console.Error.WriteLine(file + ": " + e.GetType().FullName + ": " + e.Message);
                     failures++;
