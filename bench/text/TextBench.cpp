@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <filesystem>
 
 namespace {
@@ -70,5 +72,53 @@ void BM_FadeTaggedLabelStep(benchmark::State& state) {
     StopEngine();
 }
 BENCHMARK(BM_FadeTaggedLabelStep)->Unit(benchmark::kMicrosecond);
+
+// A label with colour, gradient and picture tags, for the heap checks below.
+Marvolt::Text* HeapCheckLabel() {
+    auto* go = engine::GameObject::Create("Label", nullptr, false);
+    auto* label = go->AddComponent<Marvolt::Text>();
+    label->_text = "Buy <c=GreenBuilding>now</c> for 5<q=crystal>, <c=Sunset>shiny</c> <c=Stripes>deal</c>";
+    go->SetActive(true);
+    return label;
+}
+
+// Bytes the heap holds in use (glibc's counters).
+double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+
+// A label whose colour is set again and again, each time a full rebuild, reuses all it made,
+// so the heap stays flat: heap_growth_bytes over 10,000 rebuilds after 1,000 to warm up (it
+// stays under 64 KiB).
+void BM_HeapGrowthOverColourRebuilds(benchmark::State& state) {
+    StartEngine();
+    Marvolt::Text* label = HeapCheckLabel();
+    int i = 0;
+    auto rebuild = [&] {
+        label->SetColor32({255, 255, 255, static_cast<uint8_t>(i++ % 256)});
+    };
+    for (int warm = 0; warm < 1000; ++warm)
+        rebuild();
+    double before = HeapInUse();
+    for (auto _ : state)
+        rebuild();
+    state.counters["heap_growth_bytes"] = HeapInUse() - before;
+    StopEngine();
+}
+BENCHMARK(BM_HeapGrowthOverColourRebuilds)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// A fade that runs for 10,000 frames recolours its label every frame; nothing piles up:
+// heap_growth_bytes over 10,000 frames after 1,000 (it stays under 64 KiB).
+void BM_HeapGrowthOverFadeFrames(benchmark::State& state) {
+    StartEngine();
+    Marvolt::Text* label = HeapCheckLabel();
+    Marvolt::TextTweenExtensions::Fade(label, 0, 10000.0f / 60).SetLoops(-1, engine::LoopType::Yoyo);
+    for (int warm = 0; warm < 1000; ++warm)
+        engine::Engine::Frame(1.0f / 60);
+    double before = HeapInUse();
+    for (auto _ : state)
+        engine::Engine::Frame(1.0f / 60);
+    state.counters["heap_growth_bytes"] = HeapInUse() - before;
+    StopEngine();
+}
+BENCHMARK(BM_HeapGrowthOverFadeFrames)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

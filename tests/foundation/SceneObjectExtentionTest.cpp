@@ -137,11 +137,38 @@ TEST_F(SceneObjectExtentionTest, SetLayerReachesEveryDescendant) {
 }
 
 TEST_F(SceneObjectExtentionTest, MissingTransformsAreSkipped) {
-    TransformExtention::SetPositionX(nullptr, 1);
-    TransformExtention::SetParent(nullptr, nullptr, {1, 1, 1}, {1, 1, 1});
-    SceneObjectExtention::SetWorldPosition(nullptr, 1, 2);
-    SceneObjectExtention::SetParent(nullptr, nullptr);
-    SUCCEED();
+    // A parent that would take the missing object: it keeps no child and stays where it is.
+    auto* parent = engine::GameObject::Create("Parent");
+    parent->transform()->SetPosition({3, 4, 5});
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    } cases[] = {
+        {"TransformExtention::SetPositionX",
+         [] {
+             TransformExtention::SetPositionX(nullptr, 1);
+         }},
+        {"TransformExtention::SetParent",
+         [&] {
+             TransformExtention::SetParent(nullptr, parent->transform(), {1, 1, 1}, {2, 2, 2});
+         }},
+        {"SceneObjectExtention::SetWorldPosition",
+         [] {
+             SceneObjectExtention::SetWorldPosition(nullptr, 1, 2);
+         }},
+        {"SceneObjectExtention::SetParent",
+         [&] {
+             SceneObjectExtention::SetParent(nullptr, parent->transform(), {1, 1, 1});
+         }},
+    };
+    for (const auto& c : cases) {
+        c.call();
+        EXPECT_EQ(parent->transform()->childCount(), 0) << c.name;
+        ExpectNear(parent->transform()->position(), {3, 4, 5}, c.name);
+        ExpectNear(parent->transform()->localScale(), {1, 1, 1}, c.name);
+    }
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty()) << "a missing transform is skipped quietly";
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Error).empty()) << "a missing transform is skipped quietly";
 }
 
 } // namespace

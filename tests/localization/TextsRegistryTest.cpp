@@ -25,7 +25,7 @@ protected:
         assets.clear(); // the game's assets
         LocalizationFixture::SetUp();
         if (!engine::Resources::Exists(Settings::AssetFilePath))
-            GTEST_SKIP() << "the game's localization table is not there yet";
+            FAIL() << "the game's localization table " << Settings::AssetFilePath << " is missing";
         document = Texts::document();
         ASSERT_NE(document, nullptr);
         for (const auto& accessor : Texts::Accessors())

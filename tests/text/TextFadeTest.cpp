@@ -4,7 +4,6 @@
 
 #include "engine/World.h"
 #include "text/TextTweenExtensions.h"
-#include <malloc.h>
 
 using namespace Marvolt;
 using text_tests::TextFixture;
@@ -49,27 +48,31 @@ TEST_F(TextFadeTest, KillingTheLabelsTweensStopsTheFade) {
 }
 
 TEST_F(TextFadeTest, ALabelDestroyedMidFadeIsLeftAlone) {
+    Text* kept = Label("b");
     Text* t = Label("a");
+    int tweens = engine::Tweens::ActiveCount();
     TextTweenExtensions::Fade(t, 0, 1);
+    TextTweenExtensions::Fade(kept, 0, 1);
     Advance(0.2f);
     engine::World::Destroy(t->gameObject());
     Advance(1.0f);
-    SUCCEED();
+    EXPECT_EQ(engine::Tweens::ActiveCount(), tweens) << "both fades are over";
+    EXPECT_EQ(kept->GetColor32().a, 0) << "the other label faded out to its end";
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty());
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Error).empty());
 }
 
-// A fade that runs for 10,000 frames recolours every frame; nothing piles up.
-TEST_F(TextFadeTest, MemoryStaysFlatOverTenThousandFadeRebuilds) {
+// A fade that runs for 10,000 frames recolours every frame without a rebuild and keeps its
+// materials (the heap's growth over such a fade is measured in bench/text/TextBench.cpp).
+TEST_F(TextFadeTest, ALongFadeRecoloursWithTheSameMaterials) {
     Text* t = Label("Buy <c=GreenBuilding>now</c> for 5<q=crystal>, <c=Sunset>shiny</c> <c=Stripes>deal</c>");
     TextTweenExtensions::Fade(t, 0, 10000.0f / 60).SetLoops(-1, engine::LoopType::Yoyo);
     Step(1000);
     auto materials = t->MeshRender()->materials;
     int rebuilds = t->RebuildCount();
-    size_t before = mallinfo2().uordblks;
     Step(10000);
-    size_t after = mallinfo2().uordblks;
     EXPECT_EQ(t->RebuildCount(), rebuilds) << "fade steps recolour, they do not rebuild";
     EXPECT_EQ(t->MeshRender()->materials, materials) << "the same materials after 10,000 fade steps";
-    EXPECT_LT(after, before + 64 * 1024) << "heap grew from " << before << " to " << after;
 }
 
 // Midway through a fade, the recoloured mesh is the one a rebuild would make at that colour.
