@@ -167,6 +167,36 @@ public class SessionData : Marvolt.Data.Data {
     public int sessionsPlayedCount;
 }
 
+[Serializable]
+public class RepaintData : Marvolt.Data.Data {
+    public Index Index;
+    public string SpriteName;
+}
+
+public enum ProgressOperationType { Null = 0, Destroy = 1, Matching = 2, Shuffle = 3, Repaint = 4, Building24LevelDestroy = 5 }
+
+// A saved step of the board and the step counters beside it.
+[Serializable]
+public class ProgressData : Marvolt.Data.Data {
+    public BoardData BoardData;
+    public ProgressOperationType Operation;
+    public Dictionary<Index, ContentData> Pool;
+    public Dictionary<Index, Index> ShuffleIndexes;
+    public CellData Destroyed;
+    public MatchingData MatchedData;
+    public RepaintData RepaintData;
+    public ulong Building24LevelScore;
+    public int DestroysCount;
+    public int StepSession;
+}
+
+[Serializable]
+public class ProgressInfo : Marvolt.Data.Data {
+    public int stepSession;
+    [NonSerialized] public int stepLaunch;
+    public int _repaintSteps;
+}
+
 // The store's saved records.
 public enum ChestType { Envelope = 1, Box = 2, Gold = 3, Gift = 4, Legendary = 5, Subscription = 6, Tutorial = 7 }
 
