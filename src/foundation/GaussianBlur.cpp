@@ -1,11 +1,6 @@
 #include "foundation/GaussianBlur.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Layers.h"
-#include "engine/Sprites.h"
 #include "engine/Tweens.h"
-#include "engine/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +9,6 @@ namespace Marvolt::ImageEffect {
 
 namespace {
 constexpr float kFadeSeconds = 0.2f;
-constexpr const char* kOverlaySprite = "gaussian_blur_veil";
-// How opaque the veil is at full blur (downScale 10 and more).
-constexpr float kOverlayAlpha = 0.55f;
 
 bool ApproximatelyZero(float v) { return std::fabs(v) < 1e-5f; }
 
@@ -55,6 +47,23 @@ BlurPlan GaussianBlur::PlanFor(int sourceWidth, int sourceHeight) const {
     if (!isActiveAndEnabled())
         return {};
     return Plan(sourceWidth, sourceHeight, downScale, iteration);
+}
+
+engine::BlurPass GaussianBlur::PassFor(int sourceWidth, int sourceHeight) const {
+    BlurPlan plan = PlanFor(sourceWidth, sourceHeight);
+    engine::BlurPass pass;
+    if (!plan.process)
+        return pass;
+    const engine::Color tint = material ? material->color : engine::Color::White();
+    const bool white = tint.r >= 1 && tint.g >= 1 && tint.b >= 1;
+    if (plan.width >= sourceWidth && plan.height >= sourceHeight && iteration <= 0 && white)
+        return pass;
+    pass.active = true;
+    pass.width = plan.width;
+    pass.height = plan.height;
+    pass.rounds = std::max(0, iteration);
+    pass.tint = tint;
+    return pass;
 }
 
 void GaussianBlur::SetColor(engine::Color c) { Material()->color = c; }
@@ -142,51 +151,6 @@ void GaussianBlur::FadeOutNow() {
 bool GaussianBlur::IsFadingOut() const {
     return static_cast<bool>(colorSequence) || static_cast<bool>(donwScaleSequence) ||
            static_cast<bool>(iterationSequance);
-}
-
-void GaussianBlur::LateUpdate() { UpdateOverlay(); }
-
-void GaussianBlur::OnDisable() {
-    if (overlay_)
-        overlay_->SetEnabled(false);
-}
-
-void GaussianBlur::OnDestroy() {
-    if (overlay_)
-        engine::Destroy(overlay_->gameObject());
-}
-
-void GaussianBlur::UpdateOverlay() {
-    auto* camera = gameObject()->GetComponent<engine::Camera>();
-    const float strength =
-        ApproximatelyZero(downScale) || !camera ? 0.0f : std::clamp((downScale - 1) / 9, 0.0f, 1.0f);
-    if (strength <= 0 && !overlay_)
-        return;
-    if (!overlay_) {
-        if (!engine::Sprites::IsDefined(kOverlaySprite))
-            engine::Sprites::Define(
-                {kOverlaySprite, 1, 1, engine::SpriteShape::Solid, engine::Color::White(), "", 0});
-        auto* go = engine::GameObject::Create("BlurVeil", transform());
-        auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = kOverlaySprite;
-        sprite->sortingLayerName = engine::SortingLayers::All().back();
-        sprite->sortingOrder = 32767;
-        overlay_ = sprite;
-    }
-    engine::SpriteRenderer* sprite = overlay_.get();
-    sprite->SetEnabled(strength > 0);
-    if (strength <= 0)
-        return;
-    // Drawn only by this camera's layers: the first layer the camera shows.
-    int layer = 0;
-    while (layer < 31 && !(camera->cullingMask & (1u << layer)))
-        ++layer;
-    sprite->gameObject()->SetLayer(layer);
-    const float height = camera->orthographicSize * 2;
-    sprite->transform()->SetLocalPosition({0, 0, 1});
-    sprite->transform()->SetLocalScale({height * camera->aspect(), height, 1});
-    const engine::Color tint = Material()->color;
-    sprite->color = {tint.r, tint.g, tint.b, kOverlayAlpha * strength};
 }
 
 } // namespace Marvolt::ImageEffect

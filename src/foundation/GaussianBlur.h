@@ -6,6 +6,7 @@
 // game drives it yet (the screens' blur layers are to, behind windows and popups).
 
 #include "engine/Component.h"
+#include "engine/ImageEffect.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
@@ -26,7 +27,7 @@ struct BlurPlan {
     std::vector<int> passes;
 };
 
-class GaussianBlur : public engine::Component {
+class GaussianBlur : public engine::ImageEffect {
 public:
     using Action = std::function<void()>;
 
@@ -43,6 +44,10 @@ public:
     static BlurPlan Plan(int sourceWidth, int sourceHeight, float downScale, int iteration);
     // This camera's plan for a picture of that size (nothing while disabled).
     BlurPlan PlanFor(int sourceWidth, int sourceHeight) const;
+    // What the window build does after the camera has drawn: the plan's shrunk size, its
+    // rounds and the tint; nothing when the picture would come back unchanged (no shrink,
+    // no round, a white tint).
+    engine::BlurPass PassFor(int sourceWidth, int sourceHeight) const override;
 
     // Full blur at once.
     void FadeIn();
@@ -59,12 +64,6 @@ public:
     void FadeOutNow();
 
     bool IsFadingOut() const;
-    // The veil a window build draws over the camera's picture (null until first needed).
-    engine::SpriteRenderer* overlay() const { return overlay_.get(); }
-
-    void LateUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     engine::Tween colorSequence;
     engine::Tween donwScaleSequence;
@@ -72,10 +71,8 @@ public:
 
 private:
     void SetColor(engine::Color c);
-    void UpdateOverlay();
 
     std::shared_ptr<engine::Material> material;
-    engine::Ref<engine::SpriteRenderer> overlay_;
 };
 
 } // namespace Marvolt::ImageEffect

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ImageEffect.h"
 #include "engine/Layers.h"
 #include "engine/World.h"
 #include "support/EngineFixture.h"
@@ -213,36 +214,30 @@ TEST_F(GaussianBlurTest, ASecondFadeOutKeepsItsTweensHeldWhenTheFirstEnds) {
     ExpectBlur(*blur, 10, 1, "the fade-in wins");
 }
 
-TEST_F(GaussianBlurTest, AWindowBuildVeilsTheCameraAsStronglyAsItBlurs) {
+TEST_F(GaussianBlurTest, AWindowBuildBlursWhatTheCameraDrewAsStronglyAsTheBlurIsSet) {
     GaussianBlur* blur = MakeBlur();
-    camera->cullingMask = engine::LayerMask::GetMask({"Game"});
     blur->Material()->color = {0.2f, 0.3f, 0.4f, 1};
     blur->FadeInElastic(1);
     blur->Material()->color = {0.2f, 0.3f, 0.4f, 1};
-    Step();
-    engine::SpriteRenderer* veil = blur->overlay();
-    ASSERT_NE(veil, nullptr);
-    EXPECT_TRUE(veil->enabled());
-    EXPECT_EQ(veil->gameObject()->layer(), engine::LayerMask::NameToLayer("Game")) << "drawn by this camera";
-    EXPECT_NEAR(veil->color.r, 0.2f, 1e-4f) << "in the tint";
-    const float fullAlpha = veil->color.a;
-    EXPECT_GT(fullAlpha, 0.0f);
-    EXPECT_NEAR(veil->transform()->localScale().y, camera->orthographicSize * 2, 1e-4f) << "covers the view";
+    EXPECT_EQ(engine::ImageEffect::Of(*camera), blur) << "the camera's effect";
+    engine::BlurPass full = blur->PassFor(1080, 1920);
+    EXPECT_TRUE(full.active);
+    EXPECT_EQ(full.width, 108);
+    EXPECT_EQ(full.height, 192);
+    EXPECT_EQ(full.rounds, 1);
+    EXPECT_NEAR(full.tint.g, 0.3f, 1e-4f) << "in the tint";
 
     blur->FadeInElastic(0.5f);
-    Step();
-    EXPECT_GT(veil->color.a, 0.0f) << "half blur";
-    EXPECT_LT(veil->color.a, fullAlpha) << "half blur";
+    engine::BlurPass half = blur->PassFor(1080, 1920);
+    EXPECT_EQ(half.width, 216) << "shrunk half as much";
 
     blur->FadeOutNow();
-    Step();
-    EXPECT_FALSE(veil->enabled()) << "no blur, no veil";
+    EXPECT_FALSE(blur->PassFor(1080, 1920).active) << "no shrink, no round, white: the picture as it is";
     blur->FadeIn();
-    Step();
-    EXPECT_TRUE(veil->enabled());
+    EXPECT_TRUE(blur->PassFor(1080, 1920).active);
     blur->SetEnabled(false);
-    Step();
-    EXPECT_FALSE(veil->enabled()) << "a disabled blur draws nothing";
+    EXPECT_FALSE(blur->PassFor(1080, 1920).active) << "a disabled blur leaves the picture alone";
+    EXPECT_EQ(engine::ImageEffect::Of(*camera), nullptr);
 }
 
 TEST_F(GaussianBlurTest, DestroyedMidFadeStopsQuietly) {

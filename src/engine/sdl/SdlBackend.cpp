@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Sprites.h"
+#include "engine/sdl/SdlBlur.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -75,6 +76,7 @@ struct SdlBackend::Impl {
     std::unordered_map<const Texture*, CachedTexture> textures;
     std::unordered_map<std::string, SDL_Texture*> pictures; // by file; nullptr: unreadable
     std::unordered_map<std::string, SDL_Texture*> labels;   // by text
+    SdlBlur blur; // what a camera's image effect does to the picture drawn so far
 
     // What drawing a sprite needs beyond its registry entry, found once per entry.
     struct SpriteLook {
@@ -423,6 +425,13 @@ struct SdlBackend::Impl {
         SDL_RenderFillRect(renderer, &full);
     }
 
+    // A camera with an active image effect has drawn: blur what is drawn so far.
+    void AfterCamera(const Camera* camera) {
+        if (camera)
+            if (const ImageEffect* effect = ImageEffect::Of(*camera))
+                blur.Apply(renderer, *effect, logicalW, logicalH);
+    }
+
     void Draw(const DrawItem& item) {
         if (auto* sr = dynamic_cast<const SpriteRenderer*>(item.renderer))
             DrawSprite(item, *sr);
@@ -586,8 +595,15 @@ void SdlBackend::PollEvents() {
 void SdlBackend::Render() {
     auto& d = *impl_;
     d.Clear();
-    for (const DrawItem& item : BuildDrawList())
+    const Camera* drawing = nullptr;
+    for (const DrawItem& item : BuildDrawList()) {
+        if (item.camera != drawing) {
+            d.AfterCamera(drawing);
+            drawing = item.camera;
+        }
         d.Draw(item);
+    }
+    d.AfterCamera(drawing);
     SDL_RenderPresent(d.renderer);
 }
 
@@ -626,6 +642,7 @@ void SdlBackend::Shutdown() {
         if (t)
             SDL_DestroyTexture(t);
     d.labels.clear();
+    d.blur.Release();
     if (d.font) {
         TTF_CloseFont(d.font);
         d.font = nullptr;
