@@ -229,6 +229,8 @@ int main(int argc, char** argv) {
 
     const double paper = Share(popup, Region(popup, 0.2, 0.8, 0.66, 0.74), Near(255, 243, 214, 30));
     check.Expect(paper > 0.6, "the message box's paper stands low on the screen: " + Percent(paper));
+    const double seamless = Share(popup, Region(popup, 0.06, 0.94, 0.76, 0.80), Near(255, 243, 214, 30));
+    check.Expect(seamless > 0.999, "the sliced box shows no seam between its parts: " + Percent(seamless));
     const double green = Share(popup, Region(popup, 0.55, 0.85, 0.82, 0.88),
                                [](const uint8_t* p) { return p[1] > 150 && p[0] < 140 && p[2] < 140; });
     const double red = Share(popup, Region(popup, 0.15, 0.45, 0.82, 0.88),
