@@ -395,6 +395,22 @@ template <class Match, class Act> int ForEachTopLevel(Match match, Act act) {
     return ActOn(from, act);
 }
 
+// Drops the target's killed tweens (and those a sequence took) from its index at once.
+void ForgetEnded(const Object* target) {
+    auto& index = S().byTarget;
+    auto it = index.find(target);
+    if (it == index.end())
+        return;
+    std::erase_if(it->second, [](const CorePtr& c) {
+        if (TopLevel(*c))
+            return false;
+        c->indexedKey = nullptr;
+        return true;
+    });
+    if (it->second.empty())
+        index.erase(it);
+}
+
 // The same for the tweens of one target, through the index.
 template <class Match, class Act> int ForEachOfTarget(const Object* target, Match match, Act act) {
     auto& s = S();
@@ -405,7 +421,9 @@ template <class Match, class Act> int ForEachOfTarget(const Object* target, Matc
     for (auto& c : it->second)
         if (TopLevel(*c) && c->targetKey == target && match(*c))
             s.acting.push_back(c);
-    return ActOn(from, act);
+    int n = ActOn(from, act);
+    ForgetEnded(target);
+    return n;
 }
 } // namespace
 

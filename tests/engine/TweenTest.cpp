@@ -366,6 +366,38 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
     EXPECT_EQ(a->transform()->localScale(), (Vector3{3, 3, 3}));
 }
 
+// Tweens are found by their target; the target can be set, changed and cleared later.
+TEST_F(TweenTest, ControlByTargetFollowsTheTargetsTweensAsTheyChange) {
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    Tween moved = FloatTween(1, 1).SetTarget(a);
+    Tween sequenced = FloatTween(1, 1).SetTarget(a);
+    Sequence s = Tweens::NewSequence().Append(sequenced);
+    EXPECT_EQ(Tweens::Pause(a), 1) << "a tween played by a sequence is the sequence's";
+    EXPECT_EQ(Tweens::Play(a), 1);
+    moved.SetTarget(b);
+    EXPECT_FALSE(Tweens::IsTweening(a)) << "retargeted away";
+    EXPECT_TRUE(Tweens::IsTweening(b));
+    moved.SetTarget(nullptr);
+    EXPECT_EQ(Tweens::Kill(b), 0) << "no target any more";
+    EXPECT_TRUE(moved.IsActive());
+    moved.SetTarget(a);
+    moved.Kill();
+    EXPECT_EQ(Tweens::Complete(a), 0) << "killed through its handle";
+    // A tween made for the target while its tweens are being completed is not one of them.
+    Tween made;
+    FloatTween(1, 1).SetTarget(a).OnComplete([&] { made = FloatTween(2, 1).SetTarget(a); });
+    EXPECT_EQ(Tweens::Kill(a, true), 1);
+    EXPECT_TRUE(made.IsActive());
+    EXPECT_TRUE(Tweens::IsTweening(a));
+    Step();
+    EXPECT_EQ(Tweens::Kill(a), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 1) << "the sequence is left";
+    s.Kill();
+    Step();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, PauseAndPlay) {
     int pauses = 0, plays = 0;
     Tween t = FloatTween(1, 1).SetEase(Ease::Linear).OnPause([&] { ++pauses; }).OnPlay([&] { ++plays; });
