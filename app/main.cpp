@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Resettable.h"
 #include "engine/SceneManager.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
         }
     }
     engine::Engine::Stop();
+    // The game's singletons go newest first, while those they still call are alive.
+    engine::Resettable::ResetAll();
     std::printf("Ran %ld frames.\n", ran);
     return rc;
 }

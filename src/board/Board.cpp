@@ -1,37 +1,60 @@
 #include "board/Board.h"
 
 #include "board/BoardTemplates.h"
+#include "board/BuildDestroyEventArgs.h"
 #include "board/Cell.h"
 #include "board/CellAdapter.h"
 #include "board/Content.h"
 #include "board/ContentData.h"
+#include "board/LevelInfo.h"
 #include "board/MatchingData.h"
 #include "board/PoolContent.h"
 #include "board/Progress.h"
 #include "board/RepaintData.h"
 #include "board/SessionController.h"
+#include "chests/MentorDealer.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/Random.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "engine/World.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/LayerHelper.h"
+#include "foundation/MainThreadHelper.h"
+#include "foundation/NumberExtension.h"
+#include "foundation/PoolObjects.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroesController.h"
+#include "localization/Texts.h"
+#include "screens/UICheats.h"
 #include "screens/VisualEffect.h"
+#include "services/AnalyticsCollector.h"
 #include "store/Store.h"
+#include "tournament/RestLeaderboard.h"
+#include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 #include "ui/Blur.h"
 #include "ui/DialogData.h"
+#include "ui/MenuManager.h"
+#include "ui/MonologData.h"
 #include "ui/PopupManager.h"
+#include "ui/SideMenu.h"
+#include "ui/SideMenuManager.h"
 #include "ui/TouchItem.h"
 #include "ui/ViewParam.h"
+#include "ui/WindowManager.h"
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 using Marvolt::Brickmoor::AttentionState;
+using Marvolt::Brickmoor::BuildDestroyEventArgs;
+using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 Board::Board()
     : Containers([this] {
@@ -60,12 +83,20 @@ void Board::ClearStaticEvents() {
     RepaintCompleted.Clear();
     GameOverIgnored.Clear();
     CheckHeroIngnored.Clear();
+    cellsDictionary.clear();
     CanTap = false;
     LastScores = 0;
     Building24LevelScore = 0;
     IsNothingMatching = false;
     aspectRatioKoef = 1;
 }
+
+void Board::OnDestroy() {
+    Unhook();
+    SingletonBehaviour::OnDestroy();
+}
+
+// ---- The grid ------------------------------------------------------------------------------
 
 void Board::AddCell(int x, int y) {
     const float k = aspectRatioKoef;
@@ -78,20 +109,8 @@ void Board::AddCell(int x, int y) {
     cell->index = at;
     go->SetActive(true);
     cells.push_back(cell);
-    cellsDictionary_[at] = cell;
-    cell->OnSelectedForDestroy.Add(
-        [this](Cell& picked) {
-            if (IsDestroyAttention)
-                for (Cell* other : cells)
-                    if (other != &picked) {
-                        other->DestroyCancel();
-                        other->FindMatchingCells();
-                    }
-            if (IsDestroyAttention)
-                Containers.Refresh();
-            IsDestroyAttention = false;
-        },
-        this);
+    cellsDictionary[at] = cell;
+    cell->OnSelectedForDestroy.Add([this](Cell& picked) { Cell_SelectedForDestroy(picked); }, this);
     go->transform()->SetPosition(
         {-5.46f * k + tileDistance * k * x, center.y - 5.46f * k + tileDistance * k * y, 0});
     go->transform()->SetParent(transform(), true);
@@ -99,25 +118,36 @@ void Board::AddCell(int x, int y) {
 }
 
 void Board::AddAdapters(int column) {
+    const float half = 1.82f * aspectRatioKoef;
     for (int y = 0; y < Size; ++y) {
         Cell* cell = GetCell(Index(column, y));
         if (!cell)
             continue;
-        cell->cellsNext = GetCellsNearby(cell);
-        auto place = [&](Cell* neighbour, AdapterType type) {
+        auto place = [&](Cell* neighbour, AdapterType type, engine::Vector3 at) {
             if (!neighbour)
                 return;
-            engine::GameObject* go = BoardTemplates::Adapter(type, transform());
-            go->transform()->SetPosition((cell->Position() + neighbour->Position()) * 0.5f);
+            engine::GameObject* original = Marvolt::PoolObjects::LoadTemplate(
+                type == AdapterType::Horizontal ? BoardTemplates::AdapterHorizontalName
+                                                : BoardTemplates::AdapterVerticalName);
+            engine::GameObject* go = original ? engine::Instantiate(original, transform())
+                                              : BoardTemplates::Adapter(type, transform());
+            go->SetActive(true);
+            go->transform()->SetPosition(at);
             go->transform()->SetLocalScale({1, 1, 1});
             go->GetComponent<CellAdapter>()->Initialization(cell, neighbour, type);
         };
-        place(GetCell(Index(column + 1, y)), AdapterType::Horizontal);
-        place(GetCell(Index(column, y + 1)), AdapterType::Vertical);
+        engine::Vector3 p = cell->Position();
+        place(GetCellRight(cell), AdapterType::Horizontal, {p.x + half, p.y, 0});
+        place(GetCellUp(cell), AdapterType::Vertical, {p.x, p.y + half, 0});
     }
 }
 
 engine::Routine Board::Create() {
+    BoardTemplates::Register();
+    Marvolt::PoolObjects::LoadTemplate(BoardTemplates::AdapterHorizontalName);
+    co_await engine::WaitForNextFrame();
+    Marvolt::PoolObjects::LoadTemplate(BoardTemplates::AdapterVerticalName);
+    co_await engine::WaitForNextFrame();
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x)
             AddCell(x, y);
@@ -128,17 +158,228 @@ engine::Routine Board::Create() {
         AddAdapters(column);
         co_await engine::WaitForNextFrame();
     }
+    LinkCells();
     created_ = true;
 }
+
+void Board::LinkCells() {
+    for (Cell* cell : cells)
+        cell->cellsNext = GetCellsNearby(cell);
+}
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+void Board::OnGameLoad() {
+    Unhook();
+    cheatAddHandler_ = UICheats::ScoreAdd().Add([this](uint64_t amount) { OnCheatsScoreAdded(amount); });
+    cheatRemoveHandler_ =
+        UICheats::ScoreRemove().Add([this](uint64_t amount) { OnCheatsScoreRemoved(amount); });
+    destroyAttentionHandler_ = Cell::BuildDestroyAttention.Add(
+        [this](const BuildDestroyEventArgs& a) { Cell_BuildDestoryAttention(a); });
+    destroyStartHandler_ =
+        Cell::BuildDestroyStart.Add([this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyStart(a); });
+    destroyCompleteHandler_ = Cell::BuildDestroyComplete.Add(
+        [this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyComplete(a); });
+    destroyCancelHandler_ =
+        Cell::BuildDestroyCancel.Add([this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyCancel(a); });
+    cleared24Handler_ = Building24LevelDestroyed.Add([this] { Cell_24LevelBuildingDestroyed(); });
+
+    Marvolt::UI::SideMenu* gameplay =
+        MenuManager::mainMenuId() == MenuID::Game ? SideMenuManager::Get(SideMenuID::Gameplay) : nullptr;
+    if (gameplay)
+        transform()->SetParent(gameplay->transform(), true);
+    else
+        engine::Log::Error("Fail");
+
+    IsGameLoaded = true;
+    OnGameLoaded.SafeInvoke();
+    if (Tutorial::IsCompleted() || (!Tutorial::IsGiftGiven() && !Tutorial::AfterComics()))
+        StartGame();
+}
+
+void Board::Unhook() {
+    UICheats::ScoreAdd().Remove(cheatAddHandler_);
+    UICheats::ScoreRemove().Remove(cheatRemoveHandler_);
+    Cell::BuildDestroyAttention.Remove(destroyAttentionHandler_);
+    Cell::BuildDestroyStart.Remove(destroyStartHandler_);
+    Cell::BuildDestroyComplete.Remove(destroyCompleteHandler_);
+    Cell::BuildDestroyCancel.Remove(destroyCancelHandler_);
+    Building24LevelDestroyed.Remove(cleared24Handler_);
+    cheatAddHandler_ = cheatRemoveHandler_ = destroyAttentionHandler_ = destroyStartHandler_ =
+        destroyCompleteHandler_ = destroyCancelHandler_ = cleared24Handler_ = 0;
+}
+
+void Board::StartGame() {
+    std::shared_ptr<BoardData> saved = Brickmoor::Progress::Instance().GetLast();
+    if (saved) {
+        bool whole = std::all_of(cells.begin(), cells.end(),
+                                 [&](const Cell* cell) { return ContainsIndex(saved->data, cell->index); });
+        if (whole && !cells.empty()) {
+            Marvolt::MainThreadHelper::StartRoutineFromMainThread(
+                ResumeGame(engine::Ref<Board>(this), saved));
+            return;
+        }
+        StartNewGame();
+        return;
+    }
+    if (!Tutorial::IsFirstStartGameBeforeTutorials()) {
+        WindowManager::Open(WindowID::HeroChoose, nullptr);
+        return;
+    }
+    engine::Log::Info("Is first game after tutor");
+    if (Tutorial::IsGiftGiven()) {
+        engine::Log::Info("Load tutorial with finger");
+        Tutorial::Load();
+        Tutorial::Instance().LoadTutorialLevelWithFinger();
+        return;
+    }
+    if (Tutorial::TournamentFlag() > 4)
+        return;
+    StartNewGame();
+}
+
+void Board::ResetBonuses() {
+    Store::Instance().ClearAllBonus();
+    HeroesController::Instance().HeroesConsumableBonus().RewardingBonus();
+}
+
+void Board::StartNewGame() {
+    IsStartNewGameAwaiting = false;
+    Building24LevelScore = 0;
+    BeginNewGame();
+    DealNewBoard();
+    ResetBonuses();
+}
+
+void Board::BeginNewGame() {
+    IsGameOver = false;
+    RestartInProgress = false;
+    IsIgnoreNextCheck = false;
+    IsIgnoreGameOverCheck = false;
+    _firstStep = true;
+    GameStarting.SafeInvoke(GameStartEventArgs::NewGame());
+    NewGameStarting.SafeInvoke(NewGameStartingEventArgs(HeroesController::Instance().EquippedHeroes()));
+}
+
+void Board::DealNewBoard() {
+    engine::Ref<Board> self(this);
+    PoolContent::FillBoard(cells, [self] {
+        if (Board* board = self.get())
+            board->FillNewBoardComplete();
+    });
+}
+
+void Board::FillNewBoardComplete() {
+    LinkCells();
+    CheckHeroConverToBuild(false);
+    GameStart.SafeInvoke(*this, GameStartEventArgs::NewGame());
+    IsGameOver = false;
+    RestartInProgress = false;
+}
+
+engine::Routine Board::ResumeGame(engine::Ref<Board> self, std::shared_ptr<BoardData> saved) {
+    GameStarting.SafeInvoke(GameStartEventArgs::LastGame());
+    co_await engine::WaitForSeconds(0.5f);
+    Board* board = self.get();
+    if (!board)
+        co_return;
+    PoolContent::FillBoard(
+        board->cells, saved->data,
+        [self] {
+            if (Board* b = self.get())
+                b->FillLastBoardComplete();
+        },
+        [self] {
+            if (Board* b = self.get())
+                b->FillBoardFailed();
+        });
+}
+
+void Board::FillLastBoardComplete() {
+    LinkCells();
+    _firstStep = true;
+    CheckHeroConverToBuild(false);
+    IsGameOver = false;
+    RestartInProgress = false;
+    if (Cell* cell24 = GetCell24Level()) {
+        engine::Ref<Board> self(this);
+        ShowBuilding24Monolog(cell24, [self] {
+            if (Board* board = self.get())
+                GameStart.SafeInvoke(*board, GameStartEventArgs::LastGame());
+        });
+        return;
+    }
+    GameStart.SafeInvoke(*this, GameStartEventArgs::LastGame());
+}
+
+void Board::FillBoardFailed() {
+    // Only the board's own files go: wallets, heroes and every other record stay.
+    engine::Log::Error(
+        "The saved board could not be restored: its progress is discarded and a new game starts");
+    Brickmoor::Progress::Instance().ClearProgress();
+    StartNewGame();
+}
+
+void Board::StartFirstGameAfterTutorial() {
+    BeginNewGame();
+    ResetBonuses();
+}
+
+void Board::FillBoardAfterTutorial() {
+    RestLeaderboard::Instance().CreateTutorialData();
+    Tutorial::SetIsFirstStartGameBeforeTutorials(true);
+    Tutorial::SetSwipeCompleted(true);
+    if (Board* board = Instance())
+        board->DealNewBoard();
+}
+
+// ---- Cell queries --------------------------------------------------------------------------
 
 Board::Cell* Board::GetCell(const Index& index) {
     if (index.IsHorizontalOutRange(0, Size) || index.IsVerticalOutRange(0, Size))
         return nullptr;
-    Board* board = Instance();
-    if (!board)
-        return nullptr;
-    auto it = board->cellsDictionary_.find(index);
-    return it == board->cellsDictionary_.end() ? nullptr : it->second.get();
+    auto it = cellsDictionary.find(index);
+    return it == cellsDictionary.end() ? nullptr : it->second.get();
+}
+
+std::vector<Board::Cell*> Board::GetCells(const std::vector<Index>& indexes) {
+    std::vector<Cell*> found;
+    found.reserve(indexes.size());
+    for (const Index& index : indexes)
+        found.push_back(GetCell(index));
+    return found;
+}
+
+namespace {
+Board::Cell* Next(const Board::Cell* cell, const Index& offset) {
+    return cell ? Board::GetCell(cell->index + offset) : nullptr;
+}
+} // namespace
+
+Board::Cell* Board::GetCellUp(const Cell* cell) { return Next(cell, Index::up); }
+Board::Cell* Board::GetCellDown(const Cell* cell) { return Next(cell, Index::down); }
+Board::Cell* Board::GetCellRight(const Cell* cell) { return Next(cell, Index::right); }
+Board::Cell* Board::GetCellLeft(const Cell* cell) { return Next(cell, Index::left); }
+Board::Cell* Board::GetCellUpperLeft(const Cell* cell) { return Next(cell, Index::upperLeft); }
+Board::Cell* Board::GetCellUpperRight(const Cell* cell) { return Next(cell, Index::upperRight); }
+Board::Cell* Board::GetCellBottomLeft(const Cell* cell) { return Next(cell, Index::bottomLeft); }
+Board::Cell* Board::GetCellBottomRight(const Cell* cell) { return Next(cell, Index::bottomRight); }
+
+bool Board::IsCellUp(const Cell* cell, const Cell* target) {
+    return cell && target && cell->index.y == target->index.y + 1 && cell->index.x == target->index.x;
+}
+bool Board::IsCellDown(const Cell* cell, const Cell* target) {
+    return cell && target && target->index.y == cell->index.y + 1 && cell->index.x == target->index.x;
+}
+bool Board::IsCellLeft(const Cell* cell, const Cell* target) {
+    return cell && target && cell->index.y == target->index.y && target->index.x == cell->index.x + 1;
+}
+bool Board::IsCellRight(const Cell* cell, const Cell* target) {
+    return cell && target && cell->index.y == target->index.y && cell->index.x == target->index.x + 1;
+}
+
+bool Board::IsCellsNearby(const Cell* a, const Cell* b) {
+    return IsCellUp(a, b) || IsCellDown(a, b) || IsCellLeft(a, b) || IsCellRight(a, b);
 }
 
 std::vector<Board::Cell*> Board::GetCellsNearby(const Cell* cell) const {
@@ -151,13 +392,6 @@ std::vector<Board::Cell*> Board::GetCellsNearby(const Cell* cell) const {
     return list;
 }
 
-bool Board::IsCellsNearby(const Cell* a, const Cell* b) {
-    if (!a || !b)
-        return false;
-    int dx = std::abs(a->index.x - b->index.x), dy = std::abs(a->index.y - b->index.y);
-    return dx + dy == 1;
-}
-
 void Board::ActiveCells() {
     for (Cell* cell : cells)
         cell->SetCanTap(true);
@@ -168,30 +402,107 @@ void Board::DeactiveCells(std::optional<Index> index) {
         cell->SetCanTap(index && cell->index == *index);
 }
 
+Board::Cell* Board::GetCellForMatching(int startPos) const {
+    for (size_t i = static_cast<size_t>(std::max(startPos, 0)); i < cells.size(); ++i)
+        if (cells[i]->FindMatchingCells() > 0)
+            return cells[i];
+    return nullptr;
+}
+
 Board::Cell* Board::GetCell24Level() const {
     for (Cell* cell : cells)
-        if (cell->ContentBuildingLevel() == 24)
+        if (cell->ContentBuildingLevel() == LevelInfo::MaxLevel)
             return cell;
     return nullptr;
 }
+
+std::optional<Index> Board::GetFirstIndexWithCellLevel(int level) const {
+    for (Cell* cell : cells)
+        if (cell->ContentBuildingLevel() == level)
+            return cell->index;
+    return std::nullopt;
+}
+
+void Board::SetLayer(int layer, const std::vector<Index>& indexes) {
+    for (Cell* cell : GetCells(indexes))
+        if (cell)
+            cell->SetLayer(layer);
+}
+
+int Board::MaxLevel() const {
+    int best = 0;
+    for (Cell* cell : cells)
+        best = std::max(best, cell->GetContent() ? cell->ContentBuildingLevel() : 1);
+    return best;
+}
+
+bool Board::HeroOnBoard() {
+    return std::any_of(cells.begin(), cells.end(), [](const Cell* cell) {
+        Content* piece = cell->GetContent();
+        return piece && piece->Build && piece->Build->IsHero();
+    });
+}
+
+bool Board::IsHeroIntoStory() { return Brickmoor::Progress::Instance().IsHeroIntoStory(); }
 
 void Board::StopGlowFX() {
     for (Cell* cell : cells)
         cell->HideGlowFX();
 }
 
+// ---- The step ------------------------------------------------------------------------------
+
 void Board::Matching(Cell& cell, const std::vector<Cell*>& cellsMatching) {
     OnMatching.SafeInvoke(cell, cellsMatching);
     StopGlowFX();
 }
 
+bool Board::CanShowHighLevelOpenedPopup() const {
+    return !MentorDealer::CanShowDealer() && WindowManager::IsStackEmpty() && PopupManager::IsQueueEmpty() &&
+           !PoolContent::EasyMatchingFromDealer && !PoolContent::HighBuildingFromDealer;
+}
+
 void Board::OnLevelUpComplete(int levelNew) {
-    MatchingCompleteEventArgs args;
-    args.Level = levelNew;
-    args.Steps = SessionController::Instance().Moves();
-    args.Istutorial = !Marvolt::Brickmoor::Tutorials::Tutorial::IsCompleted();
-    MatchingComplete.SafeInvoke(args);
+    MatchingComplete.SafeInvoke(
+        MatchingCompleteEventArgs(levelNew, SessionController::Instance().Moves(), !Tutorial::IsCompleted()));
     SwipeCells();
+    Services::AnalyticsCollector& analytics = Services::AnalyticsCollector::Instance();
+    analytics.ProgressLevelUp(levelNew);
+    if (levelNew > 10) {
+        analytics.GamePageHighBuildingCreated(levelNew, Score());
+        if (CanShowHighLevelOpenedPopup())
+            PopupManager::Open(PopupID::HighLevelOpened,
+                               std::make_shared<Marvolt::UI::ViewParam>("level", levelNew));
+    }
+    if (levelNew == LevelInfo::MaxLevel)
+        if (Cell* cell24 = GetCell24Level())
+            ShowBuilding24Monolog(cell24, nullptr);
+}
+
+void Board::ShowBuilding24Monolog(Cell* cell, std::function<void()> afterClearingStarted) {
+    using Marvolt::UI::MonologData;
+    auto monolog = std::make_shared<MonologData>(
+        Marvolt::Localization::Texts::Monolog_reward_destroys_for_build24Level(
+            Marvolt::UlongExtension::ToStringKilloFormat(Content::GetContentBuild24LevelScore())),
+        MentorEmotion::Cunning, MentorAlign::Center);
+    monolog->SoundUp = Marvolt::Brickmoor::GameSoundManager::Instance().bonus;
+    // However the monolog closes (a tap on it, the back key, a tap outside), the building is
+    // cleared once: a board left waiting for it would hold the building for good.
+    auto done = std::make_shared<bool>(false);
+    engine::Ref<Cell> target(cell);
+    monolog->OnClose = [done, target, afterClearingStarted] {
+        if (std::exchange(*done, true))
+            return;
+        CanTap = false;
+        Cell* at = target.get();
+        if (Content* piece = at ? at->GetContent() : nullptr;
+            piece && at->ContentBuildingLevel() == LevelInfo::MaxLevel)
+            piece->Destroy24LevelBuild(at);
+        else
+            engine::Log::Warning("The level-24 building has left its cell before its clearing");
+        Marvolt::SafeInvoke(afterClearingStarted);
+    };
+    PopupManager::Open(PopupID::Monolog, std::make_shared<Marvolt::UI::ViewParam>(monolog));
 }
 
 void Board::SwipeCells() {
@@ -203,19 +514,69 @@ void Board::SwipeCells() {
     for (Cell* cell : cells)
         if (!cell->GetContent())
             empty.push_back(cell);
-    if (PoolContent* pool = PoolContent::Instance())
-        for (Cell* cell : empty)
-            pool->GetContent(cell, *ContentData::NewRandom());
+    if (HeroOnBoard() || IsHeroIntoStory()) {
+        Refill(empty);
+    } else {
+        refillCells_ = empty;
+        // Places the hero, if one is rolled, through PlaceHero, which refills the rest.
+        bool placed = !empty.empty() && HeroesController::Instance().DropHero(*this).has_value();
+        if (!placed)
+            Refill(refillCells_);
+        refillCells_.clear();
+    }
     engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().SwipeRandom());
+    if (empty.empty()) {
+        // Nothing fell and nothing comes: the step settles here instead of on a landing.
+        engine::Log::Warning("A drop without an empty cell");
+        CheckHeroConverToBuild(false);
+    }
+}
+
+void Board::PlaceHero(HeroId id) {
+    if (refillCells_.empty())
+        return;
+    PoolContent* pool = PoolContent::Instance();
+    std::optional<std::string> sprite = Hero::GetSpriteName(id);
+    Cell* first = refillCells_.front();
+    std::vector<Cell*> rest(refillCells_.begin() + 1, refillCells_.end());
+    refillCells_.clear();
+    if (pool && sprite)
+        pool->GetContent(first, ContentData(*sprite));
+    else
+        rest.insert(rest.begin(), first);
+    // The others in a random order: each cell a fresh random key, sorted by it.
+    std::vector<std::pair<float, Cell*>> keyed;
+    for (Cell* cell : rest)
+        keyed.emplace_back(engine::Random::Value(), cell);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    rest.clear();
+    for (const auto& [key, cell] : keyed)
+        rest.push_back(cell);
+    Refill(rest);
+}
+
+void Board::Refill(const std::vector<Cell*>& emptyCells) {
+    PoolContent* pool = PoolContent::Instance();
+    if (!pool)
+        return;
+    for (Cell* cell : emptyCells)
+        pool->GetContent(cell, *ContentData::NewRandom());
 }
 
 void Board::CheckHeroConverToBuild(bool fromUndo) {
+    if (IsIgnoreNextCheck) {
+        IsIgnoreNextCheck = false;
+        CheckHeroIngnored.SafeInvoke();
+        return;
+    }
     Brickmoor::Progress::Instance().SetBoardData(cells, fromUndo);
     OnPreCheck.SafeInvoke();
     Check(fromUndo);
 }
 
 void Board::Check(bool fromUndo) {
+    IsMatchingInProgress = false;
     StepEventArgs args;
     std::set<int> seen;
     for (Cell* cell : cells) {
@@ -239,7 +600,26 @@ void Board::Check(bool fromUndo) {
     }
     StepComplete.SafeInvoke(args);
     IsNothingMatching = CheckGameOver();
+    if (IsNothingMatching)
+        GameOverDialog();
     CanTap = true;
+}
+
+uint64_t Board::ScoreCalculateWhithHeroes(double population) const {
+    uint64_t score = static_cast<uint64_t>(population);
+    std::optional<HeroesController::Shares> shares =
+        HeroesController::Instance().GetHeroWhichModifyScore(score);
+    if (shares)
+        for (const auto& [id, share] : shares->entries())
+            score += share;
+    return score;
+}
+
+uint64_t Board::Score() {
+    LastScores = ScoreCalculateWith24LevelBuildings(static_cast<uint64_t>(Containers.Score()));
+    LastScores = ScoreCalculateWhithHeroes(static_cast<double>(LastScores));
+    LastScores = ScoreCalculateWithCheats(LastScores);
+    return LastScores;
 }
 
 bool Board::CheckGameOver() {
@@ -250,14 +630,62 @@ bool Board::CheckGameOver() {
 }
 
 void Board::CheckGameOver2() {
-    if (!IsGameOver)
-        IsNothingMatching = CheckGameOver();
+    if (IsGameOver)
+        return;
+    IsNothingMatching = CheckGameOver();
+    if (IsNothingMatching)
+        GameOverDialog();
 }
 
-uint64_t Board::Score() {
-    LastScores = Containers.Scores() + Building24LevelScore;
-    return LastScores;
+void Board::GameOverDialog() {
+    if (Tournament::Instance().IsTournamentEnded())
+        return;
+    PopupManager::Open(PopupID::GameOverDialog, nullptr);
 }
+
+// ---- The cells' destroy events and the level-24 clearing -----------------------------------
+
+void Board::Cell_BuildDestoryAttention(const BuildDestroyEventArgs&) { CanTap = false; }
+
+void Board::Cell_BuildDestroyStart(const BuildDestroyEventArgs&) { StopGlowFX(); }
+
+void Board::Cell_BuildDestroyComplete(const BuildDestroyEventArgs&) { SwipeCells(); }
+
+void Board::Cell_BuildDestroyCancel(const BuildDestroyEventArgs&) {
+    CanTap = true;
+    DestroyCancel(nullptr);
+}
+
+void Board::Cell_24LevelBuildingDestroyed() {
+    SwipeCells();
+    StopGlowFX();
+    ActiveCells();
+}
+
+void Board::Cell_SelectedForDestroy(Cell& picked) {
+    if (IsDestroyAttention) {
+        for (Cell* other : cells)
+            if (other != &picked) {
+                other->DestroyCancel();
+                other->FindMatchingCells();
+            }
+        Containers.Refresh();
+    }
+    IsDestroyAttention = false;
+}
+
+void Board::DestroyCancel(Cell* cell) {
+    for (Cell* other : cells)
+        if (other != cell)
+            other->DestroyCancel();
+    for (Cell* other : cells)
+        other->FindMatchingCells();
+    Containers.Refresh();
+    IsDestroyAttention = false;
+    DestroyAttentionChanged.SafeInvoke(false);
+}
+
+// ---- Undo ----------------------------------------------------------------------------------
 
 void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData,
                        const std::shared_ptr<RepaintData>&) {

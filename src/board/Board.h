@@ -1,27 +1,34 @@
 #pragma once
-// The 4x4 board. What stands so far: its size, its events, its grid of cells and
-// connectors (Create), the cell queries, the undo of a step, and the road of a merge from
-// the tapped cell's start through the drop and refill from the content pool to the settled
-// step (the snapshot for undo, the regrouping, StepComplete and taps allowed again). The
-// fill of a new or resumed game, heroes acting on the board, the game's end and the
-// boosters' board side are still to come. Other parts listen to its events instead of being
-// called: today the move counter, the saved progress, the level indicators, the connectors
-// and the sound bank (connected from start-up). Every event is raised synchronously on the
-// main thread; its listeners run in the order they subscribed before the board goes on.
+// The 4x4 board: the grid of cells and connectors it builds at start-up, the start of a game
+// (the saved board resumed, a new board dealt, or the first game handed to the hero choice
+// or to a tutorial), the cell queries the rest of the game asks, and the step of every tap:
+// the end of the merge, the drop and the refill with the hero roll, the settle stage (the
+// step stored, the hero pieces' turn) and the check that scores the board, reports the
+// step, tests for game over and opens the board to taps again. Other parts listen to its
+// events instead of being called: the move counter, the saved progress, the content pool,
+// the level indicators, the connectors, the analytics and the sound bank (connected from
+// start-up). Every event is raised synchronously on the main thread; its listeners run in
+// the order they subscribed before the board goes on.
 //
-// The listeners are written for this order of the events of one game (a merge raises its
-// part already; tests raise the rest by hand until the rest stands):
+// The order of the events of one game:
 //   new game:   GameStarting (NewGame), NewGameStarting, then after the fill StepComplete
 //               (FirstStep set), then GameStart (NewGame);
 //   resume:     GameStarting (LastGame) before the 0.5 s wait, then after the fill
-//               StepComplete (FirstStep set), then GameStart (LastGame);
+//               StepComplete (FirstStep set), then GameStart (LastGame) - on a board holding
+//               a level-24 building only once its reward monolog has closed;
 //   one merge:  the cells' MatchingStart, OnMatching, MatchingComplete,
 //               DropCellsOnBoardStarting, OnPreCheck, then only when a hero repaints
 //               OnConverTiles and RepaintCompleted, and last StepComplete; StepComplete comes
-//               before the game-over test and before taps are allowed again;
+//               before the game-over test and before taps are allowed again; a merge to level
+//               24 settles a second time once the building has been cleared;
 //   game end:   GameFinished, then ResetGameNothigMatch (no moves left) or ResetGameManually
 //               (the player restarted), and last OnGameRetry.
+//
+// What still stands in: the no-moves entry only queues the no-moves popup (before the
+// tutorial gift the board is to shuffle itself, which is not built), hero pieces neither
+// turn into buildings nor repaint yet, and the board has no idle hint.
 
+#include "board/BoardData.h"
 #include "board/ChangeLayerEventArgs.h"
 #include "board/DropCellsOnBoardEventArgs.h"
 #include "board/GameOverEventArgs.h"
@@ -39,6 +46,7 @@
 #include "engine/Routine.h"
 #include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
+#include "heroes/IHeroDropBoard.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,13 +60,14 @@ class GameObject;
 }
 
 namespace Marvolt::Brickmoor {
+class BuildDestroyEventArgs;
 class Cell;
-}
+} // namespace Marvolt::Brickmoor
 class CellData;
 class MatchingData;
 class RepaintData;
 
-class Board : public Marvolt::SingletonBehaviour<Board> {
+class Board : public Marvolt::SingletonBehaviour<Board>, public IHeroDropBoard {
 public:
     using Cell = Marvolt::Brickmoor::Cell;
 
@@ -76,6 +85,8 @@ public:
     // 1, or 0.8 on a tall screen; set before the board is built.
     static inline float aspectRatioKoef = 1;
     static constexpr engine::Vector3 center{0, -0.15f, 0};
+    // Every cell by its position.
+    static inline std::unordered_map<Index, engine::Ref<Cell>> cellsDictionary;
 
     // The bonus earned this game by clearing level-24 buildings; 0 at every new game, set
     // back by an undo.
@@ -116,43 +127,171 @@ public:
 
     // Instance events.
 
-    // Once, when start-up is complete.
-    Marvolt::Event<> OnGameLoaded;
     // Last, when an ended game has been reported and its windows opened (the board is the
     // sender); also when the tutorial tournament ends.
     Marvolt::Event<Board&, const GameRetryEventArgs&> OnGameRetry;
+    // Every entry and exit of the booster attention layer.
+    Marvolt::Event<> OnAttentionLayerChanged;
+    // A hero starts repainting: its cell and the target cells.
+    Marvolt::Event<Cell&, const std::vector<Cell*>&> OnConverTiles;
     // A merge begins: the tapped cell and its group without it.
     Marvolt::Event<Cell&, const std::vector<Cell*>&> OnMatching;
     // In every settle stage, right after the snapshot.
     Marvolt::Event<> OnPreCheck;
-    // A hero starts repainting: its cell and the target cells.
-    Marvolt::Event<Cell&, const std::vector<Cell*>&> OnConverTiles;
     Marvolt::Event<> OnShuffleStarted;
     Marvolt::Event<> OnShuffleFinished;
     Marvolt::Event<> OnUnShuffleStarted;
     Marvolt::Event<> OnUnShuffleFinished;
-    // Every entry and exit of the booster attention layer.
-    Marvolt::Event<> OnAttentionLayerChanged;
     Marvolt::Event<> UseChangeComplete;
     Marvolt::Event<> UseDestroyComplete;
 
-    // The 16 cells in board order: the bottom row first, each row from left to right.
+    // The next settle stage only clears it and raises CheckHeroIngnored.
+    bool IsIgnoreNextCheck = false;
+    bool IsIgnoreGameOverCheck = false;
+    // The player left the open hero choice for the store: its close starts no game.
+    bool IsStartNewGameAwaiting = false;
+    bool IsChangeAttention = false;
+    bool IsDestroyAttention = false;
+    bool IsGlobalAttention = false;
+    bool ShuffleAnimationInProgress = false;
+    // A merge began while the idle hint played; cleared by the next settled step.
+    bool IsMatchingInProgress = false;
+
+    // The 16 cells in board order: the bottom row first, each row from left to right; a
+    // cell's place in the list is 4 * y + x.
     std::vector<Cell*> cells;
+    // Once, when start-up is complete.
+    Marvolt::Event<> OnGameLoaded;
     // The current merge groups with their level badges and population.
     MatchingContainer Containers;
     // The game has ended or has not yet started.
     bool IsGameOver = true;
-    bool IsChangeAttention = false;
-    bool IsDestroyAttention = false;
-    bool IsGlobalAttention = false;
+    // OnGameLoad has run.
+    bool IsGameLoaded = false;
+    // The player ended the game by restarting.
+    bool RestartInProgress = false;
 
     // A board registers ClearStaticEvents with the engine's reset, so a test's reset also
     // forgets the static events' subscribers.
     Board();
 
-    // Forgets every static event's subscribers and the game's level-24 bonus (a test's fresh
-    // start).
+    // Forgets every static event's subscribers, the cells by position, the game's level-24
+    // bonus and the tall-screen factor (a test's fresh start).
     static void ClearStaticEvents();
+
+    // ---- Start-up and game start ----------------------------------------------------------
+
+    // Builds the grid: the two connector templates (a frame each), the cells one row per
+    // frame, then the connectors one column per frame.
+    engine::Routine Create();
+    // Whether Create has finished.
+    bool IsCreated() const { return created_; }
+    // Once start-up is complete: hooks the board to the cheat window, the cells' destroy
+    // events and the level-24 clearing, puts the board under the gameplay side menu ("Fail"
+    // without one), raises OnGameLoaded and starts the first game unless a tutorial is to.
+    void OnGameLoad();
+    // Resumes the saved board when it covers all 16 cells, else opens the hero choice, hands
+    // the first game to the last tutorial level, waits for the tutorial tournament, or starts
+    // a new game.
+    void StartGame();
+    // A new game: the game's flags and bonus start over, GameStarting (NewGame) and
+    // NewGameStarting, the pool deals a new board, the booster bonuses are reset while the
+    // pieces fly in, and once the last one has landed the board settles and GameStart.
+    void StartNewGame();
+    // The first game after the intro comics: the new-game events and bonuses without a fill.
+    void StartFirstGameAfterTutorial();
+    // That first board: the tutorial league table, the first-run flags, then the fill.
+    static void FillBoardAfterTutorial();
+    // The bonus part of the four booster wallets becomes the equipped heroes' boosters.
+    void ResetBonuses();
+
+    // ---- Cell queries ---------------------------------------------------------------------
+
+    // The cell at a position; none off the board.
+    static Cell* GetCell(const Index& index);
+    Cell* operator[](const Index& index) const { return GetCell(index); }
+    // GetCell of each position, in the same order.
+    static std::vector<Cell*> GetCells(const std::vector<Index>& indexes);
+    const std::vector<Cell*>& Cells() const { return cells; }
+    // The neighbour at the offset, or none at the edge.
+    static Cell* GetCellUp(const Cell* cell);
+    static Cell* GetCellDown(const Cell* cell);
+    static Cell* GetCellRight(const Cell* cell);
+    static Cell* GetCellLeft(const Cell* cell);
+    static Cell* GetCellUpperLeft(const Cell* cell);
+    static Cell* GetCellUpperRight(const Cell* cell);
+    static Cell* GetCellBottomLeft(const Cell* cell);
+    static Cell* GetCellBottomRight(const Cell* cell);
+    // cell stands directly above, below, left of or right of target.
+    static bool IsCellUp(const Cell* cell, const Cell* target);
+    static bool IsCellDown(const Cell* cell, const Cell* target);
+    static bool IsCellLeft(const Cell* cell, const Cell* target);
+    static bool IsCellRight(const Cell* cell, const Cell* target);
+    static bool IsCellsNearby(const Cell* a, const Cell* b);
+    // The cells directly below, left of, right of and above the cell, in that order.
+    std::vector<Cell*> GetCellsNearby(const Cell* cell) const;
+    // Every cell tappable; or only the cell at the position (none with no position).
+    void ActiveCells();
+    void DeactiveCells(std::optional<Index> index);
+    // The first cell from list position startPos on that has a group; none if there is none.
+    Cell* GetCellForMatching(int startPos) const;
+    // The first cell holding a level-24 building.
+    Cell* GetCell24Level() const;
+    std::optional<Index> GetFirstIndexWithCellLevel(int level) const;
+    void SetLayer(int layer, const std::vector<Index>& indexes);
+    // The highest building level on the board; an empty cell counts as level 1.
+    int MaxLevel() const;
+    // Some piece shows a hero's board picture.
+    bool HeroOnBoard() override;
+
+    // ---- The step -------------------------------------------------------------------------
+
+    // A merge begins: OnMatching with the tapped cell and its group, then every glow hides.
+    void Matching(Cell& cell, const std::vector<Cell*>& cellsMatching);
+    // The merged piece's level-up has ended: MatchingComplete, the drop and refill, the
+    // analytics, the high-level popup above level 10 and, at level 24, the reward monolog
+    // whose close (however it closes) clears the building.
+    void OnLevelUpComplete(int levelNew);
+    // Every column falls into its empty cells; then the empty cells are refilled from the
+    // pool, after a hero roll when no hero stands on the board and the step's stored refill
+    // brought none.
+    void SwipeCells();
+    // The settle stage after the last refilled piece lands: the step is stored (committed
+    // unless it comes from an undo), OnPreCheck, then the check.
+    void CheckHeroConverToBuild(bool fromUndo);
+    // Regroups and scores the board, reports the step (StepComplete), tests for game over
+    // and opens the board to taps again.
+    void Check(bool fromUndo);
+    // The groups' population, plus the level-24 bonus, plus the equipped heroes' shares,
+    // plus the cheat score; also kept in LastScores.
+    uint64_t Score();
+    uint64_t ScoreCalculateWith24LevelBuildings(uint64_t score) const { return score + Building24LevelScore; }
+    // The score with the heroes' shares of it.
+    uint64_t ScoreCalculateWhithHeroes(double population) const;
+    uint64_t ScoreCalculateWithCheats(uint64_t score) const { return score + _cheatsScore; }
+    // True when no cell has a group; every cell refreshes its group on the way.
+    bool CheckGameOver();
+    // Unless the game is over: the game-over test again, and the no-moves entry when no
+    // group is left.
+    void CheckGameOver2();
+    // The no-moves entry: the no-moves popup, unless the tournament waits for its claim.
+    void GameOverDialog();
+    // The high-level popup may be offered: no dealer due, no window, no popup, no dealer
+    // reward running.
+    bool CanShowHighLevelOpenedPopup() const;
+    // Every cell's glow hides.
+    void StopGlowFX();
+
+    // IHeroDropBoard: the step being played again after an undo brought a hero already.
+    bool IsHeroIntoStory() override;
+    // The hero's piece goes into the first empty cell of the refill.
+    void PlaceHero(HeroId id) override;
+
+    // The cheat window's score.
+    void OnCheatsScoreAdded(uint64_t amount) { _cheatsScore += amount; }
+    void OnCheatsScoreRemoved(uint64_t amount) { _cheatsScore -= amount; }
+
+    // ---- Undo -----------------------------------------------------------------------------
 
     // The undo of a step, called by the saved progress once it has stepped back: each raises
     // UndoStarting with its operation and refuses missing data with a warning. The reversal
@@ -166,44 +305,14 @@ public:
     // step, which saves that step again. A board without cells only saves the step again.
     void UseUndo();
 
-    // Builds the grid one row per frame, then the connectors one column per frame.
-    engine::Routine Create();
-    // Whether Create has finished.
-    bool IsCreated() const { return created_; }
-
-    // The cell at a position; none off the board.
-    static Cell* GetCell(const Index& index);
-    const std::vector<Cell*>& Cells() const { return cells; }
-    // The cells directly below, left of, right of and above the cell, in that order.
-    std::vector<Cell*> GetCellsNearby(const Cell* cell) const;
-    static bool IsCellsNearby(const Cell* a, const Cell* b);
-    // Every cell tappable; or only the cell at the position (none with no position).
-    void ActiveCells();
-    void DeactiveCells(std::optional<Index> index);
-    Cell* GetCell24Level() const;
-
-    // A merge begins: OnMatching with the tapped cell and its group, then every glow hides.
-    void Matching(Cell& cell, const std::vector<Cell*>& cellsMatching);
-    // The merged piece's level-up has ended: MatchingComplete, then the drop and refill.
-    void OnLevelUpComplete(int levelNew);
-    // Every column falls into its empty cells and the pool refills what is left.
-    void SwipeCells();
-    // The settle stage after the last refilled piece lands.
-    void CheckHeroConverToBuild(bool fromUndo);
-    // Regroups and scores the board, reports the step and opens the board to taps again.
-    void Check(bool fromUndo);
-    // True when no cell has a group; every cell refreshes its group on the way.
-    bool CheckGameOver();
-    // Unless the game is over: the game-over test again.
-    void CheckGameOver2();
-    // The groups' population plus the level-24 bonus; also kept in LastScores.
-    uint64_t Score();
-    // Every cell's glow hides.
-    void StopGlowFX();
+    // ---- Boosters -------------------------------------------------------------------------
 
     // The board lifted onto the booster layer (the given button with it) or put back.
     void SetAttentionLayer(bool state, engine::GameObject* button, bool withoutCancelBlur,
                            bool withoutCancelButton);
+    // Every cell but the given one (every cell with none) leaves its destroy state, every
+    // cell regroups, and Destroy mode ends.
+    void DestroyCancel(Cell* cell);
     // The Change pick: a second cell must be an orthogonal neighbour of the first.
     bool CanSelectedToChange(const Cell* cell) const;
     // The first pick is kept; the second asks for confirmation, whose yes swaps the two pieces.
@@ -212,14 +321,52 @@ public:
     void UsingChange(Cell* second);
     void CancelChange(bool withoutCheck, Cell* cell);
 
+    // The next settled step is the game's first: true from construction and from every game
+    // start until that step.
+    bool FirstStepPending() const { return _firstStep; }
+    uint64_t CheatsScore() const { return _cheatsScore; }
+
+protected:
+    void OnDestroy() override;
+
 private:
     void AddCell(int x, int y);
     void AddAdapters(int column);
     void CellsChangeFinish();
+    // Each cell learns its neighbours (after every fill).
+    void LinkCells();
+    // The flags of a game in play, then GameStarting (NewGame) and NewGameStarting.
+    void BeginNewGame();
+    // The pool deals a new board; FillNewBoardComplete once the last piece has landed.
+    void DealNewBoard();
+    void FillNewBoardComplete();
+    void FillLastBoardComplete();
+    // A saved board that could not be restored: its progress files go and a new game starts.
+    void FillBoardFailed();
+    static engine::Routine ResumeGame(engine::Ref<Board> self, std::shared_ptr<BoardData> saved);
+    // The reward monolog of a level-24 building; then, once it has closed however it closed,
+    // taps are blocked, the building is cleared, and the continuation runs.
+    void ShowBuilding24Monolog(Cell* cell, std::function<void()> afterClearingStarted);
+    // The refill of the empty cells of a drop, in the order given.
+    void Refill(const std::vector<Cell*>& emptyCells);
 
-    std::unordered_map<Index, engine::Ref<Cell>> cellsDictionary_;
+    void Cell_BuildDestoryAttention(const Marvolt::Brickmoor::BuildDestroyEventArgs& args);
+    void Cell_BuildDestroyStart(const Marvolt::Brickmoor::BuildDestroyEventArgs& args);
+    void Cell_BuildDestroyComplete(const Marvolt::Brickmoor::BuildDestroyEventArgs& args);
+    void Cell_BuildDestroyCancel(const Marvolt::Brickmoor::BuildDestroyEventArgs& args);
+    void Cell_24LevelBuildingDestroyed();
+    void Cell_SelectedForDestroy(Cell& picked);
+    void Unhook();
+
+    // The next settled step is the game's first.
+    bool _firstStep = true;
+    uint64_t _cheatsScore = 0;
     std::vector<engine::Ref<Cell>> _changeCells;
     bool _changeInProgress = false;
-    bool _firstStep = true;
     bool created_ = false;
+    // The empty cells of the drop under way, while its hero roll runs.
+    std::vector<Cell*> refillCells_;
+    Marvolt::HandlerId cheatAddHandler_ = 0, cheatRemoveHandler_ = 0;
+    Marvolt::HandlerId destroyAttentionHandler_ = 0, destroyStartHandler_ = 0, destroyCompleteHandler_ = 0,
+                       destroyCancelHandler_ = 0, cleared24Handler_ = 0;
 };

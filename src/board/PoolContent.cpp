@@ -240,7 +240,14 @@ void PoolContent::FillBoard(const std::vector<Cell*>& cells, Action fillBoardCom
 }
 
 void PoolContent::FillBoard(const std::vector<Cell*>& cells, const ContentMap& contentsData, Action complete,
-                            Action) {
+                            Action failed) {
+    if (cells.empty() || Count() < static_cast<int>(cells.size())) {
+        // Fewer pieces than cells: the saved board cannot stand whole, so none of it is dealt.
+        engine::Log::Warning("Pool content is short of the saved board: " + std::to_string(Count()) + " of " +
+                             std::to_string(cells.size()) + " pieces");
+        Marvolt::SafeInvoke(failed);
+        return;
+    }
     Brickmoor::Progress& progress = Brickmoor::Progress::Instance();
     std::vector<std::pair<Cell*, Content*>> dealt;
     for (Cell* cell : cells) {

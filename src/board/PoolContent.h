@@ -82,8 +82,9 @@ public:
     // the pool, recorded in the step; complete runs when the last piece dealt has landed.
     static void FillBoard(const std::vector<Cell*>& cells, Action fillBoardComplete);
     // Restores a saved board: every cell gets its stored piece; a cell stored without one
-    // gets a new random piece (recorded) and the warning "Bad progress data". failed is
-    // never called.
+    // gets a new random piece (recorded) and the warning "Bad progress data". When the pool
+    // holds fewer pieces than there are cells (or there are no cells) nothing is dealt and
+    // failed runs instead, after a warning.
     static void FillBoard(const std::vector<Cell*>& cells, const ContentMap& contentsData, Action complete,
                           Action failed);
     // Where a piece leaving the cell heads for: above the cell, at the pool's height plus the

@@ -294,6 +294,8 @@ void Progress::ClearProgress() {
     _progressInfo = std::make_shared<ProgressInfo>();
     _progressData = std::make_shared<ProgressData>();
     _timeLine.clear();
+    // No restored board is waiting to settle any more: the next step end is a step.
+    _first = false;
 }
 
 void Progress::StartFresh() {

@@ -110,7 +110,8 @@ public:
     // the dispatcher's next pass).
     void WaitForLoader();
 
-    // Removes the saved files and the folder and starts an empty timeline with new counters.
+    // Removes the saved files and the folder and starts an empty timeline with new counters;
+    // a restored board not settled yet no longer counts as one (the next step end is saved).
     void ClearProgress();
 
     const ProgressInfo& Info() const { return *_progressInfo; }

@@ -1,6 +1,8 @@
 #include "tournament/RestLeaderboard.h"
 
 #include "engine/Resettable.h"
+#include "heroes/HeroesController.h"
+#include "tutorials/Tutorial.h"
 
 #include <algorithm>
 
@@ -37,6 +39,24 @@ void RestLeaderboard::NotActiveBotAdded() {
 void RestLeaderboard::SuperBotsAdded() {
     --Data().SuperBots;
     Save();
+}
+
+void RestLeaderboard::CreateTutorialData() {
+    using Marvolt::Brickmoor::Tutorials::Tutorial;
+    if (Tutorial::TournamentDataCreated())
+        return;
+    auto& data = Data();
+    data.PrevLeagueType = LeagueType::Bootcamp;
+    data.Today = {std::make_shared<LeaderboardData>(1, "mentor", "Stone Bob", 10000,
+                                                    std::make_shared<Heroes>(3), true)};
+    auto lineUp = std::make_shared<Heroes>();
+    lineUp->SetHeroes(HeroesController::Instance().EquippedHeroes());
+    auto player = std::make_shared<LeaderboardData>(0, "0", "you", 0, lineUp, "default");
+    player->IsBot = false;
+    player->LeagueType = LeagueType::Bootcamp;
+    data.PlayerToday = player;
+    UpdateTodayTournament();
+    Tutorial::SetTournamentDataCreated(true);
 }
 
 void RestLeaderboard::UpdateTodayTournament() {

@@ -30,6 +30,11 @@ public:
     void NotActiveBotAdded();
     void SuperBotsAdded();
 
+    // Once per installation (nothing when the tutorial flags say it was done): the table of
+    // the tutorial tournament in Bootcamp, the mentor "Stone Bob" with 10,000 points and the
+    // player's row "you" with the equipped heroes, sorted and saved.
+    void CreateTutorialData();
+
     // Puts the player's row last in today's table, re-sorts it, saves and raises
     // TournamentTodayUpdated.
     void UpdateTodayTournament();

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "foundation/Storage.h"
 #include "tutorials/Finger.h"
+#include "tutorials/LastTutorialWithFinger.h"
 
 namespace Marvolt::Brickmoor::Tutorials {
 
@@ -27,6 +28,11 @@ void Tutorial::Load() {
         Marvolt::Brickmoor::Tutorials::Finger::Create(engine::Vector3(1000, 1000, 0));
     engine::DontDestroyOnLoad(finger->gameObject());
     tutorial.Finger = finger;
+}
+
+void Tutorial::LoadTutorialLevelWithFinger() {
+    _currentLevel = std::make_shared<LastTutorialWithFinger>();
+    _currentLevel->Start();
 }
 
 bool Tutorial::AfterComics() { return Instance().afterComics_; }

@@ -32,6 +32,9 @@ public:
 
     // Makes sure the pointing finger exists: the first call creates it, parked off screen.
     static void Load();
+    // Creates the last tutorial level (the hero choice with the finger), makes it the
+    // current level and starts it.
+    void LoadTutorialLevelWithFinger();
 
     // The intro comics were created in this run (the first launch).
     static bool AfterComics();

@@ -16,6 +16,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resettable.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
@@ -208,6 +209,8 @@ int main(int argc, char** argv) {
                  "the backdrop around the board");
 
     engine::Engine::Stop();
+    // The game's singletons go newest first, while those they still call are alive.
+    engine::Resettable::ResetAll();
     std::printf("%s\n", check.failures ? "The board picture is wrong."
                                        : "The board picture shows every piece apart.");
     return check.failures ? 1 : 0;

@@ -242,6 +242,9 @@ TEST_F(CellTest, TheChangePickTakesANeighbourShakesAtAnyOtherCellAndLetsGoOnASec
           {Tile(2, 1), Tile(1, 1), Tile(2, 1), Tile(1, 1)},
           {Tile(1, 1), Tile(2, 1), Tile(1, 1), Tile(2, 1)},
           {Tile(2, 1), Tile(1, 1), Tile(2, 1), Tile(1, 1)}});
+    ASSERT_EQ(PopupManager::Head().id(), PopupID::GameOverDialog)
+        << "a board without a group offers no moves";
+    PopupManager::CloseLast();
     board->IsChangeAttention = true;
     for (Cell* c : board->cells)
         c->ChangeAttention();
@@ -272,6 +275,9 @@ TEST_F(CellTest, AConfirmedChangeSwapsTheTwoPiecesAndReportsTheSwapAsAStep) {
           {__, __, __, __},
           {Tile(2, 1), __, __, __},
           {Tile(1, 1), Tile(2, 1), Tile(1, 1), __}});
+    ASSERT_EQ(PopupManager::Head().id(), PopupID::GameOverDialog)
+        << "a board without a group offers no moves";
+    PopupManager::CloseLast();
     Content* green = PieceAt(0, 0);
     Content* yellow = PieceAt(1, 0);
     board->IsChangeAttention = true;

@@ -44,17 +44,57 @@ inline ContentData DataOf(P p) {
                        LevelInfo::GetPopulationByLevel(p.level));
 }
 
+// The object pool's board templates, as start-up loads them: the explosion, the dust and the
+// glow.
+inline void PreparePool() {
+    BoardTemplates::Register();
+    nlohmann::json pool = {{"objects",
+                            {{{"template", BoardTemplates::ExplosionName}, {"count", 1}},
+                             {{"template", BoardTemplates::DustName}, {"count", 1}},
+                             {{"template", BoardTemplates::Level10FXName}, {"count", 1}}}}};
+    Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
+    Marvolt::PoolObjects::Instance().Init(nullptr);
+}
+
+// "type.level" of a cell's piece, or "-" when it is empty.
+inline std::string ShowPiece(const Cell* cell) {
+    Content* piece = cell ? cell->GetContent() : nullptr;
+    if (!piece)
+        return "-";
+    return std::to_string(piece->Type()) + "." + std::to_string(piece->Build->LevelValue);
+}
+
+inline void Put(Cell* cell, Content* piece, const ContentData& data) {
+    cell->SetContent(piece);
+    piece->SetData(data);
+    piece->transform()->SetPosition(cell->Position());
+}
+
+// Puts pieces into the board's cells straight away (rows from the top down); every other
+// piece waits in the pool. Then, unless settle is false, the board settles as after a step.
+inline void Fill(Board& board, const std::vector<std::vector<P>>& rowsTopDown, bool settle = true) {
+    for (Cell* cell : board.cells)
+        if (Content* piece = cell->GetContent()) {
+            cell->SetContent(nullptr);
+            PoolContent::SetContent(piece);
+        }
+    for (size_t r = 0; r < rowsTopDown.size(); ++r)
+        for (size_t x = 0; x < rowsTopDown[r].size(); ++x) {
+            P p = rowsTopDown[r][x];
+            if (p.type == 0)
+                continue;
+            Cell* cell = Board::GetCell(Index(static_cast<int>(x), 3 - static_cast<int>(r)));
+            Put(cell, PoolContent::TakeContent(), DataOf(p));
+        }
+    if (settle)
+        board.CheckHeroConverToBuild(false);
+}
+
 class LiveBoard : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        BoardTemplates::Register();
-        nlohmann::json pool = {{"objects",
-                                {{{"template", BoardTemplates::ExplosionName}, {"count", 1}},
-                                 {{"template", BoardTemplates::DustName}, {"count", 1}},
-                                 {{"template", BoardTemplates::Level10FXName}, {"count", 1}}}}};
-        Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
-        Marvolt::PoolObjects::Instance().Init(nullptr);
+        PreparePool();
         board = Board::Instance();
         engine::Routines::Start(board, board->Create());
         Step(10);
@@ -86,36 +126,12 @@ protected:
     // Puts pieces into the cells straight away (rows from the top down); every other piece
     // waits in the pool. Then the board settles as after a step.
     void Fill(const std::vector<std::vector<P>>& rowsTopDown, bool settle = true) {
-        for (Cell* cell : board->cells)
-            if (Content* piece = cell->GetContent()) {
-                cell->SetContent(nullptr);
-                PoolContent::SetContent(piece);
-            }
-        for (size_t r = 0; r < rowsTopDown.size(); ++r)
-            for (size_t x = 0; x < rowsTopDown[r].size(); ++x) {
-                P p = rowsTopDown[r][x];
-                if (p.type == 0)
-                    continue;
-                Cell* cell = At(static_cast<int>(x), 3 - static_cast<int>(r));
-                Put(cell, PoolContent::TakeContent(), DataOf(p));
-            }
-        if (settle)
-            board->CheckHeroConverToBuild(false);
+        board_testing::Fill(*board, rowsTopDown, settle);
     }
 
-    void Put(Cell* cell, Content* piece, const ContentData& data) {
-        cell->SetContent(piece);
-        piece->SetData(data);
-        piece->transform()->SetPosition(cell->Position());
-    }
+    void Put(Cell* cell, Content* piece, const ContentData& data) { board_testing::Put(cell, piece, data); }
 
-    // "type.level" of a cell, or "-" when it is empty.
-    std::string Show(int x, int y) {
-        Content* piece = PieceAt(x, y);
-        if (!piece)
-            return "-";
-        return std::to_string(piece->Type()) + "." + std::to_string(piece->Build->LevelValue);
-    }
+    std::string Show(int x, int y) { return ShowPiece(At(x, y)); }
 
     Board* board = nullptr;
     std::vector<Content*> pieces;

@@ -119,7 +119,6 @@ const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
     {ScreenKind::Window,
      {"Languages",
       "Credits",
-      "HeroChoose",
       "GameOverResult",
       "HeroMenu",
       "RateMe",

@@ -1,0 +1,3 @@
+#include "chests/MentorDealer.h"
+
+bool MentorDealer::CanShowDealer() { return false; }

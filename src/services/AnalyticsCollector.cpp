@@ -1,0 +1,74 @@
+#include "services/AnalyticsCollector.h"
+
+#include "board/Board.h"
+#include "engine/Log.h"
+#include "engine/Resettable.h"
+
+#include <type_traits>
+
+namespace Services {
+
+Marvolt::Event<const std::string&, const AnalyticsCollector::Params&>&
+AnalyticsCollector::NewAnalyticsCreated() {
+    static Marvolt::Event<const std::string&, const Params&> event;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Resettable::Register([] {
+            event.Clear();
+            registered = false;
+        });
+    }
+    return event;
+}
+
+AnalyticsCollector::AnalyticsCollector() {
+    // A finished game ends the game's best level.
+    finishedHandler_ = Board::GameFinished.Add([this](const GameOverEventArgs&) { _maxLevel = -1; });
+}
+
+AnalyticsCollector::~AnalyticsCollector() { Board::GameFinished.Remove(finishedHandler_); }
+
+std::string ToString(const AnalyticsCollector::Value& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "True" : "False";
+            else
+                return std::to_string(v);
+        },
+        value);
+}
+
+void AnalyticsCollector::Record(Report report) {
+    std::string line = std::string(report.attribution ? "Attribution: " : "Analytics: ") + report.name;
+    for (size_t i = 0; i < report.params.size(); ++i)
+        line += (i ? ", " : " ") + report.params[i].first + " = " + ToString(report.params[i].second);
+    engine::Log::Info(line);
+    sent_.push_back(std::move(report));
+}
+
+void AnalyticsCollector::SendCustomEvent(const std::string& eventName, const Params& eventParams) {
+    Record({eventName, eventParams, false});
+    NewAnalyticsCreated().SafeInvoke(eventName, eventParams);
+}
+
+void AnalyticsCollector::GamePageHighBuildingCreated(int level, uint64_t score) {
+    SendCustomEvent("gmpage_bilding_created",
+                    {{"level", int32_t{level}}, {"score", score}, {"session", sessionNumber_}});
+}
+
+void AnalyticsCollector::ProgressLevelUp(int level) {
+    if (_maxLevel == -1)
+        if (Board* board = Board::Instance())
+            _maxLevel = board->MaxLevel();
+    if (level <= _maxLevel)
+        return;
+    _maxLevel = level;
+    Record({LevelProgressToken, {{"Level", std::to_string(level)}}, true});
+}
+
+} // namespace Services
