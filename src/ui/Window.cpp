@@ -34,6 +34,7 @@ void Window::Awake() {
 
 void Window::DeclareMarkedFields(MarkedFields& fields) {
     fields.Add(closeButton, BackButtonAttribute(), FeedbackFXAttribute(), FeedbackSoundAttribute());
+    View::DeclareMarkedFields(fields);
 }
 
 void Window::OnDestroy() { Loading::Complete().RemoveOwner(this); }
