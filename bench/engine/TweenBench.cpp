@@ -56,8 +56,9 @@ void BM_TweenFrameTransforms(benchmark::State& state) {
 BENCHMARK(BM_TweenFrameTransforms)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // Control by target with many live tweens: a hundred targets spread over them (a screen's
-// buttons, say) are asked, paused, played, killed and given a new tween, then the frame
-// steps every tween (off the clock: its cost per tween is measured above).
+// buttons, say) are asked, paused, played, killed and given a new tween, sixteen rounds a
+// frame; the frame then steps every tween (off the clock: its cost per tween is measured
+// above).
 void BM_TweenControlByTarget(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::Tweens::Reset();
@@ -70,7 +71,7 @@ void BM_TweenControlByTarget(benchmark::State& state) {
     int64_t frame = 1'000'000;
     engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
     constexpr int Touched = 100;
-    int touched = 0;
+    int touched = 0, rounds = 0;
     for (auto _ : state) {
         for (int k = 0; k < Touched; ++k) {
             engine::Transform* t = targets[static_cast<size_t>(k * count / Touched)];
@@ -80,9 +81,11 @@ void BM_TweenControlByTarget(benchmark::State& state) {
             touched += engine::Tweens::Kill(t);
             engine::Tweens::LocalMove(t, {1, 2, 0}, 2).SetLoops(-1, engine::LoopType::Yoyo);
         }
-        state.PauseTiming(); // the frame's step is measured above, per tween
-        engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
-        state.ResumeTiming();
+        if (++rounds % 16 == 0) {
+            state.PauseTiming(); // the frame's step is measured above, per tween
+            engine::Tweens::Update(1.0f / 60, 1.0f / 60, ++frame);
+            state.ResumeTiming();
+        }
     }
     benchmark::DoNotOptimize(touched);
     bench::PerItem(state, "per_call", Touched * 4);

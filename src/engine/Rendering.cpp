@@ -20,6 +20,11 @@ struct DrawList {
         int order = 0;
         float z = 0;
         uint64_t seq = 0;
+        // What drawing it needs, read in the same visit as the key, so that making the
+        // frame's list reads only the entries.
+        Matrix2D world;
+        uint32_t layerBit = 0; // its object's layer, for the cameras' culling masks
+        bool drawable = false;
     };
     static constexpr uint8_t InSorted = 1, InAdded = 2;
 
@@ -46,8 +51,17 @@ struct DrawList {
     }
 
     static Entry KeyOf(Renderer* r, uint64_t seq) {
-        return {r, r->sortingLayerName.order(), r->sortingOrder, r->transform()->localToWorldMatrix().tz,
-                seq};
+        const GameObject* go = r->gameObject();
+        Matrix2D world = go->transform()->localToWorldMatrix();
+        int objectLayer = go->layer();
+        return {r,
+                r->sortingLayerName.order(),
+                r->sortingOrder,
+                world.tz,
+                seq,
+                world,
+                objectLayer >= 0 && objectLayer < 32 ? 1u << objectLayer : 0u,
+                r->isActiveAndEnabled()};
     }
 
     void Add(Renderer* r) {
@@ -92,7 +106,7 @@ struct DrawList {
             }
             Entry now = KeyOf(e.renderer, e.seq);
             if (now.layer == e.layer && now.order == e.order && now.z == e.z)
-                sorted[kept++] = e;
+                sorted[kept++] = now;
             else
                 changed.push_back(now);
         }
@@ -123,14 +137,9 @@ struct DrawList {
         Update();
         items.clear();
         for (Camera* cam : Camera::AllCameras())
-            for (const Entry& e : sorted) {
-                Renderer* r = e.renderer;
-                int layer = r->gameObject()->layer();
-                uint32_t bit = layer >= 0 && layer < 32 ? 1u << layer : 0;
-                if (!(cam->cullingMask & bit) || !r->isActiveAndEnabled())
-                    continue;
-                items.push_back({cam, r, r->transform()->localToWorldMatrix()});
-            }
+            for (const Entry& e : sorted)
+                if (e.drawable && (cam->cullingMask & e.layerBit))
+                    items.push_back({cam, e.renderer, e.world});
         return items;
     }
 };

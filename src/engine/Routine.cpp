@@ -18,22 +18,23 @@ namespace {
 // Frame times that sum to a wait within this much count as reaching it.
 constexpr double TimeEpsilon = 1e-5;
 
+// What the frame passes read of every record comes first, in one cache line.
 struct Record {
     uint64_t id = 0;
-    Ref<Component> host;
-    const Component* hostKey = nullptr;
-    Routine::Handle root;
-    std::coroutine_handle<> current;
     detail::WaitKind kind = detail::WaitKind::None;
-    double start = 0;
-    double seconds = 0;
-    int64_t frame = 0;
-    std::function<bool()> condition;
-    std::shared_ptr<AsyncOperation> op;
     bool running = false;
     bool done = false;
     bool stopRequested = false;
     bool finished = false; // frame destroyed, waiting to leave the list
+    int64_t frame = 0;
+    double start = 0;
+    double seconds = 0;
+    const Component* hostKey = nullptr;
+    Routine::Handle root;
+    std::coroutine_handle<> current;
+    Ref<Component> host;
+    std::function<bool()> condition;
+    std::shared_ptr<AsyncOperation> op;
 };
 
 struct State {
@@ -41,7 +42,8 @@ struct State {
     std::unordered_map<uint64_t, Record*> ids;                        // records not finished, by id
     std::unordered_map<const Component*, std::vector<Record*>> hosts; // the same, by host
     size_t finishedCount = 0;                                         // finished records still in the list
-    std::vector<Record*> endOfFrame; // the end-of-frame pass's waiting records
+    std::vector<Record*> endOfFrame;     // waiting for the end of this frame, in the order they asked
+    std::vector<Record*> endOfFramePass; // those the end-of-frame pass resumes
     uint64_t nextId = 1;
     Record* current = nullptr;
     int passes = 0;
@@ -109,6 +111,7 @@ void Prune(bool framePass = false) {
         return;
     if (!framePass && s.finishedCount * 2 < s.records.size())
         return;
+    std::erase_if(s.endOfFrame, [](const Record* r) { return r->finished; });
     std::erase_if(s.records, [](const auto& r) { return r->finished; });
     s.finishedCount = 0;
 }
@@ -200,6 +203,8 @@ void SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double seconds, st
     r->start = kind == WaitKind::RealSeconds ? S().unscaled : S().scaled;
     r->condition = std::move(condition);
     r->op = std::move(op);
+    if (kind == WaitKind::EndOfFrame)
+        S().endOfFrame.push_back(r);
 }
 
 void ReportException(const char* what) {
@@ -358,13 +363,16 @@ void Routines::ResumeAfterUpdate() {
 void Routines::ResumeEndOfFrame() {
     auto& s = S();
     ++s.passes;
-    // Records stay in the list while a pass runs, so the waiting ones are kept by address.
-    std::vector<Record*> waiting;
+    // Those that wait now; the ones that ask during this pass wait for the next frame's end.
+    // Records stay in the list while a pass runs, so they are kept by address.
+    std::vector<Record*>& waiting = s.endOfFramePass;
     waiting.swap(s.endOfFrame);
-    waiting.clear();
-    for (auto& r : s.records)
-        if (!r->finished && !r->running && r->kind == detail::WaitKind::EndOfFrame)
-            waiting.push_back(r.get());
+    // In the order the routines were started, as they stand in the list.
+    auto started = [](const Record* a, const Record* b) {
+        return a->id < b->id;
+    };
+    if (!std::is_sorted(waiting.begin(), waiting.end(), started))
+        std::sort(waiting.begin(), waiting.end(), started);
     for (Record* r : waiting) {
         if (r->finished || r->running || r->kind != detail::WaitKind::EndOfFrame)
             continue;
@@ -374,7 +382,7 @@ void Routines::ResumeEndOfFrame() {
         }
         Resume(r);
     }
-    waiting.swap(s.endOfFrame);
+    waiting.clear();
     --s.passes;
     Prune(true);
 }
@@ -396,6 +404,7 @@ void Routines::Reset() {
     }
     s.ids.clear();
     s.hosts.clear();
+    s.endOfFrame.clear();
     s.finishedCount = 0;
     for (auto& r : keep) {
         s.ids.emplace(r->id, r.get());
