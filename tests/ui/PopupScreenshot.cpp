@@ -14,7 +14,7 @@
 #include "engine/Layers.h"
 #include "engine/Rendering.h"
 #include "engine/Sprites.h"
-#include "localization/LanguageId.h"
+#include "localization/Settings.h"
 #include "localization/Texts.h"
 #include "support/WindowTest.h"
 #include "text/MVLTextLocalizer.h"
@@ -34,7 +34,6 @@
 #include <memory>
 #include <string>
 
-using Marvolt::Localization::LanguageId;
 using Marvolt::Localization::Texts;
 using testing_support::Checker;
 using testing_support::Image;
@@ -199,8 +198,8 @@ int main(int argc, char** argv) {
         return 1;
     check.Expect(before.Read(beforePath.c_str()), "the picture before reads back");
 
-    auto data =
-        std::make_shared<DialogData>((*Texts::document())("dialog_message_exit", LanguageId::English));
+    auto data = std::make_shared<DialogData>(
+        (*Texts::document())("dialog_message_exit", Marvolt::Localization::Settings::Language()));
     PopupManager::Open(PopupID::Dialog, std::make_shared<ViewParam>(data));
     Run(60);
     check.Expect(PopupManager::Opened() == PopupID::Dialog, "the dialog has opened");
