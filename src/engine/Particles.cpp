@@ -83,11 +83,18 @@ void ParticleSystem::Emit(int count) {
         Particle p;
         float x = unit(), y = unit();
         p.position = {x * shapeScale.x, y * shapeScale.y, 0};
-        float angle = Pi * 0.5f + Random::Range(-0.35f, 0.35f) * Pi;
+        float angle = (startDirection + Random::Range(-1.0f, 1.0f) * startSpread) * Deg2Rad;
         float speed = startSpeed * (0.6f + 0.4f * (unit() + 0.5f));
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
         p.lifetime = std::max(0.01f, startLifetime);
         p.size = startSize;
+        p.color = startColor;
+        if (!startColors.empty())
+            p.color = startColors[static_cast<size_t>(Random::Range(0, static_cast<int>(startColors.size())))];
+        if (startSpin != 0) {
+            p.angle = (unit() + 0.5f) * 360;
+            p.spin = unit() * 2 * startSpin;
+        }
         particles_.push_back(p);
         ++emitted_;
     }
@@ -102,6 +109,7 @@ void ParticleSystem::Update() {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
+        p.angle += p.spin * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (emitting_) {
@@ -131,20 +139,33 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::BuildMesh() {
     mesh->Clear();
+    if (!sprite.empty() && (materials.empty() || !materials[0] || materials[0]->sprite != sprite)) {
+        auto material = std::make_shared<Material>();
+        material->name = sprite;
+        material->sprite = sprite;
+        materials.assign(1, material);
+    } else if (sprite.empty() && !materials.empty() && materials[0] && !materials[0]->sprite.empty()) {
+        materials.clear();
+    }
     SubMesh sub;
     for (const auto& p : particles_) {
         float life = 1.0f - p.age / p.lifetime;
         float h = p.size * (0.5f + 0.5f * life) * 0.5f;
-        Color c = startColor;
+        float w = h * aspect;
+        Color c = p.color;
         c.a *= life;
+        float cs = std::cos(p.angle * Deg2Rad), sn = std::sin(p.angle * Deg2Rad);
+        auto corner = [&](float x, float y) {
+            return Vector3{p.position.x + x * cs - y * sn, p.position.y + x * sn + y * cs, 0};
+        };
         int base = static_cast<int>(mesh->vertices.size());
-        mesh->vertices.push_back({p.position.x - h, p.position.y - h, 0});
-        mesh->vertices.push_back({p.position.x + h, p.position.y - h, 0});
-        mesh->vertices.push_back({p.position.x + h, p.position.y + h, 0});
-        mesh->vertices.push_back({p.position.x - h, p.position.y + h, 0});
-        for (int k = 0; k < 4; ++k) {
+        mesh->vertices.push_back(corner(-w, -h));
+        mesh->vertices.push_back(corner(w, -h));
+        mesh->vertices.push_back(corner(w, h));
+        mesh->vertices.push_back(corner(-w, h));
+        for (Vector2 uv : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) {
             mesh->colors.push_back(c);
-            mesh->uv.push_back({0, 0});
+            mesh->uv.push_back(uv);
         }
         for (int k : {0, 1, 2, 0, 2, 3})
             sub.triangles.push_back(base + k);

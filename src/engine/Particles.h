@@ -1,6 +1,7 @@
 #pragma once
-// A particle effect (click sparks, dust, confetti): emits simple coloured quads from a box,
-// moves them and lets them fade. Its state (playing, alive, counts) runs the same in every
+// A particle effect (click sparks, dust, confetti): emits coloured quads from a box (plain,
+// or each showing a sprite's picture tinted by its colour), moves and spins them and lets
+// them fade. Its state (playing, alive, counts) runs the same in every
 // build; only a window build fills the mesh that the renderer draws. Particles live in the
 // effect's local space and draw through its mesh renderer. Where and how fast particles
 // start is drawn from the engine's random source, so a run's seed decides it.
@@ -9,6 +10,7 @@
 #include "engine/Rendering.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,6 +30,17 @@ public:
     float gravity = 4;           // downward acceleration
     Vector3 shapeScale{1, 1, 1}; // size of the emitter box
     int maxParticles = 500;
+    // The picture every particle shows (a sprite's name); empty: a plain quad.
+    std::string sprite;
+    // Width of a particle over its height.
+    float aspect = 1;
+    // When given, each particle takes one of these at random instead of startColor.
+    std::vector<Color> startColors;
+    // The direction particles start in (degrees, 90 is up) and how far either side of it.
+    float startDirection = 90;
+    float startSpread = 63;
+    // Each particle turns at up to this many degrees a second, either way.
+    float startSpin = 0;
 
     // Starts emitting (from the beginning). withChildren: the effects below it too.
     void Play(bool withChildren = true);
@@ -52,14 +65,20 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-private:
     struct Particle {
-        Vector3 position;
+        Vector3 position; // in the effect's local space
         Vector3 velocity;
         float age = 0;
         float lifetime = 1;
         float size = 0.2f;
+        Color color = Color::White();
+        float angle = 0; // degrees
+        float spin = 0;  // degrees a second
     };
+    // The live particles.
+    const std::vector<Particle>& Particles() const { return particles_; }
+
+private:
     template <class F> void ForSelfAndChildren(bool withChildren, F&& f);
     void Emit(int count);
     void BuildMesh();

@@ -26,6 +26,8 @@ public:
     std::string name;
     std::string shader = "Sprites/Default";
     std::shared_ptr<Texture> mainTexture;
+    // Without a main texture: the picture of this sprite is the texture.
+    std::string sprite;
     Color color = Color::White();
     std::map<std::string, std::shared_ptr<Texture>> textures; // named slots
     std::map<std::string, float> floats;

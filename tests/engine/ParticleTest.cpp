@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -115,3 +118,46 @@ TEST_F(ParticleSeedTest, TheRunsSeedDecidesWhereSparksFly) {
     EXPECT_EQ(first, again) << "the same seed, the same sparks";
     EXPECT_NE(first, other) << "another seed, other sparks";
 }
+
+namespace {
+
+TEST_F(ParticleTest, ParticlesStartInTheirDirectionInOneOfTheirColoursAndSpin) {
+    auto* fx = Effect("Confetti");
+    const std::vector<Color> paper{{1, 0, 0, 1}, {0, 0, 1, 1}};
+    fx->startColors = paper;
+    fx->startDirection = 270;
+    fx->startSpread = 20;
+    fx->startSpin = 300;
+    fx->gravity = 0;
+    fx->burstCount = 40;
+    fx->emissionRate = 0;
+    fx->Play();
+    ASSERT_EQ(fx->Particles().size(), 40u);
+    std::vector<float> angles;
+    for (const auto& p : fx->Particles()) {
+        EXPECT_LT(p.velocity.y, 0) << "down";
+        EXPECT_LE(std::abs(p.velocity.x), std::abs(p.velocity.y) * std::tan(21 * Deg2Rad))
+            << "within 20 degrees";
+        EXPECT_TRUE(p.color == paper[0] || p.color == paper[1]) << "one of the given colours";
+        EXPECT_LE(std::abs(p.spin), 300);
+        angles.push_back(p.angle);
+    }
+    Step(6, 0.05f);
+    for (size_t i = 0; i < fx->Particles().size(); ++i)
+        EXPECT_NEAR(fx->Particles()[i].angle, angles[i] + fx->Particles()[i].spin * 0.3f, 1e-3f)
+            << "it turns";
+}
+
+TEST_F(ParticleTest, WithoutColoursParticlesTakeTheStartColourAndKeepStill) {
+    auto* fx = Effect("Sparks");
+    fx->startColor = {0.5f, 0.25f, 1, 1};
+    fx->Play();
+    ASSERT_FALSE(fx->Particles().empty());
+    for (const auto& p : fx->Particles()) {
+        EXPECT_EQ(p.color, fx->startColor);
+        EXPECT_EQ(p.spin, 0);
+        EXPECT_GT(p.velocity.y, 0) << "up by default";
+    }
+}
+
+} // namespace

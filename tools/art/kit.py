@@ -243,3 +243,44 @@ def sidecar(png_path, border=None, pivot=None):
     with open(os.path.splitext(png_path)[0] + ".json", "w", encoding="utf-8") as f:
         json.dump(data, f, sort_keys=True)
         f.write("\n")
+
+
+def star(cx, cy, r_outer, r_inner, color, points=5, outline=None, stroke=None, rotation=-90.0, bevel=True):
+    """A star body in the same style as `panel`: `points` tips on `r_outer`, the notches on
+    `r_inner`, the first tip at `rotation` degrees (-90 points up)."""
+    import math
+
+    stroke = max(1.5, r_outer * 0.08) if stroke is None else stroke
+    outline = outline_of(color) if outline is None else outline
+    pts = []
+    for i in range(points * 2):
+        r = r_outer if i % 2 == 0 else r_inner
+        a = math.radians(rotation + i * 180.0 / points)
+        pts.append("%g,%g" % (cx + r * math.cos(a), cy + r * math.sin(a)))
+
+    def build(svg):
+        fill = vgradient(svg, shade(color, 0.14), shade(color, -0.10))
+        parts = ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+                 % (" ".join(pts), fill, outline, stroke)]
+        if bevel:
+            parts.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#fff" opacity="0.35"/>'
+                         % (cx, cy - r_inner * 0.35, r_inner * 0.55, r_inner * 0.28))
+        return "".join(parts)
+
+    return build
+
+
+def glow(cx, cy, r, color, inner=0.0):
+    """A soft round light: `color` at full strength inside `inner` (a share of `r`), fading
+    to nothing at `r`."""
+
+    def build(svg):
+        gid = svg.new_id("r")
+        svg.defs.append(
+            '<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="%g" stop-color="%s" stop-opacity="1"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' % (gid, inner, color, color)
+        )
+        return '<circle cx="%g" cy="%g" r="%g" fill="url(#%s)"/>' % (cx, cy, r, gid)
+
+    return build

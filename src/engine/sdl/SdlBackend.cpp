@@ -383,7 +383,10 @@ struct SdlBackend::Impl {
             if (tris.empty())
                 continue;
             const Material* mat = s < mr.materials.size() ? mr.materials[s].get() : nullptr;
-            SDL_Texture* tex = mat ? Upload(mat->mainTexture) : nullptr;
+            SDL_Texture* tex = !mat                   ? nullptr
+                               : mat->mainTexture     ? Upload(mat->mainTexture)
+                               : !mat->sprite.empty() ? Look(Sprites::Get(mat->sprite)).picture
+                                                      : nullptr;
             const SDL_Vertex* use = vertices.data();
             if (mat && !(mat->color == Color::White())) {
                 tinted = vertices;
