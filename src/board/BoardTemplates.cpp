@@ -22,7 +22,8 @@
 namespace {
 
 constexpr const char* PieceLayer = "Other";
-// Drawing order inside a piece: shadow, tile, connector, picture, badge.
+// Drawing order inside a piece: the level-10 halo, shadow, tile, connector, picture, badge.
+constexpr int HaloOrder = -1;
 constexpr int ShadowOrder = 0;
 constexpr int TileOrder = 2;
 constexpr int AdapterOrder = 3;
@@ -140,6 +141,7 @@ engine::GameObject* BoardTemplates::Dust(engine::Transform* parent) {
     particles->burstCount = 14;
     particles->gravity = 1.5f;
     particles->shapeScale = {2.2f, 0.3f, 1};
+    particles->sprite = "FX/dust_puff";
     dust->dustParcicle = particles;
     root->SetActive(true);
     return root;
@@ -149,7 +151,11 @@ engine::GameObject* BoardTemplates::Level10FX(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("Level10FX", parent, false);
     auto* figure = Child("Glow", root)->AddComponent<engine::SkeletonAnimation>();
     figure->skeletonDataAsset = "Level10FX";
-    root->AddComponent<::Level10FX>();
+    // The halo is centred on the tile, below the glow's own place on the cell.
+    auto* halo = Sprite(Child("Halo", root, {0, -0.37f / 1.1f, 0}), "FX/glow", PieceLayer, HaloOrder);
+    halo->SetEnabled(false);
+    auto* glow = root->AddComponent<::Level10FX>();
+    glow->halo = halo;
     root->SetActive(true);
     return root;
 }

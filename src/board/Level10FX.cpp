@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/PoolObjects.h"
 
@@ -17,6 +18,14 @@ void Level10FX::Play() {
         return;
     skeleton->SetEnabled(true);
     skeleton->SetAnimation(0, AnimationName, true);
+    if (engine::SpriteRenderer* picture = halo.get()) {
+        haloBreath_.Kill();
+        picture->SetEnabled(true);
+        picture->color.a = HaloHigh;
+        haloBreath_ = engine::Tweens::Fade(picture, HaloLow, HaloBreath)
+                          .SetLoops(-1, engine::LoopType::Yoyo)
+                          .SetEase(engine::Ease::InOutSine);
+    }
 }
 
 void Level10FX::Stop() {
@@ -35,6 +44,9 @@ void Level10FX::OnReturnToPool() {
 }
 
 void Level10FX::SwitchOff() {
+    haloBreath_.Kill();
+    if (engine::SpriteRenderer* picture = halo.get())
+        picture->SetEnabled(false);
     if (engine::SkeletonAnimation* skeleton = Skeleton()) {
         skeleton->ClearTracks();
         skeleton->SetEnabled(false);

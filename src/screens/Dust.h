@@ -1,12 +1,15 @@
 #pragma once
 // A puff of dust under a merging or exploding picture, taken from the object pool; it goes
-// back by itself a second after it starts.
+// back by itself a second after it starts, as it was made: settled, hidden and on the
+// default layer (the picture it stood under may have been lifted onto another).
 
 #include "engine/Component.h"
 #include "engine/Particles.h"
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
 #include "foundation/IPoolable.h"
+
+#include <cstdint>
 
 class Dust : public engine::Component, public Marvolt::IPoolable {
 public:
@@ -20,5 +23,10 @@ public:
     void Play();
 
     bool CanUse() const override { return true; }
-    void OnReturnToPool() override {}
+    void OnReturnToPool() override;
+    // How many times the puff has played.
+    uint64_t Plays() const { return plays_; }
+
+private:
+    uint64_t plays_ = 0;
 };

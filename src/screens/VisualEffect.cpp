@@ -1,14 +1,19 @@
 #include "screens/VisualEffect.h"
 
+#include "board/CameraShake.h"
 #include "board/Cell.h"
 #include "board/Level10FX.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "foundation/ActionExtension.h"
 #include "foundation/FadeScreen.h"
 #include "foundation/PoolObjects.h"
 #include "screens/Dust.h"
 #include "ui/ViewItem.h"
+
+#include <memory>
+#include <utility>
 
 namespace {
 // The effects object whose click effect the view items play.
@@ -27,6 +32,15 @@ void VisualEffect::Awake() {
 }
 
 Marvolt::UI::Blur* VisualEffect::Blur() { return clickEffectOwner ? clickEffectOwner->blur.get() : nullptr; }
+
+void VisualEffect::Start() {
+    if (!cameraShake)
+        engine::Log::Warning("Main camera don't have CameraShake component");
+    if (!clickFX)
+        engine::Log::Warning("Click fx is missing");
+    if (!Destroy24LevelBuilding)
+        engine::Log::Warning("Level 24 building particles are missing");
+}
 
 void VisualEffect::OnDestroy() {
     if (clickEffectOwner != this)
@@ -61,13 +75,72 @@ void VisualEffect::Dust(engine::Transform* parent) {
         dust->Play();
 }
 
-void VisualEffect::FadeScteenInOut(float valueIn, float duration, float delay, float valueOut,
-                                   engine::Color color) {
-    if (!fadeScreen) {
-        engine::Log::Warning("FadeScreenFX object not found");
+FadeScreen* VisualEffect::Fade() const {
+    if (FadeScreen* fade = fadeScreen.get())
+        return fade;
+    engine::Log::Warning("FadeScreenFX object not found");
+    return nullptr;
+}
+
+void VisualEffect::FadeScreenIn(float value, float duration, engine::Color color) {
+    if (FadeScreen* fade = Fade())
+        fade->In(value, duration, color);
+}
+
+void VisualEffect::FadeScreenIn(float value, float duration, engine::Color color, int sortingOrder) {
+    if (FadeScreen* fade = Fade())
+        fade->In(value, duration, color, sortingOrder);
+}
+
+void VisualEffect::FadeScreenIn(float value, float duration, engine::Color color, Action action) {
+    FadeScreen* fade = Fade();
+    if (!fade) {
+        Marvolt::SafeInvoke(action);
         return;
     }
-    fadeScreen->InOut(valueIn, duration, delay, valueOut, color);
+    // A fade screen without its sprite makes no fade; the action must not wait for one.
+    auto once = std::make_shared<Action>(std::move(action));
+    engine::Tween tween =
+        fade->In(value, duration, color, [once] { Marvolt::SafeInvoke(std::exchange(*once, {})); });
+    if (!tween)
+        Marvolt::SafeInvoke(std::exchange(*once, {}));
+}
+
+void VisualEffect::FadeScreenIn(float value, float duration, engine::Color color, int sortingOrder,
+                                Action action) {
+    FadeScreen* fade = Fade();
+    if (!fade) {
+        Marvolt::SafeInvoke(action);
+        return;
+    }
+    auto once = std::make_shared<Action>(std::move(action));
+    engine::Tween tween = fade->In(value, duration, color, sortingOrder,
+                                   [once] { Marvolt::SafeInvoke(std::exchange(*once, {})); });
+    if (!tween)
+        Marvolt::SafeInvoke(std::exchange(*once, {}));
+}
+
+void VisualEffect::FadeScteenInOut(float valueIn, float duration, float delay, float valueOut,
+                                   engine::Color color) {
+    if (FadeScreen* fade = Fade())
+        fade->InOut(valueIn, duration, delay, valueOut, color);
+}
+
+void VisualEffect::FadeScreenOut(float duration) {
+    if (FadeScreen* fade = Fade())
+        fade->Out(duration);
+}
+
+void VisualEffect::FadeScreenOut(float duration, Action action) {
+    FadeScreen* fade = Fade();
+    if (!fade) {
+        Marvolt::SafeInvoke(action);
+        return;
+    }
+    auto once = std::make_shared<Action>(std::move(action));
+    engine::Tween tween = fade->Out(duration, [once] { Marvolt::SafeInvoke(std::exchange(*once, {})); });
+    if (!tween)
+        Marvolt::SafeInvoke(std::exchange(*once, {}));
 }
 
 Level10FX* VisualEffect::AttachLevel10FX(Marvolt::Brickmoor::Cell* cell) {

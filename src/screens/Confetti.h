@@ -1,0 +1,42 @@
+#pragma once
+// The confetti that rains over the screen at the end of a game and in the celebrating
+// windows: one object for the run, whose effect ("FX/Confetti") hangs above the top of the
+// screen at (0, 13, 0) and is spread to the screen's width.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "foundation/SingletonBehaviour.h"
+#include "screens/ConfettiEffector.h"
+
+namespace Marvolt::Brickmoor {
+
+class Confetti : public Marvolt::SingletonBehaviour<Confetti> {
+public:
+    static constexpr const char* ResourceName = "FX/Confetti";
+    static constexpr engine::Vector3 EffectPosition{0, 13, 0};
+    // The spread of the first system: this many units on a screen up to 1125 pixels wide,
+    // growing with the width up to twice as much.
+    static constexpr float BaseWidth = 13.5f;
+    static constexpr float ReferenceWidth = 1125;
+    static constexpr float MaxWidthFactor = 2;
+
+    static inline engine::Ref<ConfettiEffector> effector;
+    bool IsPlaying = false;
+
+    // Once, at start-up: under the pool's object, builds the effect at (0, 13, 0), fits the
+    // first system to the screen's width and stops it. A second call does nothing.
+    void Initialize();
+    void Play();
+    // Both stop the emission (the two are one).
+    void Stop();
+    void StopImmediately();
+    void Clear();
+
+    // The spread of the first system on a screen that many pixels wide.
+    static float ShapeWidth(int screenWidth);
+
+protected:
+    void OnDestroy() override;
+};
+
+} // namespace Marvolt::Brickmoor
