@@ -224,12 +224,11 @@ void Content::Matching(Cell* cell, int maxIndex, int currentIndex, const std::ve
                 engine::Log::Error("Content is missing");
                 return;
             }
-            auto levelUp = Marvolt::Brickmoor::Gameplay::ContentAnimation::Matching::Start(
-                *merged, LevelInfo::WhichLevelByScore(merged->Score()), levelMaxUnion);
-            levelUp->OnComplete.Add([](int level) {
-                if (Board* board = Board::Instance())
-                    board->OnLevelUpComplete(level);
-            });
+            Marvolt::Brickmoor::Gameplay::ContentAnimation::Matching::Start(
+                *merged, LevelInfo::WhichLevelByScore(merged->Score()), levelMaxUnion, [](int level) {
+                    if (Board* board = Board::Instance())
+                        board->OnLevelUpComplete(level);
+                });
         });
     if (Build)
         Build->SetVisible(false);

@@ -5,6 +5,8 @@
 #include "board/ContentData.h"
 #include "engine/Audio.h"
 #include "foundation/GameSoundManager.h"
+#include "screens/TextLevelUp.h"
+#include "screens/VisualEffect.h"
 
 namespace Marvolt::Brickmoor::Gameplay::ContentAnimation {
 
@@ -25,15 +27,24 @@ void ConvertHeroToBuild::Play() {
     auto self = shared_from_this();
     content->Build->AnimationScaleDown([self] {
         Content* c = self->_content.get();
-        if (!c || !c->Build)
+        if (!c || !c->Build) {
+            self->OnComplete.SafeInvoke(self->_level);
             return;
+        }
         if (self->_test)
             engine::Audio::PlaySound(GameSoundManager::Instance().HeroesTurnToBuildRandom());
         c->Build->AnimationScaleUp(
             [self] {
                 Content* c2 = self->_content.get();
-                if (!c2 || !c2->Build)
+                if (!c2 || !c2->Build) {
+                    self->OnComplete.SafeInvoke(self->_level);
                     return;
+                }
+                if (VisualEffect* fx = VisualEffect::Instance()) {
+                    if (FX::TextLevelUp* texts = fx->levelUpTextFX.get())
+                        texts->Play(self->_level, c2);
+                    fx->Dust(c2->transform());
+                }
                 c2->Build->SetSpriteName(
                     ContentData::GetSpriteNameByTypeAndLevel(c2->Type(), c2->Build->Level()));
                 c2->Build->SetLevel(self->_level);

@@ -1,6 +1,8 @@
 #pragma once
-// A hero piece turning into a building: the picture squashes, stretches, takes the
-// building of the level and settles; then OnComplete with the level.
+// A hero piece turning into a building: the picture squashes and stretches (the conversion
+// that carries the batch's completion plays the conversion sound), a floating "Level N!"
+// and a dust puff come up, the picture takes the building of the level and settles; then
+// OnComplete with the level.
 
 #include "engine/Ref.h"
 #include "foundation/Event.h"

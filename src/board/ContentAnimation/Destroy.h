@@ -1,11 +1,17 @@
 #pragma once
-// A destroyed piece's end: its picture squashes and explodes in dust, and when the dust has
-// settled the tile shrinks away; then OnComplete.
+// A destroyed piece's end: its tile jolts through its squash keyframes while its picture
+// squashes and explodes in dust; when the dust has settled the tile shrinks away; then
+// OnComplete.
 
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Tween.h"
 #include "foundation/Event.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class Content;
 
@@ -13,7 +19,10 @@ namespace Marvolt::Brickmoor::Gameplay::ContentAnimation {
 
 class Destroy : public std::enable_shared_from_this<Destroy> {
 public:
+    using Keys = std::vector<std::pair<engine::Vector3, float>>;
     static constexpr float TileShrinkTime = 0.11f;
+    // The tile's squash, each (scale, seconds) tweened after the one before; 0.35 s in all.
+    static const Keys& TileKeys();
 
     Marvolt::Event<> OnComplete;
 
@@ -26,6 +35,7 @@ private:
     void Play();
 
     engine::Ref<Content> _content;
+    engine::Tween _tileKeys;
 };
 
 } // namespace Marvolt::Brickmoor::Gameplay::ContentAnimation

@@ -2,48 +2,123 @@
 
 #include "board/Build.h"
 #include "board/Content.h"
+#include "board/ContentAnimation/TileScaleParam.h"
+#include "board/ContentData.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "foundation/GameSoundManager.h"
+#include "screens/AnimationsStore.h"
+#include "screens/TextLevelUp.h"
+#include "screens/VisualEffect.h"
 
 namespace Marvolt::Brickmoor::Gameplay::ContentAnimation {
+
+namespace {
+
+FX::TextLevelUp* Texts() {
+    VisualEffect* fx = VisualEffect::Instance();
+    return fx ? fx->levelUpTextFX.get() : nullptr;
+}
+
+} // namespace
 
 Matching::Matching(Content& content, int levelCurrent, int levelMax)
     : _content(&content), _animationParam(levelCurrent, levelMax) {}
 
-std::shared_ptr<Matching> Matching::Start(Content& content, int levelCurrent, int levelMax) {
+std::shared_ptr<Matching> Matching::Start(Content& content, int levelCurrent, int levelMax,
+                                          std::function<void(int)> onComplete) {
     auto animation = std::make_shared<Matching>(content, levelCurrent, levelMax);
+    if (onComplete)
+        animation->OnComplete.Add(std::move(onComplete));
+    animation->BounceTile();
     animation->Bounce();
     return animation;
+}
+
+void Matching::BounceTile() {
+    Content* content = _content.get();
+    engine::GameObject* tile = content ? content->TileGo.get() : nullptr;
+    if (!tile)
+        return;
+    engine::Transform* t = tile->transform();
+    t->SetLocalScale(TileScaleParam::down);
+    engine::Sequence s = engine::Tweens::NewSequence();
+    s.Append(engine::Tweens::Scale(t, TileScaleParam::up, TileScaleParam::timeToUp));
+    s.Append(engine::Tweens::Scale(t, TileScaleParam::normal, TileScaleParam::timeToNormal)
+                 .SetEase(AnimationsStore::Instance()->matchingCurve_1));
+    s.SetTarget(t);
 }
 
 void Matching::Bounce() {
     Content* content = _content.get();
     Build* build = content ? content->Build.get() : nullptr;
-    if (!build)
+    if (!build) {
+        Finish();
         return;
+    }
     auto self = shared_from_this();
     build->AnimationScaleDown([self] {
         Content* c = self->_content.get();
         Build* b = c ? c->Build.get() : nullptr;
-        if (!b)
+        if (!b) {
+            self->Finish();
             return;
-        b->AnimationScaleUp(
-            [self] {
-                Content* c2 = self->_content.get();
-                Build* b2 = c2 ? c2->Build.get() : nullptr;
-                if (!b2)
-                    return;
-                MatchingAnimationParam& p = self->_animationParam;
-                b2->SetLevel(p.levelNext);
-                ++p.levelIndex;
-                if (p.levelNext < p.levelNeed) {
-                    p.GoToNextLevel();
-                    self->Bounce();
-                    return;
-                }
-                b2->AnimationScaleNormal(
-                    [self] { self->OnComplete.SafeInvoke(self->_animationParam.levelNext); });
-            },
-            self->_animationParam.IsLevelUp());
+        }
+        b->AnimationScaleUp([self] { self->ShowLevel(); }, self->_animationParam.IsLevelUp());
     });
+}
+
+void Matching::ShowLevel() {
+    Content* content = _content.get();
+    Build* build = content ? content->Build.get() : nullptr;
+    if (!build) {
+        Finish();
+        return;
+    }
+    MatchingAnimationParam& p = _animationParam;
+    const auto& sounds = GameSoundManager::Instance();
+    build->SetLevel(p.levelNext);
+    if (!p.IsLevelUp())
+        engine::Audio::PlaySound(sounds.level_dont_up);
+    FX::TextLevelUp* texts = Texts();
+    if (p.levelNext < p.levelNeed) {
+        sounds.LevelUp(p.levelIndex);
+        if (texts)
+            texts->Play(p, content, nullptr);
+        p.GoToNextLevel();
+        ++p.levelIndex;
+        Bounce();
+        return;
+    }
+    auto self = shared_from_this();
+    bool waitsForText = p.IsHightBonusLevel();
+    build->AnimationScaleNormal([self] { self->Finish(); }, !waitsForText);
+    if (p.IsTenLevel())
+        engine::Audio::PlaySound(sounds.matchedLevel10);
+    if (p.IsHightLevel() || p.IsUpLowLevel())
+        sounds.LevelUp(p.levelIndex);
+    if (waitsForText) {
+        if (texts)
+            texts->Play(p, content, [self] { self->Finish(); });
+        else
+            Finish(); // no texts in the scene: nothing to wait for
+    } else if (texts) {
+        texts->Play(p, content, nullptr);
+    }
+    if (build->IsHero())
+        build->SetSpriteName(
+            ContentData(content->Type(), build->LevelValue, content->Score(), content->PopulationScore)
+                .SpriteName);
+    ++p.levelIndex;
+}
+
+void Matching::Finish() {
+    if (_finished)
+        return;
+    _finished = true;
+    OnComplete.SafeInvoke(_animationParam.levelNext);
 }
 
 } // namespace Marvolt::Brickmoor::Gameplay::ContentAnimation
