@@ -5,6 +5,8 @@
 #include "board/Cell.h"
 #include "board/CellAdapter.h"
 #include "board/Content.h"
+#include "board/ContentAnimation/PaintBoardAnimation.h"
+#include "board/ContentAnimation/UnDestroy.h"
 #include "board/ContentData.h"
 #include "board/LevelInfo.h"
 #include "board/MatchingData.h"
@@ -29,6 +31,8 @@
 #include "foundation/PoolObjects.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroesController.h"
+#include "heroes/IRepaint.h"
+#include "heroes/TurnIntoBuild.h"
 #include "localization/Texts.h"
 #include "screens/UICheats.h"
 #include "screens/VisualEffect.h"
@@ -564,6 +568,39 @@ void Board::Refill(const std::vector<Cell*>& emptyCells) {
         pool->GetContent(cell, *ContentData::NewRandom());
 }
 
+namespace {
+
+// The hero whose picture the cell's piece shows, if that hero is in the roster.
+std::shared_ptr<Hero> HeroOf(const Board::Cell* cell) {
+    Content* piece = cell ? cell->GetContent() : nullptr;
+    std::optional<HeroId> id = piece && piece->Build ? piece->Build->HeroName() : std::nullopt;
+    return id ? HeroesController::Instance().GetHero(*id) : nullptr;
+}
+
+// The board as a repainting hero sees it, for the length of one repaint call.
+class RepaintSide : public IRepaintBoard {
+public:
+    explicit RepaintSide(Board& board) : board_(board) {}
+    IBoardCell* GetCell(const Index& index) override { return Board::GetCell(index); }
+    std::vector<IBoardCell*> Cells() override {
+        return std::vector<IBoardCell*>(board_.cells.begin(), board_.cells.end());
+    }
+    void PlayPaintWave(IBoardCell& hero, const std::vector<IBoardCell*>& targets,
+                       std::function<void()> complete) override {
+        std::vector<Board::Cell*> cells;
+        for (IBoardCell* target : targets)
+            if (auto* cell = dynamic_cast<Board::Cell*>(target))
+                cells.push_back(cell);
+        auto wave = std::make_shared<Marvolt::Brickmoor::Gameplay::ContentAnimation::PaintBoardAnimation>();
+        wave->Play(dynamic_cast<Board::Cell*>(&hero), cells, std::move(complete));
+    }
+
+private:
+    Board& board_;
+};
+
+} // namespace
+
 void Board::CheckHeroConverToBuild(bool fromUndo) {
     if (IsIgnoreNextCheck) {
         IsIgnoreNextCheck = false;
@@ -572,8 +609,82 @@ void Board::CheckHeroConverToBuild(bool fromUndo) {
     }
     Brickmoor::Progress::Instance().SetBoardData(cells, fromUndo);
     OnPreCheck.SafeInvoke();
+    TurnHeroesIntoBuilds(fromUndo);
+}
+
+void Board::TurnHeroesIntoBuilds(bool fromUndo) {
+    std::vector<std::pair<engine::Ref<Cell>, int>> conversions;
+    for (Cell* cell : cells)
+        if (std::shared_ptr<Hero> hero = HeroOf(cell))
+            for (const auto& skill : hero->GetSkills<TurnIntoBuild>())
+                conversions.emplace_back(cell, skill->level);
+    if (conversions.empty()) {
+        CheckHeroRepaintTiles(fromUndo);
+        return;
+    }
+    engine::Ref<Board> self(this);
+    for (size_t i = 0; i < conversions.size(); ++i) {
+        Content* piece = conversions[i].first ? conversions[i].first->GetContent() : nullptr;
+        if (!piece)
+            continue;
+        // Only the last conversion carries the completion (and so the sound).
+        Content::Action next;
+        if (i + 1 == conversions.size())
+            next = [self, fromUndo] {
+                if (Board* board = self.get())
+                    board->CheckHeroRepaintTiles(fromUndo);
+            };
+        piece->HeroConvertToBuild(conversions[i].second, std::move(next));
+    }
+}
+
+void Board::CheckHeroRepaintTiles(bool fromUndo) {
+    for (Cell* cell : cells) {
+        std::shared_ptr<Hero> hero = HeroOf(cell);
+        IRepaint* repaint = hero ? hero->GetRepaintSkill() : nullptr;
+        if (!repaint)
+            continue;
+        engine::Ref<Board> self(this);
+        RepaintSide side(*this);
+        repaint->Repaint(
+            *cell, side,
+            [self](IBoardCell& hero, const std::vector<IBoardCell*>& targets, bool undo) {
+                std::vector<Cell*> list;
+                for (IBoardCell* target : targets)
+                    if (auto* c = dynamic_cast<Cell*>(target))
+                        list.push_back(c);
+                if (Board* board = self.get(); board && dynamic_cast<Cell*>(&hero))
+                    board->RepaintStart(*dynamic_cast<Cell*>(&hero), list, undo);
+            },
+            [self](bool undo, IBoardCell& hero) {
+                if (Board* board = self.get(); board && dynamic_cast<Cell*>(&hero))
+                    board->RepaintComplete(undo, *dynamic_cast<Cell*>(&hero));
+            },
+            [self](bool undo) {
+                if (Board* board = self.get())
+                    board->RepaintSkip(undo);
+            },
+            fromUndo);
+        return;
+    }
     Check(fromUndo);
 }
+
+void Board::RepaintStart(Cell& cell, const std::vector<Cell*>& targets, bool) {
+    CanTap = false;
+    StopGlowFX();
+    OnConverTiles.SafeInvoke(cell, targets);
+}
+
+void Board::RepaintComplete(bool fromUndo, Cell& cell) {
+    Content* piece = cell.GetContent();
+    RepaintCompleted.SafeInvoke(cell.index,
+                                piece && piece->Build ? piece->Build->SpriteName() : std::string());
+    Brickmoor::Progress::Instance().SetBoardData(cells, false);
+    Check(fromUndo);
+}
+
+void Board::RepaintSkip(bool fromUndo) { Check(fromUndo); }
 
 void Board::Check(bool fromUndo) {
     IsMatchingInProgress = false;
@@ -703,7 +814,18 @@ void Board::UnDestroy(const std::shared_ptr<CellData>& cellData) {
         engine::Log::Warning("Cell data is bad");
         return;
     }
-    UseUndo();
+    if (cells.empty() || !cellData->index || !cellData->contentData) {
+        UseUndo();
+        return;
+    }
+    CanTap = false;
+    StopGlowFX();
+    engine::Ref<Board> self(this);
+    Marvolt::Brickmoor::Gameplay::ContentAnimation::UnDestroy::Start(*cellData->index, *cellData->contentData,
+                                                                     [self] {
+                                                                         if (Board* board = self.get())
+                                                                             board->UseUndo();
+                                                                     });
 }
 
 void Board::UndoShuffle(const IndexMap&) {

@@ -257,8 +257,19 @@ public:
     // brought none.
     void SwipeCells();
     // The settle stage after the last refilled piece lands: the step is stored (committed
-    // unless it comes from an undo), OnPreCheck, then the check.
+    // unless it comes from an undo), OnPreCheck, every hero piece with a build skill turns
+    // into its building (all at once; the last conversion carries the sound and goes on),
+    // then the first hero with a repaint skill repaints, then the check.
     void CheckHeroConverToBuild(bool fromUndo);
+    // The first hero piece in cell order whose hero repaints repaints through its skill;
+    // without one the board checks itself at once.
+    void CheckHeroRepaintTiles(bool fromUndo);
+    // The repaint skill's callbacks. Start: taps blocked, glows hidden, OnConverTiles.
+    // Complete: RepaintCompleted with the hero's cell and picture, one more step stored,
+    // then the check. Skip: the check.
+    void RepaintStart(Cell& cell, const std::vector<Cell*>& targets, bool fromUndo);
+    void RepaintComplete(bool fromUndo, Cell& cell);
+    void RepaintSkip(bool fromUndo);
     // Regroups and scores the board, reports the step (StepComplete), tests for game over
     // and opens the board to taps again.
     void Check(bool fromUndo);
@@ -294,8 +305,10 @@ public:
     // ---- Undo -----------------------------------------------------------------------------
 
     // The undo of a step, called by the saved progress once it has stepped back: each raises
-    // UndoStarting with its operation and refuses missing data with a warning. The reversal
-    // is not animated yet: the board settles on the step it returns to at once (UseUndo).
+    // UndoStarting with its operation and refuses missing data with a warning. An undone
+    // destroy lifts the cell's column and brings the piece back (taps blocked, glows hidden)
+    // before the board settles; the other reversals are not animated yet: the board settles
+    // on the step it returns to at once (UseUndo).
     void UnMatching(const std::shared_ptr<MatchingData>& matchedData,
                     const std::shared_ptr<RepaintData>& repaintData);
     void UnDestroy(const std::shared_ptr<CellData>& cellData);
@@ -330,6 +343,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void TurnHeroesIntoBuilds(bool fromUndo);
     void AddCell(int x, int y);
     void AddAdapters(int column);
     void CellsChangeFinish();
