@@ -5,6 +5,7 @@
 #include "engine/Rendering.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprites.h"
+#include "screens/EffectTemplates.h"
 
 namespace brickmoor_app {
 
@@ -25,6 +26,9 @@ void BuildSplash(engine::Scene&) {
     auto* sr = bg->AddComponent<engine::SpriteRenderer>();
     sr->sprite = "splash_background";
     sr->sortingLayerName = "Background";
+
+    // The game screen's effects (click sparks, texts, fades, blur) and the confetti, for the run.
+    EffectTemplates::Install();
 }
 
 } // namespace

@@ -149,7 +149,8 @@ void ParticleSystem::BuildMesh() {
     }
     SubMesh sub;
     for (const auto& p : particles_) {
-        float life = 1.0f - p.age / p.lifetime;
+        float left = 1.0f - p.age / p.lifetime;
+        float life = fadeStart < 1 ? std::clamp(left / (1 - fadeStart), 0.0f, 1.0f) : 1.0f;
         float h = p.size * (0.5f + 0.5f * life) * 0.5f;
         float w = h * aspect;
         Color c = p.color;

@@ -41,6 +41,9 @@ public:
     float startSpread = 63;
     // Each particle turns at up to this many degrees a second, either way.
     float startSpin = 0;
+    // The share of its life a particle keeps its full colour and size before it fades and
+    // shrinks (0: from its start).
+    float fadeStart = 0;
 
     // Starts emitting (from the beginning). withChildren: the effects below it too.
     void Play(bool withChildren = true);

@@ -1,6 +1,7 @@
 #include "screens/EffectTemplates.h"
 
 #include "board/CameraShake.h"
+#include "engine/Camera.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
@@ -15,6 +16,7 @@
 #include "screens/TextLevelUp.h"
 #include "screens/VisualEffect.h"
 #include "text/Text.h"
+#include "ui/Blur.h"
 
 #include <string>
 
@@ -105,6 +107,14 @@ VisualEffect* EffectTemplates::Effects(engine::Transform* parent) {
     auto* fade = fadeGo->AddComponent<FadeScreen>();
     effects->fadeScreen = fade;
 
+    // The blur behind windows and popups works on the camera that draws the menus and the
+    // board; a scene without a camera yet gets its blur from the scene itself.
+    if (engine::Camera* camera = engine::Camera::main()) {
+        auto* blur = Child("Blur", root->transform())->AddComponent<Marvolt::UI::Blur>();
+        blur->cameraMenu = camera;
+        effects->blur = blur;
+    }
+
     root->SetActive(true);
     fade->Reset(); // clear and put away until a fade
     return effects;
@@ -143,6 +153,7 @@ engine::GameObject* EffectTemplates::Confetti(engine::Transform* parent) {
         p->startSize = 0.3f;
         p->aspect = 1.8f;
         p->startSpin = 300;
+        p->fadeStart = 0.8f;
         p->maxParticles = rain ? 300 : 60;
         p->shapeScale = {rain ? Marvolt::Brickmoor::Confetti::BaseWidth : 3.0f, 0.6f, 1};
         effector->particles[static_cast<size_t>(i)] = p;

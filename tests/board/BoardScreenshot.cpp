@@ -6,6 +6,7 @@
 //   board_screenshot FILE.png      (needs a display; run under xvfb-run -a)
 
 #include "board/Board.h"
+#include "board/BoardScene.h"
 #include "board/BoardTemplates.h"
 #include "board/Build.h"
 #include "board/Cell.h"
@@ -77,32 +78,12 @@ int main(int argc, char** argv) {
         return rc;
     testing_support::SizeFromPictures();
 
-    auto* camObject = engine::GameObject::Create("Main Camera");
-    camObject->SetTag("MainCamera");
-    camObject->transform()->SetLocalPosition({0, 0, -10});
-    auto* cam = camObject->AddComponent<engine::Camera>();
-    cam->orthographicSize = 9.6f;
-    cam->backgroundColor = Backdrop;
-
-    BoardTemplates::Register();
-    nlohmann::json pool = {{"objects",
-                            {{{"template", BoardTemplates::ExplosionName}, {"count", 1}},
-                             {{"template", BoardTemplates::DustName}, {"count", 1}},
-                             {{"template", BoardTemplates::Level10FXName}, {"count", 1}}}}};
-    Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
-    Marvolt::PoolObjects::Instance().Init(nullptr);
-    Board* board = Board::Instance();
-    engine::Routines::Start(board, board->Create());
-    engine::Engine::Run(10);
-    // As on the phone, the board and the pool above it are scaled alike.
-    board->transform()->SetLocalScale({BoardScale, BoardScale, 1});
-    board->transform()->SetPosition({0, -0.6f, 0});
-    PoolContent::Instance()->transform()->SetLocalScale({BoardScale, BoardScale, 1});
-    std::vector<Content*> pieces;
-    for (int i = 0; i < 16; ++i)
-        pieces.push_back(
-            BoardTemplates::Content(PoolContent::Instance()->transform())->GetComponent<Content>());
-    engine::Engine::Run(1);
+    engine::Camera* cam = board_testing::PortraitCamera(Backdrop);
+    board_testing::PreparePool();
+    board_testing::BuiltBoard built =
+        board_testing::BuildBoard([](int frames) { engine::Engine::Run(frames); }, BoardScale);
+    Board* board = built.board;
+    const std::vector<Content*>& pieces = built.pieces;
     for (int row = 0; row < 4; ++row)
         for (int x = 0; x < 4; ++x) {
             Piece p = Layout[static_cast<size_t>(row)][static_cast<size_t>(x)];

@@ -4,6 +4,7 @@
 // as a board is drawn), and the pool templates of the explosion, the dust and the glow.
 
 #include "board/Board.h"
+#include "board/BoardScene.h"
 #include "board/BoardTemplates.h"
 #include "board/Build.h"
 #include "board/Cell.h"
@@ -42,18 +43,6 @@ inline ContentData DataOf(P p) {
         return ContentData(p.level, p.type);
     return ContentData(p.type, p.level, LevelInfo::GetScoreByLevel(p.level),
                        LevelInfo::GetPopulationByLevel(p.level));
-}
-
-// The object pool's board templates, as start-up loads them: the explosion, the dust and the
-// glow.
-inline void PreparePool() {
-    BoardTemplates::Register();
-    nlohmann::json pool = {{"objects",
-                            {{{"template", BoardTemplates::ExplosionName}, {"count", 1}},
-                             {{"template", BoardTemplates::DustName}, {"count", 1}},
-                             {{"template", BoardTemplates::Level10FXName}, {"count", 1}}}}};
-    Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
-    Marvolt::PoolObjects::Instance().Init(nullptr);
 }
 
 // "type.level" of a cell's piece, or "-" when it is empty.
@@ -95,16 +84,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PreparePool();
+        pieces = BuildBoard([this](int frames) { Step(frames); }).pieces;
         board = Board::Instance();
-        engine::Routines::Start(board, board->Create());
-        Step(10);
         ASSERT_TRUE(board->IsCreated());
-        for (int i = 0; i < 16; ++i) {
-            engine::GameObject* go = BoardTemplates::Content(PoolContent::Instance()->transform());
-            go->SetActive(true);
-            pieces.push_back(go->GetComponent<Content>());
-        }
-        Step(); // the pieces start
         for (Content* piece : pieces)
             PoolContent::SetContent(piece);
         board->IsGameOver = false;

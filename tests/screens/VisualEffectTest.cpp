@@ -61,6 +61,7 @@ TEST_F(VisualEffectTest, EffectsMissingTheirDesignSayWhatIsMissingWhenTheyStart)
 }
 
 TEST_F(VisualEffectTest, TheGameScreensEffectsHaveEveryPartAndStartQuietly) {
+    engine::Camera* camera = TestCamera();
     VisualEffect* effects = EffectTemplates::Effects();
     Step();
     EXPECT_EQ(VisualEffect::Instance(), effects);
@@ -68,6 +69,10 @@ TEST_F(VisualEffectTest, TheGameScreensEffectsHaveEveryPartAndStartQuietly) {
     EXPECT_TRUE(effects->Destroy24LevelBuilding);
     EXPECT_TRUE(effects->cameraShake);
     EXPECT_TRUE(effects->fadeScreen);
+    ASSERT_TRUE(effects->blur);
+    EXPECT_EQ(Marvolt::UI::Blur::Scene(), effects->blur.get()) << "the frames blur through the effects' blur";
+    EXPECT_EQ(VisualEffect::Blur(), effects->blur.get());
+    EXPECT_EQ(effects->blur->cameraMenu.get(), camera);
     ASSERT_TRUE(effects->levelUpTextFX);
     EXPECT_EQ(effects->levelUpTextFX->TextCount(), EffectTemplates::LevelUpTextCount);
     EXPECT_EQ(effects->levelUpTextFX->FreeCount(), EffectTemplates::LevelUpTextCount);

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the window tests, which draw a scene in a (virtual) window, save the frame and
 // check what it shows: pictures sized from their pixels as the window build draws them, the
-// saved frame read back with its mean colours, and a tally of failed expectations.
+// saved frame read back with its mean colours and pixel counts, and a tally of failed
+// expectations.
 
 #include "engine/Camera.h"
 #include "engine/Resources.h"
@@ -74,6 +75,16 @@ struct Image {
         for (double& v : sum)
             v = n ? v / n : 0;
         return sum;
+    }
+    // How many pixels of a box the test accepts (pixels, top-left origin).
+    template <class Accept> int Count(int x0, int y0, int x1, int y1, Accept accept) const {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+                n += accept(Rgb{double(p[0]), double(p[1]), double(p[2])}) ? 1 : 0;
+            }
+        return n;
     }
     // The pixel of a world point seen by the camera (top-left origin).
     std::pair<int, int> PixelOf(const engine::Camera& camera, engine::Vector3 world) const {
