@@ -112,6 +112,31 @@ protected:
 };
 } // namespace
 
+TEST_F(ParticleSeedTest, APictureParticleShowsItsSpriteInFullColourUntilItFades) {
+    SparksOfRun(7); // a run whose effects fill their meshes
+    auto* fx = Effect("Confetti");
+    fx->sprite = "FX/confetti";
+    fx->startColor = {1, 0.5f, 0, 1};
+    fx->startLifetime = 1;
+    fx->fadeStart = 0.8f;
+    fx->burstCount = 1;
+    fx->emissionRate = 0;
+    fx->Play();
+    Step(30, 1.0f / 60);
+    ASSERT_EQ(fx->materials.size(), 1u);
+    EXPECT_EQ(fx->materials[0]->sprite, "FX/confetti") << "the picture is the particles' texture";
+    ASSERT_EQ(fx->mesh->vertices.size(), 4u);
+    EXPECT_EQ(fx->mesh->uv, (std::vector<Vector2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}})) << "the whole picture";
+    EXPECT_EQ(fx->mesh->colors[0], fx->startColor) << "halfway through its life, still in full colour";
+    float fullWidth = fx->mesh->vertices[1].x - fx->mesh->vertices[0].x;
+    Step(24, 1.0f / 60);
+    EXPECT_NEAR(fx->mesh->colors[0].a, 0.5f, 0.05f) << "half faded halfway through its last fifth";
+    EXPECT_LT(fx->mesh->vertices[1].x - fx->mesh->vertices[0].x, fullWidth) << "and shrinking";
+    fx->sprite.clear();
+    Step();
+    EXPECT_TRUE(fx->materials.empty()) << "without a picture, plain quads again";
+}
+
 TEST_F(ParticleSeedTest, TheRunsSeedDecidesWhereSparksFly) {
     std::vector<Vector3> first = SparksOfRun(7), again = SparksOfRun(7), other = SparksOfRun(8);
     ASSERT_FALSE(first.empty());

@@ -2,7 +2,8 @@
 // its floating "Level 9!" and a button press throws its sparks, saves a picture before the
 // effects and one in the middle of them, and checks what the second shows that the first
 // does not: confetti slips of several colours above the board, the white text with its dark
-// shadow where the text flies, and the golden sparks where the press was.
+// shadow where the text flies, the golden halo around tiles that would make a building, and
+// the golden sparks where the press was.
 //
 //   effects_screenshot FILE.png      (needs a display; run under xvfb-run -a; the picture
 //                                     before the effects is written beside it as FILE-before.png)
@@ -123,6 +124,13 @@ int main(int argc, char** argv) {
         return 1;
 
     Marvolt::Brickmoor::Confetti::Instance()->Play();
+    // Two level-9 white tiles side by side would make a building: both glow.
+    for (int y : {0, 1}) {
+        Content* piece = Board::GetCell(Index(3, y))->GetContent();
+        piece->SetData(ContentData(3, 9, LevelInfo::GetScoreByLevel(9), LevelInfo::GetPopulationByLevel(9)));
+    }
+    for (Cell* cell : board->cells)
+        cell->FindMatchingCells();
     Frames(2.2f);
     Marvolt::Brickmoor::Gameplay::ContentAnimation::Matching::Start(*merged, 10, 8);
     Frames(0.3f);
@@ -174,6 +182,16 @@ int main(int argc, char** argv) {
     std::printf("text: %d white and %d shadow pixels more than before\n", whiteGain, inkGain);
     check.Expect(whiteGain >= 150, "the text's white letters show (" + std::to_string(whiteGain) + ")");
     check.Expect(inkGain >= 60, "the text's shadow shows (" + std::to_string(inkGain) + ")");
+
+    // The golden halo of the glowing pair, in the gap beside them where the backdrop was.
+    auto gap = box((Board::GetCell(Index(2, 0))->Position() + Board::GetCell(Index(3, 0))->Position()) * 0.5f,
+                   0.05f, 0.4f);
+    Rgb glowing = mid.Mean(gap[0], gap[1], gap[2], gap[3]),
+        dark = before.Mean(gap[0], gap[1], gap[2], gap[3]);
+    std::printf("halo: the gap went from (%.0f, %.0f, %.0f) to (%.0f, %.0f, %.0f)\n", dark[0], dark[1],
+                dark[2], glowing[0], glowing[1], glowing[2]);
+    check.Expect(glowing[0] - dark[0] > 30 && glowing[0] > glowing[2] + 20,
+                 "the level-10 glow lights the gap beside its tiles golden");
 
     // The click sparks where the button was pressed.
     auto press = box(PressedAt, 1.2f, 1.2f);
