@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
 #include "screens/ConfettiEffector.h"
 
@@ -23,9 +24,12 @@ public:
     static inline engine::Ref<ConfettiEffector> effector;
     bool IsPlaying = false;
 
-    // Once, at start-up: under the pool's object, builds the effect at (0, 13, 0), fits the
-    // first system to the screen's width and stops it. A second call does nothing.
+    // Once, at start-up: stops waiting for the board's game, goes under the pool's object,
+    // builds the effect at (0, 13, 0), fits the first system to the screen's width and stops
+    // it. A second call does nothing.
     void Initialize();
+    // Initialize now when the board's game is loaded, else when it loads.
+    void Preload();
     void Play();
     // Both stop the emission (the two are one).
     void Stop();
@@ -37,6 +41,11 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    void StopWaitingForTheBoard();
+
+    Marvolt::HandlerId gameLoaded_ = 0;
 };
 
 } // namespace Marvolt::Brickmoor

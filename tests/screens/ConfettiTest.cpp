@@ -1,5 +1,7 @@
 #include "screens/Confetti.h"
 
+#include "board/Board.h"
+
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "foundation/PoolObjects.h"
@@ -78,6 +80,23 @@ TEST_F(ConfettiTest, PlayStopAndClearReachEverySystem) {
     confetti->StopImmediately();
     EXPECT_FALSE(confetti->IsPlaying);
     EXPECT_FALSE(First()->IsPlaying());
+}
+
+TEST_F(ConfettiTest, PreloadWaitsForTheBoardsGameUnlessItIsLoaded) {
+    Board* board = Board::Instance();
+    Confetti::Instance()->Preload();
+    EXPECT_FALSE(Confetti::effector) << "the board's game is not loaded yet";
+    board->OnGameLoaded.SafeInvoke();
+    ASSERT_TRUE(Confetti::effector) << "made when it loads";
+    auto* made = Confetti::effector.get();
+    board->OnGameLoaded.SafeInvoke();
+    EXPECT_EQ(Confetti::effector.get(), made) << "and only then";
+
+    engine::Destroy(Confetti::Instance()->gameObject());
+    Step();
+    board->IsGameLoaded = true;
+    Confetti::Instance()->Preload();
+    EXPECT_TRUE(Confetti::effector) << "a loaded game makes it at once";
 }
 
 } // namespace
