@@ -32,57 +32,34 @@ void Boub::Reset() {
         renderer->SetEnabled(false);
 }
 
+template <class Key, class Make>
+void Boub::Chain(std::vector<Key> Boub::*keys, engine::Tween Boub::*slot, size_t key, Make make) {
+    const std::vector<Key>& list = this->*keys;
+    if (key >= list.size())
+        return;
+    engine::Ref<Boub> self(this);
+    this->*slot = make(list[key]).OnComplete([self, keys, slot, key, make] {
+        if (Boub* boub = self.get())
+            boub->Chain(keys, slot, key + 1, make);
+    });
+}
+
 void Boub::Play() {
     if (engine::Renderer* renderer = boubRenderer.get())
         renderer->SetEnabled(true);
-    Move(0);
-    Rotate(0);
-    Scale(0);
-    Fade(0);
-}
-
-void Boub::Move(size_t key) {
-    if (key >= moveParams.size())
-        return;
-    engine::Ref<Boub> self(this);
-    auto [target, seconds] = moveParams[key];
-    move_ = engine::Tweens::LocalMove(transform(), target, seconds).OnComplete([self, key] {
-        if (self)
-            self->Move(key + 1);
+    // The chains hold the parts weakly: a part gone ends its chain.
+    engine::Ref<engine::Transform> t(transform());
+    engine::Ref<engine::SpriteRenderer> sprite = boubSprite;
+    Chain(&Boub::moveParams, &Boub::move_, 0, [t](const auto& k) {
+        return t ? engine::Tweens::LocalMove(t.get(), k.first, k.second) : engine::Tween();
     });
-}
-
-void Boub::Rotate(size_t key) {
-    if (key >= rotateParams.size())
-        return;
-    engine::Ref<Boub> self(this);
-    auto [target, seconds] = rotateParams[key];
-    rotate_ = engine::Tweens::LocalRotate(transform(), target, seconds).OnComplete([self, key] {
-        if (self)
-            self->Rotate(key + 1);
+    Chain(&Boub::rotateParams, &Boub::rotate_, 0, [t](const auto& k) {
+        return t ? engine::Tweens::LocalRotate(t.get(), k.first, k.second) : engine::Tween();
     });
-}
-
-void Boub::Scale(size_t key) {
-    engine::SpriteRenderer* sprite = boubSprite.get();
-    if (!sprite || key >= scaleParams.size())
-        return;
-    engine::Ref<Boub> self(this);
-    auto [target, seconds] = scaleParams[key];
-    scale_ = engine::Tweens::Scale(sprite->transform(), target, seconds).OnComplete([self, key] {
-        if (self)
-            self->Scale(key + 1);
+    Chain(&Boub::scaleParams, &Boub::scale_, 0, [sprite](const auto& k) {
+        return sprite ? engine::Tweens::Scale(sprite->transform(), k.first, k.second) : engine::Tween();
     });
-}
-
-void Boub::Fade(size_t key) {
-    engine::SpriteRenderer* sprite = boubSprite.get();
-    if (!sprite || key >= fadeParams.size())
-        return;
-    engine::Ref<Boub> self(this);
-    auto [target, seconds] = fadeParams[key];
-    fade_ = engine::Tweens::Fade(sprite, target, seconds).OnComplete([self, key] {
-        if (self)
-            self->Fade(key + 1);
+    Chain(&Boub::fadeParams, &Boub::fade_, 0, [sprite](const auto& k) {
+        return sprite ? engine::Tweens::Fade(sprite.get(), k.first, k.second) : engine::Tween();
     });
 }

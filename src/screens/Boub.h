@@ -39,10 +39,9 @@ public:
     void Awake() override;
 
 private:
-    void Move(size_t key);
-    void Rotate(size_t key);
-    void Scale(size_t key);
-    void Fade(size_t key);
+    // Tweens to key i of a list (make builds the tween), then on to the next, until the list ends.
+    template <class Key, class Make>
+    void Chain(std::vector<Key> Boub::*keys, engine::Tween Boub::*slot, size_t key, Make make);
 
     engine::Tween move_, rotate_, scale_, fade_;
 };
