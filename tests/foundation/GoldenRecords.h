@@ -7,7 +7,9 @@
 
 #include "NrbfSamples.h"
 #include "board/BoardRecordSamples.h"
+#include "foundation/startup/SettingsRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"
+#include "services/ServicesRecordSamples.h"
 #include "store/StoreRecordSamples.h"
 #include "tournament/TournamentRecordSamples.h"
 #include "tutorials/TutorialRecordSamples.h"
@@ -96,6 +98,8 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<LeaderboardData>(tournament_testing::MakeSampleLeaderboardData),
         Golden<RestLeaderBoardCache>(tournament_testing::MakeSampleRestLeaderBoardCache),
         Golden<TutorialData>(tutorials_testing::MakeSampleTutorialData),
+        Golden<SettingsData>(startup_testing::MakeSampleSettingsData),
+        Golden<StatisticsData>(services_testing::MakeSampleStatisticsData),
     };
     return table;
 }

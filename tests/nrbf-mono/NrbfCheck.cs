@@ -374,6 +374,47 @@ public class TutorialData : Marvolt.Data.Data {
     public int TournamentFlag;
 }
 
+// The player settings' saved record.
+[Serializable]
+public class SettingsData : Marvolt.Data.Data {
+    public bool MuteSound;
+    public bool MuteMusic;
+    public bool ShowDialog;
+    public bool ShowDialogRateMe;
+    public bool ShowMonologRewardForSteps;
+    public bool ShowMonologRewardForHightLevel;
+    public string LeaderboardUserId;
+    public bool IsRewardedForLoginFacebook;
+    public int NewGameCount;
+    public bool IsNotificationDialogShowed;
+    public bool IsNotificationSubscribe;
+    public DateTime LastSubscriptionShowTime;
+    public int GameCountToShowSubscription;
+}
+
+// The play statistics' saved record.
+[Serializable]
+public class StatisticsData : Marvolt.Data.Data {
+    public DateTime LastVisit;
+    public DateTime SubscriberLastGiveTime;
+    public int _maxAge;
+    public int _unlockedCharacters;
+    public int _useUndoInOneGame;
+    public int _useUndoTotal;
+    public int _useShuffleInOneGame;
+    public int _useShuffleTotal;
+    public int _useDestroyInOneGame;
+    public int _useDestroyTotal;
+    public int _useChangeInOneGame;
+    public int _useChangeTotal;
+    public bool _usingDestroy;
+    public int _startSessionsCount;
+    public int _resetSessionsCount;
+    public int _endSessionsCount;
+    public List<int> _openAges;
+    public List<int> _openLevels;
+}
+
 // The league's saved records (a row's update timer is never saved).
 public enum LeagueType { None = 0, Bootcamp = 1, Quella = 2, Medieval = 3, Modern = 4, Hitech = 5, Ultimate = 6 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Sample records of the services' saved classes, for their golden files and round trips.
+
+#include "services/StatisticsData.h"
+
+#include <memory>
+
+namespace services_testing {
+
+// A player four games in, who has used boosters in this game and before, and reached two
+// eras and the levels up to a first building.
+inline std::shared_ptr<StatisticsData> MakeSampleStatisticsData() {
+    auto data = std::make_shared<StatisticsData>();
+    data->LastVisit = {639080424000000000LL, Marvolt::Nrbf::DateTime::Kind::Utc};
+    data->SubscriberLastGiveTime = {639071784000000000LL, Marvolt::Nrbf::DateTime::Kind::Utc};
+    data->_maxAge = 2;
+    data->_unlockedCharacters = 1;
+    data->_useUndoInOneGame = 1;
+    data->_useUndoTotal = 6;
+    data->_useShuffleInOneGame = 2;
+    data->_useShuffleTotal = 5;
+    data->_useDestroyTotal = 3;
+    data->_useChangeInOneGame = 1;
+    data->_useChangeTotal = 1;
+    data->_usingDestroy = true;
+    data->_startSessionsCount = 4;
+    data->_resetSessionsCount = 1;
+    data->_endSessionsCount = 3;
+    data->_openAges = {1, 2};
+    data->_openLevels = {1, 2, 3, 5, 4, 10};
+    return data;
+}
+
+} // namespace services_testing
