@@ -1,9 +1,14 @@
 #include "services/AnalyticsCollector.h"
 
 #include "board/Board.h"
+#include "board/SessionController.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
+#include "foundation/Loading.h"
 
+#include <chrono>
+#include <cmath>
 #include <type_traits>
 
 namespace Services {
@@ -27,7 +32,41 @@ AnalyticsCollector::AnalyticsCollector() {
     finishedHandler_ = Board::GameFinished.Add([this](const GameOverEventArgs&) { _maxLevel = -1; });
 }
 
-AnalyticsCollector::~AnalyticsCollector() { Board::GameFinished.Remove(finishedHandler_); }
+AnalyticsCollector::~AnalyticsCollector() {
+    Board::GameFinished.Remove(finishedHandler_);
+    using Marvolt::Brickmoor::Loading::Loading;
+    Loading::Started().Remove(startedHandler_);
+    Loading::Complete().Remove(completeHandler_);
+    SessionController::NewDataCreated().Remove(firstLaunchHandler_);
+}
+
+void AnalyticsCollector::Initialize() {
+    if (initialized_)
+        return;
+    initialized_ = true;
+    Data();
+    using Marvolt::Brickmoor::Loading::Loading;
+    startedHandler_ = Loading::Started().Add([this] { Loading_Started(); });
+    completeHandler_ = Loading::Complete().Add([this] { Loading_Complete(); });
+    firstLaunchHandler_ =
+        SessionController::NewDataCreated().Add([this] { SendCustomEvent("global_firsttime_launch", {}); });
+}
+
+void AnalyticsCollector::Loading_Started() {
+    _startLoadingTime = Marvolt::TimeManager::GetCurrentDateTime();
+    ++Data().SessionNumber;
+    Save();
+    SendCustomEvent("global_session_start", {{"session number", Data().SessionNumber}});
+}
+
+void AnalyticsCollector::Loading_Complete() {
+    const float seconds = std::chrono::duration<float>(engine::Clock::UtcNow() - _startLoadingTime).count();
+    SendCustomEvent("splash_loader_loading", {{"duration", std::round(seconds * 100.0f) / 100.0f}});
+}
+
+void AnalyticsCollector::OnSubscriptionWindowShowed(const std::string& reason, WindowID windowId) {
+    SendCustomEvent("sub_view_shown", {{"reason", reason}, {"window", ToString(windowId)}});
+}
 
 std::string ToString(const AnalyticsCollector::Value& value) {
     return std::visit(
@@ -58,7 +97,7 @@ void AnalyticsCollector::SendCustomEvent(const std::string& eventName, const Par
 
 void AnalyticsCollector::GamePageHighBuildingCreated(int level, uint64_t score) {
     SendCustomEvent("gmpage_bilding_created",
-                    {{"level", int32_t{level}}, {"score", score}, {"session", sessionNumber_}});
+                    {{"level", int32_t{level}}, {"score", score}, {"session", Data().SessionNumber}});
 }
 
 void AnalyticsCollector::ProgressLevelUp(int level) {

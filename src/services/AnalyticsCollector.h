@@ -2,11 +2,16 @@
 // The one door through which the game reports what the player does to analytics. No
 // analytics service is connected yet: every report is kept in memory, in the order sent,
 // and written to the log as an info line, and NewAnalyticsCreated tells local listeners.
-// Reported so far: the board's building of a high level and its level progress (the best
-// level of the game, reported once per new best as an attribution event).
+// Reported so far: each launch when loading starts (with the saved launch counter), how long
+// loading took, the very first launch, the board's building of a high level and its level
+// progress (the best level of the game, reported once per new best as an attribution
+// event), and the membership offer shown.
 
 #include "foundation/Event.h"
-#include "foundation/Singleton.h"
+#include "foundation/Manager.h"
+#include "foundation/TimeManager.h"
+#include "services/AnalyticsData.h"
+#include "ui/WindowID.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +21,7 @@
 
 namespace Services {
 
-class AnalyticsCollector : public Marvolt::Singleton<AnalyticsCollector> {
+class AnalyticsCollector : public Marvolt::Manager<AnalyticsCollector, AnalyticsData> {
 public:
     using Value = std::variant<int32_t, uint32_t, uint64_t, float, bool, std::string>;
     // The parameters of one report, in the order they were added.
@@ -33,7 +38,14 @@ public:
     // Every analytics event sent, with its name and parameters.
     static Marvolt::Event<const std::string&, const Params&>& NewAnalyticsCreated();
 
-    ~AnalyticsCollector();
+    ~AnalyticsCollector() override;
+
+    // Once per run, at start-up after a data wipe and before the other records are read:
+    // reads the analytics record and listens to the start and end of loading
+    // ("global_session_start" with the launch counter, then "splash_loader_loading" with the
+    // seconds loading took) and to the first creation of the game-session record
+    // ("global_firsttime_launch"). Later calls do nothing.
+    void Initialize();
 
     // Sends one analytics event.
     void SendCustomEvent(const std::string& eventName, const Params& eventParams);
@@ -44,26 +56,33 @@ public:
     // highest level as the best so far; later ones above the best raise the level-progress
     // attribution event ("n6jx1v" with "Level") and become the best.
     void ProgressLevelUp(int level);
+    // "sub_view_shown": a membership window is shown, and why.
+    void OnSubscriptionWindowShowed(const std::string& reason, WindowID windowId);
 
     // What was sent since the start of the run, oldest first.
     const std::vector<Report>& Sent() const { return sent_; }
-    // The launches counted so far (the saved counter comes with the analytics' own record).
-    int32_t SessionNumber() const { return sessionNumber_; }
+    // The launches counted so far.
+    int32_t SessionNumber() { return Data().SessionNumber; }
 
     // The attribution token of the board's level progress.
     static constexpr const char* LevelProgressToken = "n6jx1v";
 
 private:
-    friend class Marvolt::Singleton<AnalyticsCollector>;
+    friend class Marvolt::Manager<AnalyticsCollector, AnalyticsData>;
     AnalyticsCollector();
 
     void Record(Report report);
+    void Loading_Started();
+    void Loading_Complete();
 
     std::vector<Report> sent_;
-    int32_t sessionNumber_ = 0;
+    bool initialized_ = false;
+    // When loading started, on the game clock.
+    Marvolt::TimeManager::DateTime _startLoadingTime{};
     // The best level reported in this game; -1 until the game's first level-up.
     int32_t _maxLevel = -1;
     Marvolt::HandlerId finishedHandler_ = 0;
+    Marvolt::HandlerId startedHandler_ = 0, completeHandler_ = 0, firstLaunchHandler_ = 0;
 };
 
 // A parameter's value as text, as the log shows it.

@@ -100,6 +100,7 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<TutorialData>(tutorials_testing::MakeSampleTutorialData),
         Golden<SettingsData>(startup_testing::MakeSampleSettingsData),
         Golden<StatisticsData>(services_testing::MakeSampleStatisticsData),
+        Golden<AnalyticsData>(services_testing::MakeSampleAnalyticsData),
     };
     return table;
 }

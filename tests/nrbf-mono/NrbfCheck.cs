@@ -392,6 +392,14 @@ public class SettingsData : Marvolt.Data.Data {
     public int GameCountToShowSubscription;
 }
 
+// Analytics' saved record.
+[Serializable]
+public class AnalyticsData : Marvolt.Data.Data {
+    public int BestRank;
+    public float BestScore;
+    public int SessionNumber;
+}
+
 // The play statistics' saved record.
 [Serializable]
 public class StatisticsData : Marvolt.Data.Data {

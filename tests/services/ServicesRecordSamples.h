@@ -1,6 +1,7 @@
 #pragma once
 // Sample records of the services' saved classes, for their golden files and round trips.
 
+#include "services/AnalyticsData.h"
 #include "services/StatisticsData.h"
 
 #include <memory>
@@ -28,6 +29,14 @@ inline std::shared_ptr<StatisticsData> MakeSampleStatisticsData() {
     data->_endSessionsCount = 3;
     data->_openAges = {1, 2};
     data->_openLevels = {1, 2, 3, 5, 4, 10};
+    return data;
+}
+
+// The twelfth launch of a player whose best game scored 48,210.5.
+inline std::shared_ptr<AnalyticsData> MakeSampleAnalyticsData() {
+    auto data = std::make_shared<AnalyticsData>();
+    data->BestScore = 48210.5f;
+    data->SessionNumber = 12;
     return data;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "foundation/TimeManager.h"
+#include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "store/Store.h"
 #include "tournament/Tournament.h"
@@ -208,6 +209,8 @@ void Settings::BoardOnGameStarted(Board&, const GameStartEventArgs& e) {
         !::WindowManager::IsStackEmpty())
         return;
     SubscriptionShown();
+    Services::AnalyticsCollector::Instance().OnSubscriptionWindowShowed("special_offer",
+                                                                        WindowID::MembershipPropose);
     ::WindowManager::Open(WindowID::MembershipPropose, nullptr);
 }
 

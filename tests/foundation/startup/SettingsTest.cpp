@@ -305,6 +305,8 @@ TEST_F(SettingsTest, NewGamesAfterTheTutorialOpenTheMembershipOfferAtEveryOtherG
     GameStarts(StartGameType::New);
     EXPECT_EQ(S().NewGameCount(), 2);
     EXPECT_EQ(MembershipOpenings(), 1) << "the second new game asks for the membership window";
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Info,
+                          "Analytics: sub_view_shown reason = special_offer, window = MembershipPropose"));
     EXPECT_EQ(Saved()->NewGameCount, 2);
 }
 
