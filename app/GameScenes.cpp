@@ -1,10 +1,15 @@
 #include "GameScenes.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprites.h"
+#include "foundation/startup/GameScene.h"
 #include "screens/EffectTemplates.h"
 
 namespace brickmoor_app {
@@ -33,7 +38,22 @@ void BuildSplash(engine::Scene&) {
 
 } // namespace
 
-void RegisterScenes() { engine::SceneManager::Register("Splash", BuildSplash); }
+void RegisterScenes() {
+    engine::SceneManager::Register("Splash", BuildSplash);
+    engine::SceneManager::Register(Marvolt::Brickmoor::Startup::GameScene::Name,
+                                   &Marvolt::Brickmoor::Startup::GameScene::Build);
+}
+
+std::string SceneNamed(const std::string& name) {
+    for (const char* known : {"Splash", Marvolt::Brickmoor::Startup::GameScene::Name})
+        if (name.size() == std::strlen(known) &&
+            std::equal(name.begin(), name.end(), known, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return known;
+    return {};
+}
 
 const char* FirstScene() { return "Splash"; }
 

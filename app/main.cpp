@@ -2,6 +2,10 @@
 // and runs until the player quits or the requested number of frames has run.
 //
 //   brickmoor [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N] [--software]
+//             [--scene NAME]
+//
+// --scene opens a scene by name instead of the first one: "game" is the game scene with the
+// board, until the loading sequence starts the game itself.
 
 #include "GameScenes.h"
 
@@ -30,6 +34,7 @@ struct Options {
     std::string dataDir;
     unsigned long long seed = 0;
     bool software = false;
+    std::string scene;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -69,12 +74,17 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!v)
                 return false;
             o.seed = std::strtoull(v, nullptr, 10);
+        } else if (a == "--scene") {
+            const char* v = next("a scene name");
+            if (!v)
+                return false;
+            o.scene = v;
         } else if (a == "--software") {
             o.software = true;
         } else if (a == "--help" || a == "-h") {
             std::printf(
                 "usage: brickmoor [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N] "
-                "[--software]\n");
+                "[--software] [--scene splash|game]\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown option '%s' (try --help)\n", a.c_str());
@@ -90,6 +100,14 @@ int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt))
         return 2;
+    std::string scene = brickmoor_app::FirstScene();
+    if (!opt.scene.empty()) {
+        scene = brickmoor_app::SceneNamed(opt.scene);
+        if (scene.empty()) {
+            std::fprintf(stderr, "There is no scene '%s': try splash or game.\n", opt.scene.c_str());
+            return 2;
+        }
+    }
 
     engine::EngineConfig config;
     config.dataDir = opt.dataDir;
@@ -123,7 +141,7 @@ int main(int argc, char** argv) {
     Marvolt::Brickmoor::Startup::InstallGameHooks();
     Marvolt::Brickmoor::Startup::RegisterPoolTemplates();
     brickmoor_app::RegisterScenes();
-    engine::SceneManager::LoadScene(brickmoor_app::FirstScene());
+    engine::SceneManager::LoadScene(scene);
 
     long ran = 0;
     if (windowed) {

@@ -3,12 +3,11 @@
 // (the saved board resumed, a new board dealt, or the first game handed to the hero choice
 // or to a tutorial), the cell queries the rest of the game asks, and the step of every tap:
 // the end of the merge, the drop and the refill with the hero roll, the settle stage (the
-// step stored, the hero pieces' turn) and the check that scores the board, reports the
-// step, tests for game over and opens the board to taps again. Other parts listen to its
-// events instead of being called: the move counter, the saved progress, the content pool,
-// the level indicators, the connectors, the analytics and the sound bank (connected from
-// start-up). Every event is raised synchronously on the main thread; its listeners run in
-// the order they subscribed before the board goes on.
+// step stored, the heroes turned into buildings and their repaint) and the check that scores the board,
+// reports the step, tests for game over and opens the board to taps again. Other parts listen to its events
+// instead of being called: the move counter, the saved progress, the content pool, the level indicators, the
+// connectors, the analytics and the sound bank (connected from start-up). Every event is raised synchronously
+// on the main thread; its listeners run in the order they subscribed before the board goes on.
 //
 // The order of the events of one game:
 //   new game:   GameStarting (NewGame), NewGameStarting, then after the fill StepComplete
@@ -25,8 +24,8 @@
 //               (the player restarted), and last OnGameRetry.
 //
 // What still stands in: the no-moves entry only queues the no-moves popup (before the
-// tutorial gift the board is to shuffle itself, which is not built), hero pieces neither
-// turn into buildings nor repaint yet, and the board has no idle hint.
+// tutorial gift the board is to shuffle itself, which is not built), and the board has no
+// idle hint.
 
 #include "board/BoardData.h"
 #include "board/ChangeLayerEventArgs.h"

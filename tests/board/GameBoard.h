@@ -11,29 +11,19 @@
 #include "board/Progress.h"
 #include "board/ProgressTesting.h"
 #include "board/SessionController.h"
+#include "board/TestMonolog.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "foundation/Storage.h"
 #include "heroes/HeroesController.h"
 #include "support/EngineFixture.h"
-#include "ui/MonologBase.h"
-#include "ui/RegisterAttributes.h"
-#include "ui/ScreenRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 namespace board_testing {
-
-// A monolog that shows and hides at once: it stays open until something closes it.
-class TestMonolog : public Marvolt::UI::MonologBase {
-protected:
-    void PlayOpenAnimation(Callback done, const engine::AudioClipPtr&) override { done(); }
-    void PlayCloseAnimation(Callback done, const engine::AudioClipPtr&) override { done(); }
-};
 
 class GameBoard : public testing_support::EngineFixture {
 protected:
@@ -104,14 +94,7 @@ protected:
         board = nullptr;
     }
     // A monolog screen in the popup queue's reach (the game's own is not built yet).
-    TestMonolog* AddMonolog() {
-        if (!monologScreen)
-            monologScreen.emplace(Marvolt::UI::PopupRegisterAttribute(PopupID::Monolog));
-        auto* go = engine::GameObject::Create("Monolog", nullptr, false);
-        auto* monolog = go->AddComponent<TestMonolog>();
-        go->SetActive(true);
-        return monolog;
-    }
+    TestMonolog* AddMonolog() { return monologScreen.Add(); }
 
     // Pieces put straight into the cells (rows from the top down), then the board settles.
     void Arrange(const std::vector<std::vector<P>>& rowsTopDown) { Fill(*board, rowsTopDown); }
@@ -131,7 +114,7 @@ protected:
     }
 
     Board* board = nullptr;
-    std::optional<Marvolt::UI::ScopedScreen<TestMonolog>> monologScreen;
+    TestMonolog::Screen monologScreen;
 };
 
 } // namespace board_testing

@@ -1,0 +1,142 @@
+#include "foundation/startup/GameScene.h"
+
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/PoolContent.h"
+#include "board/Progress.h"
+#include "board/SessionController.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Rendering.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "foundation/Loading.h"
+#include "foundation/MainThreadHelper.h"
+#include "foundation/PoolObjects.h"
+#include "foundation/startup/GameSoundHooks.h"
+#include "foundation/startup/LoadingSequence.h"
+#include "heroes/HeroesController.h"
+#include "heroes/UIHeroChoose.h"
+#include "screens/EffectTemplates.h"
+#include "tutorials/Tutorial.h"
+#include "ui/ScreenFrames.h"
+#include "ui/TouchCamera.h"
+#include "ui/TouchManager.h"
+
+namespace Marvolt::Brickmoor::Startup {
+
+namespace {
+
+engine::Ref<GameScene>& TheScene() {
+    static engine::Ref<GameScene> scene;
+    return scene;
+}
+
+engine::SpriteRenderer* Picture(const char* name, const char* sprite, const char* sortingLayer,
+                                engine::Transform* parent = nullptr) {
+    auto* go = engine::GameObject::Create(name, parent);
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingLayerName = sortingLayer;
+    return renderer;
+}
+
+} // namespace
+
+void GameScene::Build(engine::Scene&) {
+    auto* camObject = engine::GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->transform()->SetLocalPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = {0.153f, 0.149f, 0.290f, 1};
+    // Touches reach the cells through the camera that draws them.
+    camObject->AddComponent<TouchCamera>();
+    engine::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
+
+    Picture("Background", "Game/background", "Background");
+    // The game screen's effects (click sparks, level texts, fades, blur, glow) and the confetti.
+    EffectTemplates::Install();
+    Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr);
+    Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
+    auto* heroChoose = engine::GameObject::Create("HeroChoose", nullptr, false);
+    heroChoose->AddComponent<UIHeroChoose>();
+    heroChoose->SetActive(true);
+
+    engine::GameObject::Create("GameStart")->AddComponent<GameScene>();
+}
+
+GameScene* GameScene::Current() { return TheScene().get(); }
+
+void GameScene::Start() {
+    TheScene() = this;
+    engine::Routines::Start(this, Run());
+}
+
+void GameScene::OnDestroy() {
+    if (TheScene().get() == this)
+        TheScene() = nullptr;
+}
+
+engine::Routine GameScene::Run() {
+    using Tutorials::Tutorial;
+    Marvolt::MainThreadHelper::Instance()->Init();
+    Loading::Loading::OnStarted();
+    GameSoundHooks::Initialize();
+    HeroesController& heroes = HeroesController::Instance();
+    heroes.Preload();
+    heroes.Initialize();
+    Marvolt::PoolObjects::Instance().Init(nullptr);
+
+    Board* board = Board::Instance();
+    PoolContent* pool = PoolContent::Instance();
+    Loading::LoadingSequence::CheckAspectRatio();
+    if (Tutorial::Instance().IsSabre) {
+        Board::aspectRatioKoef = 0.8f;
+        board->transform()->SetLocalScale({0.85f, 0.85f, 1});
+        pool->transform()->SetLocalScale({0.85f, 0.85f, 1});
+    }
+
+    engine::Ref<GameScene> self(this);
+    ::Brickmoor::Progress::Instance().LoadingData([self] {
+        if (GameScene* scene = self.get())
+            scene->progressLoaded_ = true;
+    });
+    co_await board->Create();
+    co_await pool->CreateContents();
+    if (PoolContent::Count() != PoolContent::ContentsCount)
+        engine::Log::Error("The board's pieces were not made: the game cannot start");
+    co_await engine::WaitUntil([this] { return progressLoaded_; });
+
+    for (engine::Transform* shown : {board->transform(), pool->transform()}) {
+        engine::Vector3 scale = shown->localScale();
+        shown->SetLocalScale({scale.x * BoardScale, scale.y * BoardScale, 1});
+    }
+    PlaceTray();
+
+    SessionController::Instance().OnGameLoad();
+    Loading::Loading::OnComplete();
+    board->OnGameLoad();
+    pool->OnGameLoad();
+    started_ = true;
+}
+
+void GameScene::PlaceTray() {
+    Board* board = Board::Instance();
+    if (!board || board->cells.empty())
+        return;
+    // The tray spans the cells' centres in the board's own units, plus a tile and a margin.
+    engine::Transform* t = board->transform();
+    engine::Vector3 first = t->InverseTransformPoint(board->cells.front()->Position());
+    engine::Vector3 last = t->InverseTransformPoint(board->cells.back()->Position());
+    const float tile = Board::tileDistance * Board::aspectRatioKoef;
+    engine::SpriteRenderer* tray = Picture("BoardTray", "Game/board_plate", "Board", t);
+    tray->drawMode = engine::SpriteDrawMode::Sliced;
+    tray->size = {last.x - first.x + tile + 2 * TrayMargin, last.y - first.y + tile + 2 * TrayMargin};
+    tray->transform()->SetLocalPosition({(first.x + last.x) / 2, (first.y + last.y) / 2, 0});
+    tray->transform()->SetLocalScale({1, 1, 1});
+}
+
+} // namespace Marvolt::Brickmoor::Startup

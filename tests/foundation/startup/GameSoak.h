@@ -1,0 +1,267 @@
+#pragma once
+// A seeded headless game on the game scene, tap after tap: each tap is a mouse click on a
+// random cell, fed to the engine's input as the window's back end feeds it, given once the
+// board allows taps. The player closes whatever popup opens (the monolog of a level-24
+// building among them) and, when no group is left, the game ends and a new one starts as the
+// end of a game will have it (the pieces back in the pool, OnGameRetry, StartNewGame). After
+// every tap that settled the board's invariants are checked. The engine must be running,
+// headless, with the scene's builders registered by the caller (the test or the soak
+// program); the driver loads the scene itself.
+
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/Content.h"
+#include "board/PoolContent.h"
+#include "board/TestMonolog.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "foundation/startup/GameScene.h"
+#include "ui/BackManager.h"
+#include "ui/PopupManager.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace startup_testing {
+
+struct SoakReport {
+    int taps = 0;
+    int merges = 0;
+    int games = 1;
+    int level24Clearings = 0;
+    // Settled steps whose score was below the step before within one game (no undo is played).
+    int scoreDrops = 0;
+    // The first broken invariant, or empty.
+    std::string failure;
+    bool ok() const { return failure.empty(); }
+};
+
+class GameSoak {
+public:
+    using Board = ::Board;
+    using Cell = Board::Cell;
+
+    // The frame length of the soak's clock, and the longest chain of animations a tap may
+    // start before taps are allowed again (a merge of nine bounces, its refill, and a
+    // level-24 building's clearing with its own refill, with room to spare).
+    static constexpr float FrameSeconds = 1.0f / 30;
+    static constexpr float LongestChainSeconds = 6.0f;
+
+    explicit GameSoak(uint64_t seed) : random_(seed) {
+        logSink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Info || text == "Fail")
+                return; // no gameplay side menu carries the board yet
+            std::lock_guard lock(logMutex_);
+            if (unexpectedLog_.empty())
+                unexpectedLog_ = text;
+        });
+    }
+    ~GameSoak() {
+        engine::Log::RemoveSink(logSink_);
+        Board::StepComplete.Remove(stepHandler_);
+        Board::Building24LevelDestroyed.Remove(clearHandler_);
+    }
+    GameSoak(const GameSoak&) = delete;
+    GameSoak& operator=(const GameSoak&) = delete;
+
+    // Loads the game scene and waits for its first settled board; false (with the report's
+    // failure) when it does not come.
+    bool Start() {
+        engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::GameScene::Name);
+        Frame(); // the scene is built, with the popup frame the monolog stands in
+        monolog_.Add();
+        for (int i = 0; i < 600; ++i) {
+            Frame();
+            auto* scene = Marvolt::Brickmoor::Startup::GameScene::Current();
+            if (scene && scene->IsStarted() && Settled())
+                break;
+        }
+        board_ = Board::Instance();
+        if (!Settled())
+            return Fail("the game scene's first board did not settle");
+        stepHandler_ = Board::StepComplete.Add([this](const StepEventArgs& e) { OnStep(e); });
+        clearHandler_ = Board::Building24LevelDestroyed.Add([this] { ++report_.level24Clearings; });
+        lastScore_ = Board::LastScores;
+        return Check();
+    }
+
+    // Plays taps until count were made or an invariant broke.
+    SoakReport Run(int count) {
+        if (!board_ && !Start())
+            return report_;
+        for (int i = 0; i < count && report_.ok(); ++i)
+            Tap();
+        return report_;
+    }
+
+    const SoakReport& Report() const { return report_; }
+
+    // The first cell whose piece has a like neighbour, or none.
+    Cell* FirstMergeable() const {
+        for (Cell* cell : board_->cells)
+            if (cell->IsCanMatchingVertical() || cell->IsCanMatchingHorizontal())
+                return cell;
+        return nullptr;
+    }
+
+    // Frames of the given length until the board settles, the player closing every popup
+    // that heads the queue; a failure when taps are still blocked after maxFrames frames.
+    bool WaitForSettled(float frameSeconds = FrameSeconds,
+                        int maxFrames = static_cast<int>(LongestChainSeconds / FrameSeconds)) {
+        int waited = 0;
+        for (;;) {
+            if (Settled()) {
+                if (PopupManager::IsQueueEmpty())
+                    return true;
+                BackManager::Back();
+                waited = 0; // a closed monolog may start a clearing
+            }
+            if (waited > maxFrames)
+                return Fail("taps were still blocked " + std::to_string(maxFrames) + " frames of " +
+                            std::to_string(frameSeconds) + " s after the tap");
+            engine::Engine::Frame(frameSeconds);
+            ++waited;
+        }
+    }
+
+    // The game has no move left: it ends and the next one starts.
+    void NewGame() {
+        while (!PopupManager::IsQueueEmpty())
+            PopupManager::CloseLast();
+        board_->IsGameOver = true;
+        for (Cell* cell : board_->cells)
+            if (Content* piece = cell->GetContent()) {
+                cell->SetContent(nullptr);
+                PoolContent::SetContent(piece);
+            }
+        board_->OnGameRetry.SafeInvoke(*board_, GameRetryEventArgs());
+        firstStepDue_ = true;
+        board_->StartNewGame();
+        ++report_.games;
+        if (WaitForSettled())
+            Check();
+        lastScore_ = Board::LastScores;
+    }
+
+private:
+    void Frame() { engine::Engine::Frame(FrameSeconds); }
+
+    bool Settled() const {
+        Board* board = Board::Instance();
+        if (!board || !Board::CanTap || board->cells.size() != 16)
+            return false;
+        for (Cell* cell : board->cells)
+            if (Content* piece = cell->GetContent(); !piece || piece->IsFlying())
+                return false;
+        return true;
+    }
+
+    bool Fail(const std::string& why) {
+        if (report_.failure.empty())
+            report_.failure = "tap " + std::to_string(report_.taps) + ", game " +
+                              std::to_string(report_.games) + ": " + why;
+        return false;
+    }
+
+    void OnStep(const StepEventArgs& e) {
+        if (e.LevelsMatched.size() != 16)
+            Fail("a step reported " + std::to_string(e.LevelsMatched.size()) + " levels matched");
+        if (e.FirstStep && !firstStepDue_)
+            Fail("a second first step in one game");
+        firstStepDue_ = false;
+        ++stepsSinceTap_;
+    }
+
+    void Click(Cell* cell) {
+        engine::Camera* camera = engine::Camera::main();
+        engine::Vector3 screen = camera->WorldToScreenPoint(cell->Position());
+        engine::Vector2 at{screen.x, screen.y};
+        engine::Input::InjectMouseButton(0, true, at);
+        Frame();
+        engine::Input::InjectMouseButton(0, false, at);
+        Frame();
+    }
+
+    void Tap() {
+        Cell* cell = board_->cells[static_cast<size_t>(std::uniform_int_distribution<int>(0, 15)(random_))];
+        const bool mergeable = cell->IsCanMatchingVertical() || cell->IsCanMatchingHorizontal();
+        const uint64_t bonusBefore = Board::Building24LevelScore;
+        stepsSinceTap_ = 0;
+        ++report_.taps;
+        Click(cell);
+        if (!WaitForSettled())
+            return;
+        if (mergeable) {
+            ++report_.merges;
+            if (stepsSinceTap_ == 0)
+                Fail("a merge at " + cell->index.ToString() + " settled no step");
+        } else if (stepsSinceTap_ != 0) {
+            Fail("a tap without a like neighbour at " + cell->index.ToString() + " made a step");
+        }
+        if (Board::Building24LevelScore < bonusBefore)
+            Fail("the level-24 bonus went down without an undo");
+        if (!Check())
+            return;
+        if (Board::LastScores < lastScore_)
+            ++report_.scoreDrops;
+        lastScore_ = Board::LastScores;
+        if (Board::IsNothingMatching)
+            NewGame();
+    }
+
+    // The invariants of a settled board.
+    bool Check() {
+        {
+            std::lock_guard lock(logMutex_);
+            if (!unexpectedLog_.empty())
+                return Fail("the log said: " + unexpectedLog_);
+        }
+        std::set<const Content*> pieces;
+        for (Cell* cell : board_->cells) {
+            Content* piece = cell->GetContent();
+            if (!piece)
+                return Fail(cell->index.ToString() + " is empty");
+            if (!pieces.insert(piece).second)
+                return Fail("one piece stands in two cells, one of them " + cell->index.ToString());
+            if (piece->transform()->parent() != cell->transform())
+                return Fail("the piece of " + cell->index.ToString() + " hangs elsewhere");
+            engine::Vector3 a = piece->transform()->position(), b = cell->Position();
+            if (std::abs(a.x - b.x) + std::abs(a.y - b.y) > 1e-3f)
+                return Fail("the piece of " + cell->index.ToString() + " is not in its cell");
+        }
+        if (PoolContent::Count() != 0)
+            return Fail(std::to_string(PoolContent::Count()) + " pieces are left in the pool");
+        const uint64_t expected =
+            static_cast<uint64_t>(board_->Containers.Score()) + Board::Building24LevelScore;
+        if (Board::LastScores != expected)
+            return Fail("the score " + std::to_string(Board::LastScores) + " is not the board's " +
+                        std::to_string(expected));
+        return true;
+    }
+
+    std::mt19937_64 random_;
+    board_testing::TestMonolog::Screen monolog_;
+    engine::Ref<Board> board_;
+    SoakReport report_;
+    uint64_t lastScore_ = 0;
+    int stepsSinceTap_ = 0;
+    bool firstStepDue_ = false;
+    Marvolt::HandlerId stepHandler_ = 0, clearHandler_ = 0;
+    int logSink_ = 0;
+    std::mutex logMutex_;
+    std::string unexpectedLog_;
+};
+
+} // namespace startup_testing
