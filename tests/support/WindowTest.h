@@ -1,7 +1,7 @@
 #pragma once
 // The frame of a window test program "name FILE.png": starts the engine in a window with the
-// software renderer and saves the drawn frame to the file (support/WindowPicture.h reads it
-// back for the checks).
+// software renderer on a data folder of its own and saves the drawn frame to the file
+// (support/WindowPicture.h reads it back for the checks).
 
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
@@ -9,9 +9,35 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 namespace testing_support {
+
+// The data folder of a window test: a new empty folder under the system's temporary folder,
+// removed when the program ends, so that no window test reads or writes the player's files
+// (a saved game, the chosen language).
+inline std::string WindowTestDataFolder() {
+    struct Folder {
+        std::filesystem::path path;
+        Folder() {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "brickmoor-window-XXXXXX").string();
+            if (const char* made = mkdtemp(pattern.data()))
+                path = made;
+        }
+        ~Folder() {
+            std::error_code ignored;
+            if (!path.empty())
+                std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static Folder folder;
+    return folder.path.string();
+}
 
 // 0 when the engine runs in a window; else the program's exit code: 2 without a file
 // name, 77 (skipped) without a display, 1 when the engine cannot start.
@@ -28,6 +54,7 @@ inline int StartWindowTest(int argc, char** argv, const char* program, uint64_t 
     config.headless = false;
     config.softwareRenderer = true;
     config.seed = seed;
+    config.dataDir = WindowTestDataFolder();
     return engine::Engine::Start(config, std::make_unique<engine::SdlBackend>()) ? 0 : 1;
 }
 
