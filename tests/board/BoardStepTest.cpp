@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "heroes/HeroesController.h"
+#include "heroes/RepaintAround.h"
 #include "heroes/TurnIntoBuild.h"
 #include "screens/UICheats.h"
 #include "services/AnalyticsCollector.h"
@@ -312,11 +313,16 @@ TEST_F(BoardStepTest,
         EXPECT_EQ(seen, c.heroes) << c.name;
     }
 
+    // A painting hero stays a hero piece after its step (a builder becomes a building).
+    heroes.ClearHeroEquiped();
+    heroes.GetHero(H::Hero03)->GetSkills<RepaintAround>().front()->spawnProbability = 99;
+    heroes.EquipHero(H::Hero03);
     Arrange(plain);
-    roll(5);
-    ASSERT_NE(HeroAt(1, 3), "-");
+    roll(50);
+    ASSERT_EQ(HeroAt(1, 3), "Hero03");
     ASSERT_TRUE(Settle());
     PopupManager::CloseLast();
+    ASSERT_TRUE(board->HeroOnBoard());
     seed = SeedWithFirstRoll(5);
     Empty({Index(3, 3), Index(2, 2)});
     board->SwipeCells();
