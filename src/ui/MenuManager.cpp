@@ -4,9 +4,11 @@
 #include "engine/Ref.h"
 #include "engine/Resettable.h"
 #include "ui/Menu.h"
+#include "ui/ScreenTable.h"
 #include "ui/TransitionBetweenMenu.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -14,12 +16,19 @@ namespace {
 using Marvolt::UI::Menu;
 
 struct MenuState {
-    // Registration order.
-    std::vector<std::pair<MenuID, engine::Ref<Menu>>> menus;
+    Marvolt::UI::ScreenTable<MenuID, Menu> menus;
     engine::Ref<Menu> mainMenu;
     MenuID mainMenuId = MenuID::Unregistered;
     // Bottom first.
     std::vector<MenuID> stack;
+    // A switch runs; opens asked for meanwhile wait here, first asked first.
+    bool switching = false;
+    struct WaitingOpen {
+        bool mainMenu;
+        MenuID id;
+        std::shared_ptr<Marvolt::UI::ViewParam> viewParam;
+    };
+    std::deque<WaitingOpen> waiting;
     Marvolt::Event<MenuID> onOpening, onOpenMenu, onCloseMenu, onFocused;
     Marvolt::Event<MenuID, MenuID> transition;
 };
@@ -33,12 +42,7 @@ MenuState& S() {
     return *state;
 }
 
-Menu* Registered(MenuID id) {
-    for (auto& [key, menu] : S().menus)
-        if (key == id)
-            return menu.get();
-    return nullptr;
-}
+Menu* Registered(MenuID id) { return S().menus.Find(id); }
 
 bool OnStack(MenuID id) {
     auto& stack = S().stack;
@@ -68,28 +72,47 @@ void MenuManager::Registration(Menu* menu, const Marvolt::UI::MenuRegisterAttrib
         s.onOpening.SafeInvoke(s.mainMenuId);
         return;
     }
-    if (Registered(regAttribute->id)) {
+    if (!s.menus.Add(regAttribute->id, menu))
         engine::Log::Warning("Menu " + ToString(regAttribute->id) + " already registered");
-        return;
-    }
-    s.menus.emplace_back(regAttribute->id, menu);
 }
 
 void MenuManager::StartTransition(Menu* from, Menu* to, ViewParamPtr viewParam) {
     if (!from || !to)
         return;
+    S().switching = true;
     auto transition = std::make_shared<Marvolt::UI::TransitionBetweenMenu>(to, from, std::move(viewParam));
     MenuID fromId = from->id(), toId = to->id();
     transition->OnFadeInComplete.Add([fromId, toId] {
         S().onOpening.SafeInvoke(toId);
         S().transition.SafeInvoke(fromId, toId);
     });
-    transition->OnComplete.Add([toId] { S().onOpenMenu.SafeInvoke(toId); });
+    transition->OnComplete.Add([toId] {
+        // Opens asked for by the handlers wait behind those asked for during the fade.
+        S().onOpenMenu.SafeInvoke(toId);
+        S().switching = false;
+        RunWaitingOpens();
+    });
     transition->Start();
+}
+
+void MenuManager::RunWaitingOpens() {
+    MenuState& s = S();
+    while (!s.switching && !s.waiting.empty()) {
+        MenuState::WaitingOpen next = std::move(s.waiting.front());
+        s.waiting.pop_front();
+        if (next.mainMenu)
+            OpenMainMenu(std::move(next.viewParam));
+        else
+            Open(next.id, std::move(next.viewParam));
+    }
 }
 
 void MenuManager::Open(MenuID menuId, ViewParamPtr viewParam) {
     MenuState& s = S();
+    if (s.switching) {
+        s.waiting.push_back({false, menuId, std::move(viewParam)});
+        return;
+    }
     if (menuId == s.mainMenuId) {
         OpenMainMenu(std::move(viewParam));
         return;
@@ -120,6 +143,10 @@ void MenuManager::Open(MenuID menuId, ViewParamPtr viewParam) {
 
 void MenuManager::OpenMainMenu(ViewParamPtr viewParam) {
     MenuState& s = S();
+    if (s.switching) {
+        s.waiting.push_back({true, MenuID::Unregistered, std::move(viewParam)});
+        return;
+    }
     if (s.stack.empty())
         return;
     Menu* top = Get(Pop());
@@ -181,6 +208,20 @@ bool MenuManager::IsStackEmpty() { return S().stack.empty(); }
 std::string MenuManager::TopName() { return ToString(S().stack.empty() ? S().mainMenuId : S().stack.back()); }
 
 Menu* MenuManager::mainMenu() { return S().mainMenu.get(); }
+
+std::vector<Menu*> MenuManager::RegisteredMenus() { return S().menus.Screens(); }
+
+bool MenuManager::IsTransitionRunning() { return S().switching; }
+
+std::string MenuManager::StackToString() {
+    MenuState& s = S();
+    std::string dump = s.menus.Dump(Marvolt::UI::TopFirst(s.stack));
+    if (s.mainMenu)
+        dump += StateEntry(ToString(s.mainMenuId), s.mainMenu->state);
+    return dump;
+}
+
+std::string MenuManager::DictionaryToString() { return S().menus.Dump(); }
 
 MenuID MenuManager::mainMenuId() { return S().mainMenuId; }
 

@@ -27,6 +27,9 @@ public:
     using View::OnOpened;
     virtual void OnOpened(ViewParamPtr viewParam);
     virtual void StartClose();
+    // Places the side menu's bottom plate below the tab bar; the tab bar asks after it has
+    // moved up for the hint banner. Nothing in the base.
+    virtual void InitBottomPlate() {}
 
 private:
     SideMenuID defaultID = SideMenuID::Unregistered;

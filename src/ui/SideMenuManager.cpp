@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Resettable.h"
+#include "ui/ScreenTable.h"
 #include "ui/SideMenu.h"
 #include "ui/TransitionBetweenSideMenu.h"
 
@@ -14,7 +15,7 @@ namespace {
 using Marvolt::UI::SideMenu;
 
 struct SideMenuState {
-    std::vector<std::pair<SideMenuID, engine::Ref<SideMenu>>> sideMenus;
+    Marvolt::UI::ScreenTable<SideMenuID, SideMenu> sideMenus;
     engine::Ref<SideMenu> gameplaySideMenu;
     SideMenuID gameplaySideMenuId = SideMenuID::Unregistered;
     std::vector<SideMenuID> stack; // bottom first
@@ -32,11 +33,14 @@ SideMenuState& S() {
     return *state;
 }
 
-SideMenu* Registered(SideMenuID id) {
-    for (auto& [key, sideMenu] : S().sideMenus)
-        if (key == id)
-            return sideMenu.get();
-    return nullptr;
+SideMenu* Registered(SideMenuID id) { return S().sideMenus.Find(id); }
+
+// The first registered side menu that is Open; else none.
+SideMenuID FirstOpen(SideMenuID none) {
+    for (auto& [id, sideMenu] : S().sideMenus.Entries())
+        if (sideMenu && sideMenu->state == ViewState::Open)
+            return id;
+    return none;
 }
 
 SideMenuID Pop() {
@@ -47,7 +51,8 @@ SideMenuID Pop() {
 
 } // namespace
 
-void SideMenuManager::Registration(SideMenu* sideMenu, const Marvolt::UI::SideMenuRegisterAttribute* regAttribute) {
+void SideMenuManager::Registration(SideMenu* sideMenu,
+                                   const Marvolt::UI::SideMenuRegisterAttribute* regAttribute) {
     if (!sideMenu || !regAttribute)
         return;
     SideMenuState& s = S();
@@ -62,11 +67,8 @@ void SideMenuManager::Registration(SideMenu* sideMenu, const Marvolt::UI::SideMe
         s.onOpening.SafeInvoke(s.gameplaySideMenuId);
         return;
     }
-    if (Registered(regAttribute->id)) {
+    if (!s.sideMenus.Add(regAttribute->id, sideMenu))
         engine::Log::Warning("Side menu " + ToString(regAttribute->id) + " already registered");
-        return;
-    }
-    s.sideMenus.emplace_back(regAttribute->id, sideMenu);
 }
 
 void SideMenuManager::Slide(SideMenu* from, SideMenu* to, ViewParamPtr viewParam) {
@@ -74,7 +76,8 @@ void SideMenuManager::Slide(SideMenu* from, SideMenu* to, ViewParamPtr viewParam
         return;
     SideMenuState& s = S();
     s.canOpen = false;
-    auto transition = std::make_shared<Marvolt::UI::TransitionBetweenSideMenu>(to, from, std::move(viewParam));
+    auto transition =
+        std::make_shared<Marvolt::UI::TransitionBetweenSideMenu>(to, from, std::move(viewParam));
     SideMenuID fromId = from->id(), toId = to->id();
     transition->OnComplete.Add([fromId, toId] {
         S().onOpenSideMenu.SafeInvoke(toId);
@@ -175,21 +178,23 @@ bool SideMenuManager::IsStackEmpty() { return S().stack.empty(); }
 
 bool SideMenuManager::CanOpen() { return S().canOpen; }
 
-SideMenuID SideMenuManager::currentSideMenu() {
-    for (auto& [id, sideMenu] : S().sideMenus)
-        if (sideMenu && sideMenu->state == ViewState::Open)
-            return id;
-    return S().gameplaySideMenuId;
-}
+SideMenuID SideMenuManager::currentSideMenu() { return FirstOpen(S().gameplaySideMenuId); }
 
-SideMenuID SideMenuManager::Opened() {
-    for (auto& [id, sideMenu] : S().sideMenus)
-        if (sideMenu && sideMenu->state == ViewState::Open)
-            return id;
-    return SideMenuID::Gameplay;
-}
+SideMenuID SideMenuManager::Opened() { return FirstOpen(SideMenuID::Gameplay); }
 
 SideMenu* SideMenuManager::gameplaySideMenu() { return S().gameplaySideMenu.get(); }
+
+std::vector<SideMenu*> SideMenuManager::RegisteredSideMenus() { return S().sideMenus.Screens(); }
+
+std::string SideMenuManager::StackToString() {
+    SideMenuState& s = S();
+    std::string dump = s.sideMenus.Dump(Marvolt::UI::TopFirst(s.stack));
+    if (s.gameplaySideMenu)
+        dump += StateEntry(ToString(s.gameplaySideMenuId), s.gameplaySideMenu->state);
+    return dump;
+}
+
+std::string SideMenuManager::DictionaryToString() { return S().sideMenus.Dump(); }
 
 Marvolt::Event<SideMenuID>& SideMenuManager::OnOpening() { return S().onOpening; }
 Marvolt::Event<SideMenuID>& SideMenuManager::OnClosing() { return S().onClosing; }

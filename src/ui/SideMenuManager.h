@@ -11,6 +11,8 @@
 #include "ui/ViewParam.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Marvolt::UI {
 class SideMenu;
@@ -33,6 +35,13 @@ public:
 
     static SideMenu* Get(SideMenuID sideMenuID);
     template <class T> static T* Get(SideMenuID sideMenuID) { return dynamic_cast<T*>(Get(sideMenuID)); }
+    // The first registered side menu (the gameplay one left out) that is a T.
+    template <class T> static T* Get() {
+        for (SideMenu* sideMenu : RegisteredSideMenus())
+            if (T* found = dynamic_cast<T*>(sideMenu))
+                return found;
+        return nullptr;
+    }
     static bool IsOpen(SideMenuID sideMenuID);
     static bool IsStackEmpty();
     // False while a slide runs.
@@ -40,6 +49,10 @@ public:
     static SideMenuID currentSideMenu();
     static SideMenuID Opened();
     static SideMenu* gameplaySideMenu();
+    // Debug dumps: "Store[Open]" per stacked side menu from the top, each followed by a line
+    // break, then the gameplay side menu's entry; and one entry per registered side menu.
+    static std::string StackToString();
+    static std::string DictionaryToString();
 
     static Marvolt::Event<SideMenuID>& OnOpening();
     static Marvolt::Event<SideMenuID>& OnClosing();
@@ -48,6 +61,7 @@ public:
     static Marvolt::Event<SideMenuID>& OnCloseSideMenu();
 
 private:
+    static std::vector<SideMenu*> RegisteredSideMenus();
     static void OpenValid(SideMenuID sideMenuID, ViewParamPtr viewParam);
     static void Slide(SideMenu* from, SideMenu* to, ViewParamPtr viewParam);
 };

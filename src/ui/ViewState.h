@@ -3,6 +3,10 @@
 // assigned; the other names exist for the screens that compare against them. A new view is
 // Close.
 
+#include "ui/IdNames.h"
+
+#include <string>
+
 enum class ViewState : int {
     Close = 0,
     Closed = 1,
@@ -12,3 +16,12 @@ enum class ViewState : int {
     Opened = 5,
     Opening = 6,
 };
+
+inline constexpr const char* ViewStateNames[] = {"Close", "Closed", "Closing", "Stack",
+                                                 "Open",  "Opened", "Opening"};
+// The state's name ("Open"), as the managers' dumps write it.
+inline std::string ToString(ViewState state) { return IdName(ViewStateNames, static_cast<int>(state)); }
+// One entry of a manager's debug dump: the id's name and the state, "Main[Open]".
+inline std::string StateEntry(const std::string& idName, ViewState state) {
+    return idName + "[" + ToString(state) + "]";
+}
