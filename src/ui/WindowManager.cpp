@@ -7,8 +7,10 @@
 #include "engine/World.h"
 #include "foundation/PoolObjects.h"
 #include "ui/MenuManager.h"
+#include "ui/ScreenTable.h"
 #include "ui/Window.h"
 
+#include <deque>
 #include <vector>
 
 namespace {
@@ -16,8 +18,10 @@ namespace {
 using Marvolt::UI::Window;
 
 struct WindowState {
-    std::vector<std::pair<WindowID, engine::Ref<Window>>> windows;
+    Marvolt::UI::ScreenTable<WindowID, Window> windows;
     std::vector<WindowID> stack; // bottom first
+    // Opens asked for while the windows were not at rest, first asked first.
+    std::deque<std::pair<WindowID, std::shared_ptr<Marvolt::UI::ViewParam>>> waiting;
     Marvolt::Event<WindowID> opening, onOpenWindow, onClose;
 };
 
@@ -30,23 +34,15 @@ WindowState& S() {
     return *state;
 }
 
-Window* Registered(WindowID id) {
-    for (auto& [key, window] : S().windows)
-        if (key == id)
-            return window.get();
-    return nullptr;
-}
+Window* Registered(WindowID id) { return S().windows.Find(id); }
 
 } // namespace
 
 void WindowManager::Registration(Window* window, const Marvolt::UI::WindowRegisterAttribute* regAttribute) {
     if (!window || !regAttribute)
         return;
-    if (Registered(regAttribute->id)) {
+    if (!S().windows.Add(regAttribute->id, window))
         engine::Log::Warning("Window " + ToString(regAttribute->id) + " already registered");
-        return;
-    }
-    S().windows.emplace_back(regAttribute->id, window);
 }
 
 Window* WindowManager::Get(WindowID windowID) {
@@ -76,9 +72,18 @@ void WindowManager::OpenOnTop(Window* window, WindowID windowId, ViewParamPtr vi
         if (opened)
             opened->state = ViewState::Open;
         S().onOpenWindow.SafeInvoke(windowId);
+        RunWaitingOpens();
     });
     window->Open(std::move(viewParam));
     S().opening.SafeInvoke(windowId);
+}
+
+bool WindowManager::AtRest() {
+    WindowState& s = S();
+    if (s.stack.empty())
+        return true;
+    Window* top = Registered(s.stack.back());
+    return !top || top->state == ViewState::Open;
 }
 
 void WindowManager::Open(WindowID windowId, ViewParamPtr viewParam) {
@@ -88,13 +93,23 @@ void WindowManager::Open(WindowID windowId, ViewParamPtr viewParam) {
         return;
     }
     WindowState& s = S();
+    if (!s.waiting.empty() || !AtRest()) {
+        s.waiting.emplace_back(windowId, std::move(viewParam));
+        return;
+    }
+    OpenNow(window, windowId, std::move(viewParam));
+}
+
+void WindowManager::OpenNow(Window* window, WindowID windowId, ViewParamPtr viewParam) {
+    WindowState& s = S();
     if (s.stack.empty()) {
         OpenOnTop(window, windowId, std::move(viewParam));
         s.stack.push_back(windowId);
         return;
     }
-    Window* top = Registered(s.stack.back());
-    if (!top || top->state == ViewState::Close)
+    const WindowID topId = s.stack.back();
+    Window* top = Registered(topId);
+    if (!top)
         return;
     top->state = ViewState::Close;
     engine::Ref<Window> next(window);
@@ -103,7 +118,19 @@ void WindowManager::Open(WindowID windowId, ViewParamPtr viewParam) {
             OpenOnTop(next.get(), windowId, viewParam);
     });
     top->Close();
-    s.stack.push_back(windowId);
+    // The shown window's own id opens again in its place.
+    if (topId != windowId)
+        s.stack.push_back(windowId);
+}
+
+void WindowManager::RunWaitingOpens() {
+    WindowState& s = S();
+    while (!s.waiting.empty() && AtRest()) {
+        auto [windowId, viewParam] = std::move(s.waiting.front());
+        s.waiting.pop_front();
+        if (Window* window = Registered(windowId))
+            OpenNow(window, windowId, std::move(viewParam));
+    }
 }
 
 bool WindowManager::CloseValid(WindowID id) {
@@ -137,6 +164,7 @@ void WindowManager::Close(WindowID id) {
             if (!S().stack.empty())
                 S().stack.pop_back();
             S().onClose.SafeInvoke(topId);
+            RunWaitingOpens();
         });
         MenuManager::FocusedTop();
         top->Close();
@@ -149,6 +177,7 @@ void WindowManager::Close(WindowID id) {
         if (Window* below = Registered(belowId))
             OpenOnTop(below, belowId, nullptr);
         st.onClose.SafeInvoke(topId);
+        RunWaitingOpens();
     });
     top->Close();
 }
@@ -158,13 +187,13 @@ void WindowManager::CloseLast() {
         Close(S().stack.back());
 }
 
-void WindowManager::CloseAllWindow(std::function<void()> closeComplete) {
+bool WindowManager::CloseAllWindow(std::function<void()> closeComplete) {
     WindowState& s = S();
     if (s.stack.empty())
-        return;
+        return false;
     WindowID topId = s.stack.back();
     if (!CloseValid(topId))
-        return;
+        return false;
     Window* top = Registered(topId);
     top->state = ViewState::Close;
     top->AddOnCloseComplete([topId, closeComplete = std::move(closeComplete)] {
@@ -172,9 +201,11 @@ void WindowManager::CloseAllWindow(std::function<void()> closeComplete) {
         S().onClose.SafeInvoke(topId);
         if (closeComplete)
             closeComplete();
+        RunWaitingOpens();
     });
     MenuManager::FocusedTop();
     top->Close();
+    return true;
 }
 
 bool WindowManager::IsOpen(WindowID id) {
@@ -186,7 +217,17 @@ bool WindowManager::IsStackEmpty() { return S().stack.empty(); }
 
 WindowID WindowManager::Opened() { return S().stack.empty() ? WindowID::Unregistered : S().stack.back(); }
 
-std::string WindowManager::TopName() { return S().stack.empty() ? std::string() : ToString(S().stack.back()); }
+std::string WindowManager::TopName() {
+    return S().stack.empty() ? std::string() : ToString(S().stack.back());
+}
+
+int WindowManager::WaitingOpenCount() { return static_cast<int>(S().waiting.size()); }
+
+std::vector<Window*> WindowManager::RegisteredWindows() { return S().windows.Screens(); }
+
+std::string WindowManager::StackToString() { return S().windows.Dump(Marvolt::UI::TopFirst(S().stack)); }
+
+std::string WindowManager::DictionaryToString() { return S().windows.Dump(); }
 
 Marvolt::Event<WindowID>& WindowManager::Opening() { return S().opening; }
 Marvolt::Event<WindowID>& WindowManager::OnOpenWindow() { return S().onOpenWindow; }
