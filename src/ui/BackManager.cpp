@@ -1,16 +1,47 @@
 #include "ui/BackManager.h"
 
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Resettable.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
+#include "ui/Window.h"
 #include "ui/WindowManager.h"
 
+namespace {
+
+bool TutorialCompleted() { return !BackManager::IsTutorialCompleted || BackManager::IsTutorialCompleted(); }
+
+// The engine's hook that reads the back key; 0 when none is set.
+int& BackKeyHook() {
+    static int hook = 0;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Resettable::Register([] {
+            if (hook)
+                engine::Engine::RemoveHook(hook);
+            hook = 0;
+        });
+    }
+    return hook;
+}
+
+} // namespace
+
 void BackManager::Back() {
-    if (!PopupManager::IsQueueEmpty())
+    if (!PopupManager::IsQueueEmpty()) {
         PopupManager::CloseLast();
-    else if (!WindowManager::IsStackEmpty())
+    } else if (!WindowManager::IsStackEmpty()) {
+        if (WindowManager::Opened() == WindowID::Tutorial && !TutorialCompleted()) {
+            if (Marvolt::UI::Window* tutorial = WindowManager::Get(WindowID::Tutorial))
+                tutorial->OnBackPressed();
+            return;
+        }
         WindowManager::CloseLast();
-    else if (!MenuManager::IsStackEmpty())
+    } else if (!MenuManager::IsStackEmpty()) {
         MenuManager::CloseLast();
+    }
 }
 
 bool BackManager::IsEmpty() {
@@ -20,4 +51,18 @@ bool BackManager::IsEmpty() {
 std::string BackManager::TopItemName() {
     std::string window = WindowManager::TopName();
     return window.empty() ? MenuManager::TopName() : window;
+}
+
+void BackManager::ListenToBackKey() {
+    int& hook = BackKeyHook();
+    if (hook)
+        return;
+    hook = engine::Engine::AddHook(engine::FramePhase::BeforeUpdate, [] {
+        using engine::Input;
+        using engine::KeyCode;
+        if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Back))
+            Back();
+    });
+    // The engine drops its hooks when it stops; a later start listens again when asked.
+    engine::Engine::AddQuitHook([] { BackKeyHook() = 0; });
 }

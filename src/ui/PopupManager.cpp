@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "foundation/PoolObjects.h"
 #include "ui/Popup.h"
+#include "ui/ScreenTable.h"
 
 #include <algorithm>
 #include <deque>
@@ -18,8 +19,10 @@ namespace {
 using Marvolt::UI::Popup;
 
 struct PopupQueue {
-    std::vector<std::pair<PopupID, engine::Ref<Popup>>> popups;
+    Marvolt::UI::ScreenTable<PopupID, Popup> popups;
     std::deque<PopupContainer> queue;
+    // The head has been shown (told to open, or announced as a bare entry).
+    bool headShown = false;
     std::optional<PopupID> exitPopupId;
     Marvolt::Event<PopupID> opening, onOpen, onClose, onCloseComplete;
 };
@@ -34,12 +37,7 @@ PopupQueue& State() {
     return *state;
 }
 
-Popup* Registered(PopupID id) {
-    for (auto& [key, popup] : State().popups)
-        if (key == id)
-            return popup.get();
-    return nullptr;
-}
+Popup* Registered(PopupID id) { return State().popups.Find(id); }
 
 bool MayStandTwice(PopupID id) {
     return id == PopupID::Monolog || id == PopupID::Dialog || id == PopupID::ChestPopup;
@@ -47,6 +45,7 @@ bool MayStandTwice(PopupID id) {
 
 // Opens a registered popup at the head of the queue and raises its events.
 void ShowPopup(Popup* popup, PopupID id, const std::shared_ptr<Marvolt::UI::ViewParam>& param) {
+    State().headShown = true;
     engine::Ref<Popup> shown(popup);
     popup->AddOnOpenComplete([shown] {
         if (shown)
@@ -63,11 +62,10 @@ void PopupManager::Registration(Popup* popup, const Marvolt::UI::PopupRegisterAt
     if (!popup || !registerData)
         return;
     PopupQueue& s = State();
-    if (Registered(registerData->id)) {
+    if (!s.popups.Add(registerData->id, popup)) {
         engine::Log::Warning("Popup already registered, id - " + ToString(registerData->id));
         return;
     }
-    s.popups.emplace_back(registerData->id, popup);
     if (!registerData->isExitDialog)
         return;
     if (!s.exitPopupId)
@@ -168,9 +166,12 @@ void PopupManager::ShowHead() {
     PopupQueue& s = State();
     if (s.queue.empty())
         return;
+    if (s.headShown)
+        return;
     const PopupContainer head = s.queue.front();
     Popup* popup = Registered(head.id());
     if (!popup) {
+        s.headShown = true;
         s.onOpen.SafeInvoke(head.id());
         return;
     }
@@ -206,6 +207,7 @@ void PopupManager::CloseComplete(PopupID id) {
     PopupQueue& s = State();
     if (!s.queue.empty())
         s.queue.pop_front();
+    s.headShown = false;
     s.onCloseComplete.SafeInvoke(id);
     ShowHead();
 }
@@ -234,6 +236,17 @@ PopupID PopupManager::Opened() {
 bool PopupManager::IsChest() { return !IsQueueEmpty() && State().queue.front().id() == PopupID::ChestPopup; }
 
 PopupContainer PopupManager::Head() { return IsQueueEmpty() ? PopupContainer() : State().queue.front(); }
+
+std::vector<Popup*> PopupManager::RegisteredPopups() { return State().popups.Screens(); }
+
+std::string PopupManager::StackToString() {
+    std::vector<PopupID> ids;
+    for (const PopupContainer& entry : State().queue)
+        ids.push_back(entry.id());
+    return State().popups.Dump(ids);
+}
+
+std::string PopupManager::DictionaryToString() { return State().popups.Dump(); }
 
 Marvolt::Event<PopupID>& PopupManager::Opening() { return State().opening; }
 Marvolt::Event<PopupID>& PopupManager::OnOpen() { return State().onOpen; }

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Marvolt::UI {
 class Popup;
@@ -39,6 +40,13 @@ public:
     // The registered popup, else one made from its template; null when neither exists.
     static Popup* Get(PopupID popupId);
     template <class T> static T* Get(PopupID popupId) { return dynamic_cast<T*>(Get(popupId)); }
+    // The first registered popup that is a T; makes none.
+    template <class T> static T* Get() {
+        for (Popup* popup : RegisteredPopups())
+            if (T* found = dynamic_cast<T*>(popup))
+                return found;
+        return nullptr;
+    }
     static Popup* PreloadPopup(PopupID popupId);
 
     // False for Monolog, Dialog and ChestPopup whatever the queue holds.
@@ -51,6 +59,10 @@ public:
     static bool IsChest();
     // The head of the queue; an empty entry (Unregistered) when there is none.
     static PopupContainer Head();
+    // Debug dumps: "Dialog[Open]" per queued request from the head, or per registered popup,
+    // each followed by a line break.
+    static std::string StackToString();
+    static std::string DictionaryToString();
 
     // A popup was told to open / starts showing / is told to close / has closed and left the
     // queue.
@@ -60,6 +72,7 @@ public:
     static Marvolt::Event<PopupID>& OnCloseComplete();
 
 private:
+    static std::vector<Popup*> RegisteredPopups();
     static void ShowHead();
     static void CloseComplete(PopupID id);
 };

@@ -5,6 +5,7 @@
 #include "foundation/FadeScreen.h"
 #include "services/Facebook.h"
 #include "tutorials/Tutorial.h"
+#include "ui/BackManager.h"
 #include "ui/LayoutSignals.h"
 
 namespace Marvolt::Brickmoor::Startup {
@@ -19,10 +20,15 @@ void InstallGameHooks() {
     UI::LayoutSignals::IsSabre = [] {
         return Tutorials::Tutorial::Instance().IsSabre;
     };
+    BackManager::IsTutorialCompleted = [] {
+        return Tutorials::Tutorial::IsCompleted();
+    };
+    BackManager::ListenToBackKey();
     engine::Resettable::Register([] {
         FadeScreen::SkipFadeWithAction = nullptr;
         App::Application::ReportActivation = nullptr;
         UI::LayoutSignals::IsSabre = nullptr;
+        BackManager::IsTutorialCompleted = nullptr;
     });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Connects the foundation's screen fade and application object and the UI's frames to the
 // game above them: the fade's tutorial gate (an In with an action skips its fade once the
-// swipe tutorial is done), the social network's activation report on every resume, and the
-// tall-screen answer the frames lay themselves out by (the tutorial manager's IsSabre). The game executable installs
-// them at start; a test's reset removes them.
+// swipe tutorial is done), the social network's activation report on every resume, the
+// tall-screen answer the frames lay themselves out by (the tutorial manager's IsSabre), and
+// the back action: the first-run tutorial's state for the tutorial window's rule, and the
+// platform's back key. The game executable installs them at start (after the engine has
+// started); a test's reset removes them.
 
 namespace Marvolt::Brickmoor::Startup {
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Rendering.h"
 #include "foundation/Application.h"
@@ -10,7 +11,9 @@
 #include "services/Facebook.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
+#include "ui/BackManager.h"
 #include "ui/LayoutSignals.h"
+#include "ui/PopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -122,11 +125,24 @@ TEST_F(GameHooksTest, TheFramesReadTheTallScreenAnswerTheTutorialManagerKeeps) {
     EXPECT_TRUE(LayoutSignals::Tall());
 }
 
+TEST_F(GameHooksTest, TheBackActionKnowsTheFirstRunTutorialAndHearsTheBackKey) {
+    EXPECT_FALSE(BackManager::IsTutorialCompleted());
+    Tutorial::SetIsCompleted(true);
+    EXPECT_TRUE(BackManager::IsTutorialCompleted());
+    PopupManager::Open(PopupID::ChestPopup, nullptr);
+    ASSERT_FALSE(PopupManager::IsQueueEmpty());
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    Step(2);
+    EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "Escape went back";
+}
+
 TEST_F(GameHooksTest, AResetRemovesTheHooks) {
     Restart();
     EXPECT_FALSE(FadeScreen::SkipFadeWithAction);
     EXPECT_FALSE(Application::ReportActivation);
     EXPECT_FALSE(Marvolt::UI::LayoutSignals::IsSabre);
+    EXPECT_FALSE(BackManager::IsTutorialCompleted);
 }
 
 } // namespace
