@@ -143,7 +143,8 @@ void SideMenuManager::OpenValid(SideMenuID sideMenuID, ViewParamPtr viewParam) {
 
 void SideMenuManager::OpenGameplaySideMenu(ViewParamPtr viewParam) {
     SideMenuState& s = S();
-    if (s.stack.empty())
+    // One slide at a time: a second one would leave the stack and the screen apart.
+    if (!s.canOpen || s.stack.empty())
         return;
     SideMenu* top = Get(Pop());
     Slide(top, s.gameplaySideMenu.get(), std::move(viewParam));

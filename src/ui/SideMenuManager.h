@@ -28,6 +28,7 @@ public:
     static void Open(SideMenuID sideMenuID);
     // The parameter form: the parameters reach the opened side menu's Open.
     static void Open(SideMenuID sideMenuID, ViewParamPtr viewParam);
+    // Back to the gameplay side menu; nothing with an empty stack or during a slide.
     static void OpenGameplaySideMenu(ViewParamPtr viewParam = nullptr);
     // Raise OnCloseSideMenu (and change nothing else).
     static void Close(SideMenu* sideMenu);

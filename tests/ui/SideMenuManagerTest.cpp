@@ -222,6 +222,7 @@ TEST_F(SideMenuManagerTest, OpensDuringASlideAreDropped) {
             asked = true;
             SideMenuManager::Open(SideMenuID::Missions);
             SideMenuManager::Open(SideMenuID::Gameplay, nullptr);
+            SideMenuManager::OpenGameplaySideMenu();
         };
         if (c.hook)
             c.hook(ask);
