@@ -1,7 +1,6 @@
 #include "ui/SideMenuButtonsController.h"
 
 #include "engine/GameObject.h"
-#include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/Tweens.h"
 #include "foundation/Application.h"
@@ -12,6 +11,7 @@
 #include "ui/SideMenuButton.h"
 #include "ui/SideMenuButtonWithBage.h"
 #include "ui/SideMenuManager.h"
+#include "ui/TemplateParts.h"
 #include "ui/TouchItem.h"
 
 namespace {
@@ -32,28 +32,19 @@ constexpr const char* Layer = "GUI";
 // tab's touch area.
 constexpr float TabX = 3.6f;
 constexpr float SelectionY = 0.9f;
-constexpr engine::Vector3 TabSize{3.4f, 1.7f, 0.2f};
+constexpr engine::Vector2 TabSize{3.4f, 1.7f};
 
-engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vector3 at = {}) {
-    auto* go = engine::GameObject::Create(name, parent->transform());
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using Marvolt::UI::TemplateParts::Child;
 
 engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& sprite, int order) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingLayerName = Layer;
-    renderer->sortingOrder = order;
-    return renderer;
+    return Marvolt::UI::TemplateParts::Picture(go, sprite, order, Layer);
 }
 
 // A tab: its touch area, its plain picture shown and its selected picture hidden.
 template <class Button>
 Button* Tab(engine::GameObject* bar, const char* name, const std::string& icon, float x) {
     auto* go = Child(bar, name, {x, SelectionY, -0.1f});
-    go->AddComponent<engine::BoxCollider>()->size = TabSize;
-    auto* item = go->AddComponent<TouchItem>();
+    TouchItem* item = Marvolt::UI::TemplateParts::TouchArea(go, TabSize);
     auto* closed = Picture(Child(go, "Closed"), "UI/tab_" + icon, 3);
     auto* opened = Picture(Child(go, "Opened", {0, 0, -0.05f}), "UI/tab_" + icon + "_selected", 4);
     opened->color.a = 0;
