@@ -44,9 +44,8 @@ void WindowContent::Awake() {
     settings_ = gameObject()->GetComponent<WindowSettings>();
     if (!settings_)
         engine::Log::Warning("Window settings is missing");
-}
-
-void WindowContent::Start() {
+    // Taken on creation: a window opened before the frame's first frame plays its show, so
+    // that its close, which leaves the shown state, can end.
     _animator = gameObject()->GetComponent<engine::Animator>();
     if (!_animator || _animator->controller.empty()) {
         _animator = nullptr;
@@ -62,6 +61,9 @@ void WindowContent::Start() {
                 self->OnAnimationCloseComplete();
         });
     }
+}
+
+void WindowContent::Start() {
     if (!WindowContainer)
         engine::Log::Warning("Window container transform is missing");
     if (auto* collider = BlockingCollider.get()) {

@@ -123,6 +123,31 @@ TEST_F(WindowContentTest, TheTallLayoutScalesTheFrameAlsoWhenTheScreenWasFoundTa
     EXPECT_FLOAT_EQ(later->WindowContainer->localScale().y, 0.8f);
 }
 
+TEST_F(WindowContentTest, AWindowOpenedInTheFramesFirstFrameShowsAndClosesAsEver) {
+    class Early : public Window {};
+    ScopedScreen<Early> mark{WindowRegisterAttribute(WindowID::Credits)};
+    engine::Destroy(frame->gameObject());
+    Step();
+    // The blur, the frame, a window in it and its open, all before their first frame.
+    auto* blurObject = engine::GameObject::Create("FreshBlur", nullptr, false);
+    auto* freshBlur = blurObject->AddComponent<Blur>();
+    freshBlur->cameraMenu = menuCamera;
+    blurObject->SetActive(true);
+    engine::Ref<Blur> scene(freshBlur);
+    Blur::SetSceneProvider([scene] { return scene.get(); });
+    auto* fresh = ScreenFrames::BuildWindowFrame(nullptr);
+    auto* go = engine::GameObject::Create("Credits", nullptr, false);
+    go->AddComponent<Early>();
+    go->SetActive(true);
+    WindowManager::Open(WindowID::Credits, nullptr);
+    Advance(1);
+    EXPECT_EQ(fresh->GetComponent<engine::Animator>()->currentState(), "Shown");
+    WindowManager::Close(WindowID::Credits);
+    Advance(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"opened Credits", "closed Credits"}));
+    EXPECT_TRUE(WindowManager::IsStackEmpty());
+}
+
 TEST_F(WindowContentTest, AFrameWithoutItsAnimatorStillOpensAndClosesItsWindows) {
     engine::Destroy(frame->gameObject());
     Step();
