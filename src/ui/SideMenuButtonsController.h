@@ -14,9 +14,8 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "ui/SideMenuButton.h"
 #include "ui/SideMenuID.h"
-
-class SideMenuButton;
 
 class SideMenuButtonsController : public engine::Component {
 public:

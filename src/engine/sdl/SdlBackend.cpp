@@ -506,6 +506,22 @@ bool SdlBackend::Init(const EngineConfig& config) {
     return true;
 }
 
+bool SdlBackend::PushKeyPress(const char* keyName) {
+    const SDL_Keycode key = SDL_GetKeyFromName(keyName);
+    if (key == SDLK_UNKNOWN)
+        return false;
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        if (SDL_PushEvent(&e) != 1)
+            return false;
+    }
+    return true;
+}
+
 void SdlBackend::PollEvents() {
     auto& d = *impl_;
     SDL_Event e;

@@ -23,6 +23,10 @@ public:
 
     // True where SDL can open a window here (a display is set).
     static bool DisplayAvailable();
+    // Puts a press and a release of the key SDL names so ("Escape", "AC Back") into SDL's
+    // event queue, as the keyboard would: the next PollEvents reads them. False when SDL
+    // knows no such key or takes no events. For window tests.
+    static bool PushKeyPress(const char* keyName);
 
 private:
     struct Impl;
