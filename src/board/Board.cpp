@@ -12,8 +12,10 @@
 #include "board/MatchingData.h"
 #include "board/PoolContent.h"
 #include "board/Progress.h"
+#include "board/ProgressData.h"
 #include "board/RepaintData.h"
 #include "board/SessionController.h"
+#include "board/ShuffleAnimation.h"
 #include "chests/MentorDealer.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -147,6 +149,7 @@ void Board::AddAdapters(int column) {
 }
 
 engine::Routine Board::Create() {
+    Animator();
     BoardTemplates::Register();
     Marvolt::PoolObjects::LoadTemplate(BoardTemplates::AdapterHorizontalName);
     co_await engine::WaitForNextFrame();
@@ -799,13 +802,19 @@ void Board::DestroyCancel(Cell* cell) {
 // ---- Undo ----------------------------------------------------------------------------------
 
 void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData,
-                       const std::shared_ptr<RepaintData>&) {
+                       const std::shared_ptr<RepaintData>& repaintData) {
     UndoStarting.SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Matching));
     if (!matchedData) {
         engine::Log::Warning("Nothing unmatching");
         return;
     }
-    UseUndo();
+    if (cells.empty()) {
+        UseUndo();
+        return;
+    }
+    CanTap = false;
+    StopGlowFX();
+    unmatcher.Unmatch(matchedData, repaintData);
 }
 
 void Board::UnDestroy(const std::shared_ptr<CellData>& cellData) {
@@ -828,11 +837,57 @@ void Board::UnDestroy(const std::shared_ptr<CellData>& cellData) {
                                                                      });
 }
 
-void Board::UndoShuffle(const IndexMap&) {
+void Board::UndoShuffle(const IndexMap& shuffleData) {
     UndoStarting.SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Shuffle));
+    if (cells.empty()) {
+        UseUndo();
+        return;
+    }
+    ShuffleAnimation* animator = Animator();
+    std::string why;
+    if (animator->IsPlaying() || !ProgressData::ShufflePairsFit(shuffleData, &why)) {
+        // The timeline has gone back already: the board goes back with it at once.
+        engine::Log::Warning("The shuffle cannot be played back (" +
+                             (why.empty() ? std::string("a shuffle is running") : why) +
+                             "); the board takes the step before at once");
+        UseUndo();
+        return;
+    }
+    CanTap = false;
+    StopGlowFX();
     OnShuffleStarted.SafeInvoke();
-    OnUnShuffleFinished.SafeInvoke();
-    UseUndo();
+    animator->Play(&shuffleData);
+    engine::Ref<Board> self(this);
+    animator->OnComplete.Add([self] {
+        if (Board* board = self.get())
+            board->OnUnShuffleFinished.SafeInvoke();
+    });
+    animator->OnComplete.Add([self] {
+        if (Board* board = self.get())
+            board->UseUndo();
+    });
+}
+
+bool Board::IsReadyForUndo(std::string* why) const {
+    auto refuse = [why](const char* reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (cells.empty())
+        return true;
+    const ShuffleAnimation* animator =
+        gameObject() ? gameObject()->GetComponent<ShuffleAnimation>() : nullptr;
+    if (ShuffleAnimationInProgress || (animator && animator->IsPlaying()))
+        return refuse("a shuffle is running");
+    if (unmatcher.IsPlaying())
+        return refuse("a merge is being taken back");
+    if (!CanTap)
+        return refuse("the board is not at rest");
+    for (const Cell* cell : cells)
+        if (!cell->GetContent())
+            return refuse("the board is not whole");
+    return true;
 }
 
 void Board::UseUndo() {
@@ -955,6 +1010,39 @@ void Board::UsingChange(Cell* second) {
     });
     first->SelectedToChange = false;
     second->SelectedToChange = false;
+}
+
+ShuffleAnimation* Board::Animator() {
+    if (auto* animator = gameObject()->GetComponent<ShuffleAnimation>())
+        return animator;
+    return gameObject()->AddComponent<ShuffleAnimation>();
+}
+
+void Board::Shuffle(const IndexMap* shuffleData) {
+    ShuffleAnimation* animator = Animator();
+    std::string why;
+    if (animator->IsPlaying() || ShuffleAnimationInProgress) {
+        engine::Log::Warning("A shuffle is already running; another one is not started");
+        return;
+    }
+    if (shuffleData && !ProgressData::ShufflePairsFit(*shuffleData, &why)) {
+        engine::Log::Warning("The shuffle's pairs do not fit the board: " + why);
+        return;
+    }
+    CanTap = false;
+    StopGlowFX();
+    ShuffleAnimationInProgress = true;
+    OnShuffleStarted.SafeInvoke();
+    animator->Play(shuffleData);
+    engine::Ref<Board> self(this);
+    animator->OnComplete.Add([self] {
+        Board* board = self.get();
+        if (!board)
+            return;
+        board->OnShuffleFinished.SafeInvoke();
+        board->CheckHeroConverToBuild(false);
+        board->ShuffleAnimationInProgress = false;
+    });
 }
 
 void Board::CellsChangeFinish() {

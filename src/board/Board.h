@@ -24,8 +24,7 @@
 //               (the player restarted), and last OnGameRetry.
 //
 // What still stands in: the no-moves entry only queues the no-moves popup (before the
-// tutorial gift the board is to shuffle itself, which is not built), and the board has no
-// idle hint.
+// tutorial gift the board is to shuffle itself instead), and the board has no idle hint.
 
 #include "board/BoardData.h"
 #include "board/ChangeLayerEventArgs.h"
@@ -39,6 +38,7 @@
 #include "board/NewGameStartingEventArgs.h"
 #include "board/StepEventArgs.h"
 #include "board/UndoEventArgs.h"
+#include "board/Unmatcher.h"
 #include "common/Index.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -65,6 +65,7 @@ class Cell;
 class CellData;
 class MatchingData;
 class RepaintData;
+class ShuffleAnimation;
 
 class Board : public Marvolt::SingletonBehaviour<Board>, public IHeroDropBoard {
 public:
@@ -169,6 +170,8 @@ public:
     bool IsGameLoaded = false;
     // The player ended the game by restarting.
     bool RestartInProgress = false;
+    // Takes a merge back for an undo.
+    Unmatcher unmatcher;
 
     // A board registers ClearStaticEvents with the engine's reset, so a test's reset also
     // forgets the static events' subscribers.
@@ -180,8 +183,8 @@ public:
 
     // ---- Start-up and game start ----------------------------------------------------------
 
-    // Builds the grid: the two connector templates (a frame each), the cells one row per
-    // frame, then the connectors one column per frame.
+    // Builds the grid: the shuffle animator, the two connector templates (a frame each), the
+    // cells one row per frame, then the connectors one column per frame.
     engine::Routine Create();
     // Whether Create has finished.
     bool IsCreated() const { return created_; }
@@ -305,13 +308,20 @@ public:
 
     // The undo of a step, called by the saved progress once it has stepped back: each raises
     // UndoStarting with its operation and refuses missing data with a warning. An undone
-    // destroy lifts the cell's column and brings the piece back (taps blocked, glows hidden)
-    // before the board settles; the other reversals are not animated yet: the board settles
-    // on the step it returns to at once (UseUndo).
+    // merge is played back by the unmatcher, an undone shuffle trades its pairs back (the
+    // shuffle raises OnShuffleStarted, then OnUnShuffleFinished), and an undone destroy lifts
+    // the cell's column and brings the piece back; taps are blocked and glows hidden
+    // meanwhile, and the end of each settles the board on the step it returns to (UseUndo).
+    // Without cells, and when the shuffle's pairs do not fit the board, the board settles at
+    // once.
     void UnMatching(const std::shared_ptr<MatchingData>& matchedData,
                     const std::shared_ptr<RepaintData>& repaintData);
     void UnDestroy(const std::shared_ptr<CellData>& cellData);
     void UndoShuffle(const IndexMap& shuffleData);
+    // Whether an undo can be played on the board now: it has no cells yet, or it is whole,
+    // at rest (taps allowed) and no shuffle or un-merge runs. When not, why says what stands
+    // in the way.
+    bool IsReadyForUndo(std::string* why = nullptr) const;
     // The end of an undo: every piece that differs from the current step's board takes the
     // stored piece (its cell raises ReplaceContentData), then the board settles as an undone
     // step, which saves that step again. A board without cells only saves the step again.
@@ -332,6 +342,15 @@ public:
     // The first pick's piece and the second's trade places; the swap is reported as a step.
     void UsingChange(Cell* second);
     void CancelChange(bool withoutCheck, Cell* cell);
+    // The Shuffle booster (and the automatic shuffle): taps blocked, glows hidden, then
+    // OnShuffleStarted and the animator's shuffle, with the given pairs or, with none, the
+    // pairs of a shuffle played again after its undo or random ones; it records its pairs in
+    // the step, and at its end OnShuffleFinished and the settle stage, which commits and
+    // reports the step. Refused with a warning, nothing changed, while a shuffle runs or
+    // when the given pairs do not fit the board.
+    void Shuffle(const IndexMap* shuffleData = nullptr);
+    // The board's shuffle animator (added when missing).
+    ShuffleAnimation* Animator();
 
     // The next settled step is the game's first: true from construction and from every game
     // start until that step.

@@ -36,6 +36,17 @@ bool CoversTheBoard(const ContentMap& map) {
     return true;
 }
 
+// Every position of the board holds a piece in the snapshot.
+bool HoldsTheWholeBoard(const BoardData& board) {
+    for (int y = 0; y < Board::Size; ++y)
+        for (int x = 0; x < Board::Size; ++x) {
+            const ContentMap::Entry* entry = FindEntry(board.data, Index(x, y));
+            if (!entry || !entry->second)
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 // What the start-up read found, made on the worker and applied on the main thread.
@@ -203,6 +214,10 @@ int Progress::UndoLength(int position, std::string* why) const {
         *why = "The step to go back to is missing";
         return 0;
     }
+    if (!HoldsTheWholeBoard(*before->BoardData)) {
+        *why = "The step to go back to does not hold the whole board";
+        return 0;
+    }
     auto together = [&] {
         int more = UndoLength(position - 1, why);
         return more ? more + 1 : 0;
@@ -235,6 +250,10 @@ std::shared_ptr<BoardData> Progress::GetUndo(std::shared_ptr<RepaintData> repain
             engine::Log::Error(why);
         else if (_progressInfo->stepLaunch >= 1)
             engine::Log::Error("The undo is refused: " + why);
+        return nullptr;
+    }
+    if (const Board* board = Board::Instance(); board && !board->IsReadyForUndo(&why)) {
+        engine::Log::Error("The undo is refused: " + why);
         return nullptr;
     }
     return Undo(std::move(repaint));

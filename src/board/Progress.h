@@ -96,8 +96,11 @@ public:
 
     // Undoes one step (a hero's repaint and a level-24 clearing together with the step
     // before them) and has the board play the reversal. Returns the board that is current
-    // now, or null when nothing can be undone; then nothing has changed. The whole record
-    // chain is checked before a counter moves.
+    // now, or null when nothing can be undone; then nothing has changed, and a booster paid
+    // for the undo must not be spent. Before a counter moves, the whole record chain is
+    // checked (each record whole and fitting the board, the board to go back to holding
+    // all 16 pieces) and so is the board (whole and at rest); a refusal for a damaged
+    // record or a busy board is logged as an error.
     std::shared_ptr<BoardData> GetUndo(std::shared_ptr<RepaintData> repaint = nullptr);
 
     // Start-up: hooks the recorders to the board's, cells' and pieces' events (a merge's

@@ -43,11 +43,15 @@ public:
     // so that a step file and counters written apart can be told to belong together.
     int32_t StepSession = 0;
 
-    // Whether the step's own record of what it did is whole enough to be taken back: a
-    // merge with its tapped cell and every group cell with a piece, a destroy with its cell
-    // and piece, a shuffle with its pairs. Other operations answer false. When it is not,
-    // why names the missing part.
+    // Whether the step's own record of what it did is whole enough to be taken back and
+    // fits the board: a merge with its tapped cell and every group cell with a piece, each
+    // on the board and none twice (the tapped cell not among the group); a destroy with its
+    // cell on the board and its piece; a shuffle whose pairs fit. Other operations answer
+    // false. When it is not, why names what is wrong.
     bool CanBeUndone(std::string* why = nullptr) const;
+    // Pairs of a shuffle that can be played on the board: at least one, every position on
+    // the board, no cell in two pairs and none paired with itself.
+    static bool ShufflePairsFit(const IndexMap& pairs, std::string* why = nullptr);
 
     NRBF_RECORD("ProgressData")
     template <class F> static void NrbfFields(F& f) {

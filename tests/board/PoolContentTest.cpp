@@ -81,6 +81,7 @@ TEST_F(PoolContentTest, AStepPlayedAgainAfterAnUndoRefillsTheSamePiecesIntoTheSa
     ASSERT_EQ(Progress::Instance().Info().stepLaunch, 1);
 
     ASSERT_TRUE(Progress::Instance().GetUndo());
+    Advance(1); // the merge is played back
     EXPECT_EQ(Board(), before) << "the board of the step before";
     ASSERT_EQ(Progress::Instance().GetPool().size(), 2u) << "the undone step's refill of columns 0 and 2";
 
