@@ -4,7 +4,11 @@
 // board allows taps. The player closes whatever popup opens (the monolog of a level-24
 // building among them) and, when no group is left, the game ends and a new one starts as the
 // end of a game will have it (the pieces back in the pool, OnGameRetry, StartNewGame). After
-// every tap that settled the board's invariants are checked. The engine must be running,
+// every tap that settled the board's invariants are checked. Given a mix, some turns are a
+// shuffle or an undo in place of a tap, asked of the board as the game screen's booster
+// buttons ask it; after each the board must hold the same pieces (a shuffle) or the board it
+// held before the step taken back (an undo), and a shuffle played again right after its undo
+// must give the board of the first. The engine must be running,
 // headless, with the scene's builders registered by the caller (the test or the soak
 // program); the driver loads the scene itself.
 
@@ -12,6 +16,8 @@
 #include "board/Cell.h"
 #include "board/Content.h"
 #include "board/PoolContent.h"
+#include "board/Progress.h"
+#include "board/ShuffleAnimation.h"
 #include "board/TestMonolog.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -28,6 +34,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -36,8 +43,18 @@
 
 namespace startup_testing {
 
+// The share of the turns that are shuffles and undos, in percent; the others are taps.
+struct SoakMix {
+    int shuffles = 0;
+    int undos = 0;
+};
+
 struct SoakReport {
     int taps = 0;
+    int shuffles = 0;
+    // Undos played, and those asked for when there was nothing to take back.
+    int undos = 0;
+    int undosWithNothingToUndo = 0;
     int merges = 0;
     int games = 1;
     int level24Clearings = 0;
@@ -59,7 +76,7 @@ public:
     static constexpr float FrameSeconds = 1.0f / 30;
     static constexpr float LongestChainSeconds = 6.0f;
 
-    explicit GameSoak(uint64_t seed) : random_(seed) {
+    explicit GameSoak(uint64_t seed, SoakMix mix = {}) : random_(seed), mix_(mix) {
         logSink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
             if (level == engine::LogLevel::Info || text == "Fail")
                 return; // no gameplay side menu carries the board yet
@@ -94,15 +111,24 @@ public:
         stepHandler_ = Board::StepComplete.Add([this](const StepEventArgs& e) { OnStep(e); });
         clearHandler_ = Board::Building24LevelDestroyed.Add([this] { ++report_.level24Clearings; });
         lastScore_ = Board::LastScores;
+        RememberBoard();
         return Check();
     }
 
-    // Plays taps until count were made or an invariant broke.
+    // Plays turns (taps, and shuffles and undos as mixed) until count were made or an
+    // invariant broke.
     SoakReport Run(int count) {
         if (!board_ && !Start())
             return report_;
-        for (int i = 0; i < count && report_.ok(); ++i)
-            Tap();
+        for (int i = 0; i < count && report_.ok(); ++i) {
+            const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
+            if (roll < mix_.shuffles)
+                Shuffle();
+            else if (roll < mix_.shuffles + mix_.undos)
+                Undo();
+            else
+                Tap();
+        }
         return report_;
     }
 
@@ -150,8 +176,10 @@ public:
         firstStepDue_ = true;
         board_->StartNewGame();
         ++report_.games;
-        if (WaitForSettled())
-            Check();
+        boards_.clear();
+        replayedShuffle_.clear();
+        if (WaitForSettled() && Check())
+            RememberBoard();
         lastScore_ = Board::LastScores;
     }
 
@@ -170,8 +198,9 @@ private:
 
     bool Fail(const std::string& why) {
         if (report_.failure.empty())
-            report_.failure = "tap " + std::to_string(report_.taps) + ", game " +
-                              std::to_string(report_.games) + ": " + why;
+            report_.failure = "tap " + std::to_string(report_.taps) + ", shuffle " +
+                              std::to_string(report_.shuffles) + ", undo " + std::to_string(report_.undos) +
+                              ", game " + std::to_string(report_.games) + ": " + why;
         return false;
     }
 
@@ -182,6 +211,7 @@ private:
             Fail("a second first step in one game");
         firstStepDue_ = false;
         ++stepsSinceTap_;
+        stepFromUndo_ = e.FromUndo;
     }
 
     void Click(Cell* cell) {
@@ -217,8 +247,109 @@ private:
         if (Board::LastScores < lastScore_)
             ++report_.scoreDrops;
         lastScore_ = Board::LastScores;
+        replayedShuffle_.clear();
+        if (stepsSinceTap_ != 0)
+            RememberBoard();
         if (Board::IsNothingMatching)
             NewGame();
+    }
+
+    // The Shuffle booster: every pair of cells trades its pieces, and the board is
+    // committed as a step.
+    void Shuffle() {
+        ++report_.shuffles;
+        const std::multiset<std::string> before = Pieces();
+        const std::string replay = replayedShuffle_;
+        replayedShuffle_.clear();
+        stepsSinceTap_ = 0;
+        board_->Shuffle();
+        if (!WaitForSettled())
+            return;
+        if (stepsSinceTap_ != 1 || stepFromUndo_)
+            Fail("a shuffle settled " + std::to_string(stepsSinceTap_) + " steps, not one new step");
+        std::set<int> paired;
+        for (const auto& [a, b] : board_->Animator()->Pairs())
+            if (!paired.insert(a.y * 4 + a.x).second || !paired.insert(b.y * 4 + b.x).second)
+                Fail("the cell " + (paired.count(a.y * 4 + a.x) ? b : a).ToString() + " is in two pairs");
+        if (paired.size() != 16)
+            Fail("the shuffle's pairs hold " + std::to_string(paired.size()) + " cells, not 16");
+        if (Pieces() != before)
+            Fail("the shuffle changed the pieces on the board");
+        if (!replay.empty() && Live() != replay)
+            Fail("the shuffle played again after its undo gave another board: " + Live() + " after " +
+                 replay);
+        if (!Check())
+            return;
+        lastScore_ = Board::LastScores;
+        RememberBoard();
+        if (Board::IsNothingMatching)
+            NewGame();
+    }
+
+    // The Undo booster: the board goes back to the step before, as it stood then.
+    void Undo() {
+        Brickmoor::Progress& progress = Brickmoor::Progress::Instance();
+        const int stepBefore = progress.Info().stepLaunch;
+        const std::string before = Live();
+        const bool wasShuffle =
+            progress.CurrentStep() && progress.CurrentStep()->Operation == ProgressOperationType::Shuffle;
+        replayedShuffle_.clear();
+        if (!progress.CanUndo()) {
+            ++report_.undosWithNothingToUndo;
+            return; // the game screen tells the player so and asks nothing of the board
+        }
+        ++report_.undos;
+        stepsSinceTap_ = 0;
+        if (!progress.GetUndo()) {
+            Fail("an undo the saved progress allowed was refused on a settled board");
+            return;
+        }
+        if (!WaitForSettled())
+            return;
+        const int stepNow = progress.Info().stepLaunch;
+        if (stepsSinceTap_ != 1 || !stepFromUndo_)
+            Fail("an undo settled " + std::to_string(stepsSinceTap_) + " steps, not one from the undo");
+        if (stepNow >= stepBefore)
+            Fail("the undo left the timeline at step " + std::to_string(stepNow) + " from " +
+                 std::to_string(stepBefore));
+        if (auto known = boards_.find(stepNow); known != boards_.end() && known->second != Live())
+            Fail("the undo to step " + std::to_string(stepNow) + " gave " + Live() + ", the board then was " +
+                 known->second);
+        if (!Check())
+            return;
+        lastScore_ = Board::LastScores;
+        if (wasShuffle)
+            replayedShuffle_ = before;
+        if (Board::IsNothingMatching)
+            NewGame();
+    }
+    // A piece's type, score and picture.
+    static std::string PieceText(const Content& piece) {
+        return std::to_string(piece.Type()) + "/" + std::to_string(piece.Score()) + "/" +
+               piece.Data().SpriteName;
+    }
+    // Every piece as the board shows it, in board order.
+    std::string Live() const {
+        std::string out;
+        for (const Cell* cell : board_->cells) {
+            const Content* piece = cell->GetContent();
+            out += piece ? PieceText(*piece) + " " : "- ";
+        }
+        return out;
+    }
+    // The pieces on the board, wherever they stand.
+    std::multiset<std::string> Pieces() const {
+        std::multiset<std::string> out;
+        for (const Cell* cell : board_->cells)
+            if (const Content* piece = cell->GetContent())
+                out.insert(PieceText(*piece));
+        return out;
+    }
+    // The settled board of the step the saved progress stands on, for the undos back to it.
+    void RememberBoard() {
+        const int step = Brickmoor::Progress::Instance().Info().stepLaunch;
+        boards_.erase(boards_.upper_bound(step), boards_.end());
+        boards_[step] = Live();
     }
 
     // The invariants of a settled board.
@@ -252,6 +383,12 @@ private:
     }
 
     std::mt19937_64 random_;
+    SoakMix mix_;
+    // The settled board at each step of the game so far, by the saved progress's step.
+    std::map<int, std::string> boards_;
+    // After the undo of a shuffle, the board that shuffle gave: a shuffle next must give it.
+    std::string replayedShuffle_;
+    bool stepFromUndo_ = false;
     board_testing::TestMonolog::Screen monolog_;
     engine::Ref<Board> board_;
     SoakReport report_;

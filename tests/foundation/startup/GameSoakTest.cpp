@@ -1,6 +1,7 @@
 // The soak of the game scene: a seeded headless game of 20,000 random taps, a new game after
 // every game over, the board's invariants checked after each settled tap (bench/soak.sh plays
-// the same soak for a million taps).
+// the same soak for a million taps); and 10,000 turns of taps, shuffles and undos, checked
+// after each settled step.
 
 #include "foundation/startup/GameSoak.h"
 
@@ -26,6 +27,20 @@ TEST_F(GameSoakTest, TwentyThousandSeededTapsKeepEveryInvariantOfTheBoard) {
     EXPECT_GT(report.games, 2) << "games end and new ones start";
     std::printf("%d taps, %d merges, %d games, %d level-24 clearings, %d steps with a lower score\n",
                 report.taps, report.merges, report.games, report.level24Clearings, report.scoreDrops);
+}
+
+TEST_F(GameSoakTest, TenThousandSeededTapsShufflesAndUndosKeepEveryInvariantOfTheBoard) {
+    engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
+    startup_testing::GameSoak soak(20261229, {.shuffles = 20, .undos = 25});
+    startup_testing::SoakReport report = soak.Run(10000);
+    EXPECT_TRUE(report.ok()) << report.failure;
+    EXPECT_EQ(report.taps + report.shuffles + report.undos + report.undosWithNothingToUndo, 10000);
+    EXPECT_GT(report.shuffles, 1500);
+    EXPECT_GT(report.undos, 1500) << "most undos find a step to take back";
+    EXPECT_GT(report.merges, 1000);
+    std::printf("%d taps, %d merges, %d shuffles, %d undos (%d with nothing to undo), %d games\n",
+                report.taps, report.merges, report.shuffles, report.undos, report.undosWithNothingToUndo,
+                report.games);
 }
 
 } // namespace
