@@ -1,10 +1,61 @@
 #include "tournament/Tournament.h"
 
+#include "engine/Resettable.h"
 #include "foundation/RemoteData.h"
+#include "foundation/TickTimer.h"
 
 #include <chrono>
 
+namespace {
+
+struct Events {
+    Marvolt::Event<uint32_t> complete;
+    Marvolt::Event<> ended;
+    Marvolt::Event<float> timerTick;
+};
+
+Events& TheEvents() {
+    static std::unique_ptr<Events> events;
+    if (!events) {
+        events = std::make_unique<Events>();
+        engine::Resettable::Register([] { events.reset(); });
+    }
+    return *events;
+}
+
+} // namespace
+
 Tournament::Tournament() : _startTime(Marvolt::TimeManager::GetCurrentDateTime()) {}
+
+Tournament::~Tournament() = default;
+
+Marvolt::Event<uint32_t>& Tournament::Complete() { return TheEvents().complete; }
+Marvolt::Event<>& Tournament::Ended() { return TheEvents().ended; }
+Marvolt::Event<float>& Tournament::TimerTick() { return TheEvents().timerTick; }
+
+void Tournament::SetIsTournamentEnded(bool ended) {
+    _isTournamentEnded = ended;
+    if (ended)
+        Ended().SafeInvoke();
+}
+
+void Tournament::StartTimer() {
+    const float left = SecondsLeft();
+    if (left < 0) {
+        TournamentComplete();
+        return;
+    }
+    _timer = std::make_unique<Marvolt::TickTimer>(
+        left, [this] { TournamentComplete(); }, [](float seconds) { TimerTick().SafeInvoke(seconds); });
+    _timer->Start();
+}
+
+void Tournament::TournamentComplete() {
+    // The countdown may be the caller: it is stopped, and kept until the next one replaces it.
+    if (_timer)
+        _timer->Stop();
+    SetIsTournamentEnded(true);
+}
 
 int Tournament::TournamentLength() { return Marvolt::RemoteData::TournamentLength; }
 

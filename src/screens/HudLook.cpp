@@ -1,0 +1,37 @@
+#include "screens/HudLook.h"
+
+#include "engine/GameObject.h"
+#include "engine/Particles.h"
+#include "engine/Rendering.h"
+#include "ui/TemplateParts.h"
+
+namespace HudLook {
+
+engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& sprite, int order) {
+    return Marvolt::UI::TemplateParts::Picture(go, sprite, order, Layer);
+}
+
+Marvolt::Text* NumberLabel(engine::GameObject* go, float size, Marvolt::Color32 color, int order) {
+    Marvolt::Text* label = Marvolt::UI::TemplateParts::Label(go, size, color, order, 0, {}, Layer);
+    label->style = engine::FontStyle::Bold;
+    return label;
+}
+
+engine::ParticleSystem* Sparks(engine::GameObject* parent, const char* name, engine::Color color, int count) {
+    auto* go = Marvolt::UI::TemplateParts::Child(parent, name, {0, 0, -0.1f});
+    auto* sparks = go->AddComponent<engine::ParticleSystem>();
+    sparks->sortingLayerName = Layer;
+    sparks->sortingOrder = EffectOrder;
+    sparks->duration = 0.1f;
+    sparks->emissionRate = 0;
+    sparks->burstCount = count;
+    sparks->startLifetime = 0.45f;
+    sparks->startSpeed = 3.2f;
+    sparks->startSize = 0.16f;
+    sparks->gravity = 2.5f;
+    sparks->startColor = color;
+    sparks->shapeScale = {0.6f, 0.3f, 1};
+    return sparks;
+}
+
+} // namespace HudLook
