@@ -1,10 +1,13 @@
 #pragma once
 // A platform driver: the window and its events, or nothing at all (headless).
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
+class Camera;
 struct EngineConfig;
 
 class Backend {
@@ -17,6 +20,13 @@ public:
     virtual void Render() = 0;
     // PNG of the last rendered frame.
     virtual bool SaveScreenshot(const std::string& path) { return false; }
+    // Draws only what the camera sees into a picture of the whole screen and reads back the
+    // pixel rectangle at (x, y) from the bottom left as RGBA rows from the top; false when
+    // nothing can be drawn (headless).
+    virtual bool RenderCamera(const Camera& camera, int x, int y, int width, int height,
+                              std::vector<uint8_t>& rgba) {
+        return false;
+    }
     virtual void Shutdown() {}
     virtual bool IsHeadless() const = 0;
     // Seconds on the back end's clock, for real-time frame deltas.

@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -643,6 +644,55 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     if (!ok)
         Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
     SDL_FreeSurface(s);
+    return ok;
+}
+
+bool SdlBackend::RenderCamera(const Camera& camera, int x, int y, int width, int height,
+                              std::vector<uint8_t>& rgba) {
+    auto& d = *impl_;
+    if (!d.renderer || width <= 0 || height <= 0)
+        return false;
+    SDL_Texture* target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                            d.logicalW, d.logicalH);
+    if (!target) {
+        Log::Error(std::string("No picture to draw a camera into: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Texture* shown = SDL_GetRenderTarget(d.renderer);
+    if (SDL_SetRenderTarget(d.renderer, target) != 0) {
+        Log::Error(std::string("A camera cannot be drawn into a picture: ") + SDL_GetError());
+        SDL_DestroyTexture(target);
+        return false;
+    }
+    // The picture is drawn at its own size: a logical pixel is a pixel.
+    const float scaleX = d.scaleX, scaleY = d.scaleY;
+    d.scaleX = d.scaleY = 1;
+    SDL_Color bg = ToSdl(camera.backgroundColor);
+    d.SetBlend(SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(d.renderer);
+    for (const DrawItem& item : BuildDrawList())
+        if (item.camera == &camera)
+            d.Draw(item);
+    // The rectangle counts rows from the bottom; the picture from the top. What lies beyond
+    // the picture stays transparent.
+    rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    const int top = d.logicalH - (y + height);
+    SDL_Rect want{x, top, width, height}, all{0, 0, d.logicalW, d.logicalH}, read;
+    bool ok = true;
+    if (SDL_IntersectRect(&want, &all, &read)) {
+        std::vector<uint8_t> part(static_cast<size_t>(read.w) * read.h * 4);
+        ok = SDL_RenderReadPixels(d.renderer, &read, SDL_PIXELFORMAT_ABGR8888, part.data(), read.w * 4) == 0;
+        for (int row = 0; ok && row < read.h; ++row)
+            std::copy_n(&part[static_cast<size_t>(row) * read.w * 4], static_cast<size_t>(read.w) * 4,
+                        &rgba[(static_cast<size_t>(read.y - top + row) * width + (read.x - x)) * 4]);
+    }
+    if (!ok)
+        Log::Error(std::string("The drawn camera could not be read back: ") + SDL_GetError());
+    SDL_SetRenderTarget(d.renderer, shown);
+    d.scaleX = scaleX;
+    d.scaleY = scaleY;
+    SDL_DestroyTexture(target);
     return ok;
 }
 

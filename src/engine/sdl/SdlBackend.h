@@ -16,6 +16,8 @@ public:
     void PollEvents() override;
     void Render() override;
     bool SaveScreenshot(const std::string& path) override;
+    bool RenderCamera(const Camera& camera, int x, int y, int width, int height,
+                      std::vector<uint8_t>& rgba) override;
     void Shutdown() override;
     bool IsHeadless() const override { return false; }
     double NowSeconds() const override;
