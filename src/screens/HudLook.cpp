@@ -17,7 +17,8 @@ Marvolt::Text* NumberLabel(engine::GameObject* go, float size, Marvolt::Color32 
     return label;
 }
 
-engine::ParticleSystem* Sparks(engine::GameObject* parent, const char* name, engine::Color color, int count) {
+engine::ParticleSystem* Sparks(engine::GameObject* parent, const char* name, const char* sprite,
+                               engine::Color color, int count) {
     auto* go = Marvolt::UI::TemplateParts::Child(parent, name, {0, 0, -0.1f});
     auto* sparks = go->AddComponent<engine::ParticleSystem>();
     sparks->sortingLayerName = Layer;
@@ -27,7 +28,11 @@ engine::ParticleSystem* Sparks(engine::GameObject* parent, const char* name, eng
     sparks->burstCount = count;
     sparks->startLifetime = 0.45f;
     sparks->startSpeed = 3.2f;
-    sparks->startSize = 0.16f;
+    sparks->startSize = 0.34f;
+    sparks->sprite = sprite;
+    sparks->startSpread = 180;
+    sparks->startSpin = 240;
+    sparks->fadeStart = 0.5f;
     sparks->gravity = 2.5f;
     sparks->startColor = color;
     sparks->shapeScale = {0.6f, 0.3f, 1};

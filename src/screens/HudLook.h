@@ -61,7 +61,11 @@ engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& sprit
 // A bold label for numbers, white unless told otherwise.
 Marvolt::Text* NumberLabel(engine::GameObject* go, float size, Marvolt::Color32 color = White,
                            int order = LabelOrder);
-// A short burst of sparks on a child of the object, still until played.
-engine::ParticleSystem* Sparks(engine::GameObject* parent, const char* name, engine::Color color, int count);
+// A short burst of particles showing the picture (an effect's spark or star) on a child of
+// the object, still until played.
+engine::ParticleSystem* Sparks(engine::GameObject* parent, const char* name, const char* sprite,
+                               engine::Color color, int count);
+inline constexpr const char* Spark = "FX/spark";
+inline constexpr const char* Star = "FX/star";
 
 } // namespace HudLook

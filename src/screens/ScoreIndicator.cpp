@@ -118,10 +118,10 @@ ScoreIndicator* ScoreIndicator::Build(engine::Transform* parent, engine::Vector3
     indicator->text =
         HudLook::NumberLabel(Child(root, "Score", HudLook::ScoreLabelAt), HudLook::ScoreLabelSize);
     indicator->text->SetTextValue("0");
-    indicator->FirstBoom = HudLook::Sparks(root, "FirstBoom", HudLook::SparkGold, 14);
-    indicator->SecondBoom = HudLook::Sparks(root, "SecondBoom", HudLook::SparkWhite, 10);
-    indicator->StarBlink =
-        HudLook::Sparks(Child(root, "StarBlinkAt", HudLook::ScoreStarAt), "StarBlink", HudLook::SparkGold, 6);
+    indicator->FirstBoom = HudLook::Sparks(root, "FirstBoom", HudLook::Spark, HudLook::SparkGold, 14);
+    indicator->SecondBoom = HudLook::Sparks(root, "SecondBoom", HudLook::Spark, HudLook::SparkWhite, 10);
+    indicator->StarBlink = HudLook::Sparks(Child(root, "StarBlinkAt", HudLook::ScoreStarAt), "StarBlink",
+                                           HudLook::Star, HudLook::SparkGold, 6);
     root->SetActive(true);
     return indicator;
 }

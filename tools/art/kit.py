@@ -284,3 +284,20 @@ def glow(cx, cy, r, color, inner=0.0):
         return '<circle cx="%g" cy="%g" r="%g" fill="url(#%s)"/>' % (cx, cy, r, gid)
 
     return build
+
+
+def stroke_path(d, color, width, outline=None, cap="round"):
+    """An SVG path drawn as a thick line in `color` over a slightly wider line of its darker
+    hue (arrows, wheel spokes, marks on buttons)."""
+    outline = outline_of(color) if outline is None else outline
+    common = 'fill="none" stroke-linecap="%s" stroke-linejoin="round"' % cap
+    return (
+        '<path d="%s" %s stroke="%s" stroke-width="%g"/>' % (d, common, outline, width * 1.45)
+        + '<path d="%s" %s stroke="%s" stroke-width="%g"/>' % (d, common, color, width)
+    )
+
+
+def arrow_head(tip, back_left, back_right, color, outline=None, stroke=None):
+    """A filled triangle for the end of a `stroke_path` arrow."""
+    stroke = 3.0 if stroke is None else stroke
+    return shape([tip, back_left, back_right], color, outline=outline, stroke=stroke)
