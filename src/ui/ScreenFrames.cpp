@@ -97,14 +97,14 @@ engine::GameObject* ScreenFrames::BuildPopupFrame(engine::Transform* parent) {
     // The clips "mentor_appear" and "mentor_disappear" grow and shrink this part.
     auto* shown = Child(root, "Frame");
     auto* box = Child(shown, "MessageBox", {0, 0, 0.2f});
-    auto* boxSprite = Sliced(box, "UI/popup_box", {BoxWidth, 156.5f * BoxUnit}, 5, "Popup");
+    auto* boxSprite =
+        Sliced(box, "UI/popup_box", {BoxWidth, 156.5f * BoxUnit}, MentorFigure::BoxOrder, "Popup");
     auto* mentorRoot = Child(shown, "MentorRoot", {0, MentorRootY, 0.3f});
     auto* mentor = Child(mentorRoot, "Mentor", {0, -1.95f, 0});
     auto* skeleton = mentor->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = "Mentor";
     skeleton->initialSkin = "skin_1";
-    auto* figure = mentor->AddComponent<MentorFigure>();
-    figure->picture = Picture(Child(mentor, "Picture"), "UI/mentor_skin_1", 2, "Popup");
+    MentorFigure::Build(mentor, "Popup");
     auto* container = Child(shown, "PopupContainer", {0, 0, -0.5f});
 
     auto* settings = root->AddComponent<PopupSettings>();

@@ -11,7 +11,7 @@
 // Popup frame, in its own units (its origin is the bottom of the message box, which stands
 // at the frame's open position):
 //   message box   width 10.4, height from PopupSettings in box units of 0.04
-//   mentor        on the top of the box, its feet hidden behind it
+//   mentor        behind the top of the box, his forearms lying on it
 //   dialog        message around y 4, answers at y 1.25
 
 #include "engine/GameObject.h"

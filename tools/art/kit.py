@@ -301,3 +301,19 @@ def arrow_head(tip, back_left, back_right, color, outline=None, stroke=None):
     """A filled triangle for the end of a `stroke_path` arrow."""
     stroke = 3.0 if stroke is None else stroke
     return shape([tip, back_left, back_right], color, outline=outline, stroke=stroke)
+
+
+def main(draws, files, argv=None):
+    """The command line of a generator script: draws every picture (`draws`, functions that
+    each write theirs), or with --check fails when one of `files` (the paths written) is
+    missing."""
+    import sys
+
+    argv = sys.argv[1:] if argv is None else argv
+    if "--check" in argv:
+        missing = [f for f in files if not os.path.exists(f)]
+        if missing:
+            sys.exit("missing: " + ", ".join(missing))
+        return
+    for draw in draws:
+        draw()

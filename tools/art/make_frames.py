@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the frames and buttons of popups and windows, the waiting popup and the mentor who
-stands on the popup frame, into assets/Sprites/UI/ (PNG at 100 pixels per world unit).
+"""Draws the frames and buttons of popups and windows and the waiting popup into
+assets/Sprites/UI/ (PNG at 100 pixels per world unit). The mentor who stands on the popup
+frame is drawn by tools/art/make_mentor.py.
 
     tools/art/make_frames.py            # writes every picture
     tools/art/make_frames.py --check    # fails when a committed picture is missing
 
 Sliced pictures (the message box, the window panel, the buttons) get a sidecar with their
-9-slice border; the mentor's pictures get a pivot at their feet. The mentor here is the
-stand-in figure of the popup frame: one picture per mood (skin_1 normal, skin_2 cunning,
-skin_3 panic).
+9-slice border.
 """
 
 import math
@@ -132,101 +131,6 @@ def preloader():
     kit.render(svg, out("preloader_spinner"))
 
 
-# ---- the mentor ---------------------------------------------------------------------------
-
-SKIN = "#f4c7a1"
-SKIN_SHADE = "#e0a47c"
-HAT = P["gold"]
-OVERALLS = P["blue"]
-SHIRT = "#f7f0e3"
-HAIR = "#b8b1a8"
-
-
-def mentor(mood):
-    """The old foreman of Brickmoor from the waist up, in his hard hat, in one mood."""
-    w, h = 380, 440
-    svg = kit.Svg(w, h)
-    cx = w / 2
-    ink = P["ink"]
-    # Body: shirt, overalls with straps and a pocket, arms at the sides.
-    svg.add(kit.panel(cx - 140, 250, 280, 230, SHIRT, radius=90, outline=kit.outline_of(SHIRT), stroke=7, bevel=False))
-    svg.add(kit.panel(cx - 105, 300, 210, 180, OVERALLS, radius=40, stroke=7))
-    for side in (-1, 1):
-        x = cx + side * 70
-        svg.add(
-            '<path d="M%g %g L%g %g" stroke="%s" stroke-width="26" stroke-linecap="round"/>'
-            % (x - side * 6, 262, x, 318, kit.outline_of(OVERALLS))
-        )
-        svg.add('<path d="M%g %g L%g %g" stroke="%s" stroke-width="16" stroke-linecap="round"/>' % (x - side * 6, 262, x, 318, OVERALLS))
-        svg.add(kit.circle(x, 322, 9, P["gold"], stroke=3, shadow=False))
-    svg.add(kit.panel(cx - 38, 345, 76, 56, kit.shade(OVERALLS, 0.06), radius=12, stroke=5, shadow=False))
-    svg.add('<rect x="%g" y="340" width="9" height="36" rx="3" fill="%s" stroke="%s" stroke-width="3"/>' % (cx + 12, P["red"], kit.outline_of(P["red"])))
-    # Neck and head.
-    svg.add('<rect x="%g" y="215" width="60" height="60" rx="20" fill="%s" stroke="%s" stroke-width="6"/>' % (cx - 30, SKIN_SHADE, kit.outline_of(SKIN)))
-    head_r = 92
-    hy = 160
-    for side in (-1, 1):  # ears
-        svg.add(kit.circle(cx + side * (head_r - 4), hy + 10, 22, SKIN, stroke=6, shadow=False, bevel=False))
-    # Grey hair showing below the hat, behind the face.
-    for side in (-1, 1):
-        svg.add('<ellipse cx="%g" cy="%g" rx="26" ry="34" fill="%s" stroke="%s" stroke-width="5"/>' % (cx + side * 78, hy - 14, HAIR, kit.outline_of(HAIR)))
-    svg.add(kit.circle(cx, hy, head_r, SKIN, stroke=7, bevel=False))
-    # Cheeks.
-    for side in (-1, 1):
-        svg.add('<ellipse cx="%g" cy="%g" rx="20" ry="13" fill="%s" opacity="0.45"/>' % (cx + side * 50, hy + 30, P["red"]))
-    # Eyes and brows by mood.
-    eye_y = hy + 2
-    for side in (-1, 1):
-        ex = cx + side * 34
-        if mood == "panic":
-            svg.add('<circle cx="%g" cy="%g" r="19" fill="#fff" stroke="%s" stroke-width="5"/>' % (ex, eye_y, ink))
-            svg.add('<circle cx="%g" cy="%g" r="7" fill="%s"/>' % (ex, eye_y + 2, ink))
-            svg.add('<path d="M%g %g Q%g %g %g %g" stroke="%s" stroke-width="8" fill="none" stroke-linecap="round"/>' % (ex - 20, eye_y - 36, ex, eye_y - 50 + side * 0, ex + 20, eye_y - 36, HAIR))
-        elif mood == "cunning":
-            if side < 0:  # a wink
-                svg.add('<path d="M%g %g Q%g %g %g %g" stroke="%s" stroke-width="7" fill="none" stroke-linecap="round"/>' % (ex - 16, eye_y + 2, ex, eye_y - 8, ex + 16, eye_y + 2, ink))
-            else:
-                svg.add('<ellipse cx="%g" cy="%g" rx="14" ry="9" fill="#fff" stroke="%s" stroke-width="5"/>' % (ex, eye_y, ink))
-                svg.add('<circle cx="%g" cy="%g" r="6" fill="%s"/>' % (ex + 4, eye_y + 1, ink))
-            tilt = -10 if side > 0 else 6
-            svg.add('<path d="M%g %g L%g %g" stroke="%s" stroke-width="9" stroke-linecap="round"/>' % (ex - 18, eye_y - 24 + tilt, ex + 18, eye_y - 24 - tilt, HAIR))
-        else:
-            svg.add('<ellipse cx="%g" cy="%g" rx="11" ry="14" fill="%s"/>' % (ex, eye_y, ink))
-            svg.add('<circle cx="%g" cy="%g" r="4" fill="#fff"/>' % (ex + 3, eye_y - 5))
-            svg.add('<path d="M%g %g Q%g %g %g %g" stroke="%s" stroke-width="8" fill="none" stroke-linecap="round"/>' % (ex - 18, eye_y - 26, ex, eye_y - 36, ex + 18, eye_y - 26, HAIR))
-    # Nose.
-    svg.add('<ellipse cx="%g" cy="%g" rx="17" ry="14" fill="%s" stroke="%s" stroke-width="5"/>' % (cx, hy + 30, SKIN_SHADE, kit.outline_of(SKIN)))
-    # Mouth by mood, under the moustache.
-    my = hy + 62
-    if mood == "panic":
-        svg.add('<ellipse cx="%g" cy="%g" rx="17" ry="21" fill="%s" stroke="%s" stroke-width="5"/>' % (cx, my + 6, "#7a2b2b", ink))
-    elif mood == "cunning":
-        svg.add('<path d="M%g %g Q%g %g %g %g" stroke="%s" stroke-width="7" fill="none" stroke-linecap="round"/>' % (cx - 26, my + 2, cx + 4, my + 14, cx + 30, my - 8, ink))
-    else:
-        svg.add('<path d="M%g %g Q%g %g %g %g Z" fill="#7a2b2b" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (cx - 28, my, cx, my + 30, cx + 28, my, ink))
-    for side in (-1, 1):
-        svg.add(
-            '<path d="M%g %g Q%g %g %g %g Q%g %g %g %g Z" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>'
-            % (cx, hy + 42, cx + side * 30, hy + 36, cx + side * 52, hy + 58, cx + side * 26, hy + 56, cx, hy + 50, HAIR, kit.outline_of(HAIR))
-        )
-    # Hard hat: dome, brim and a ridge, sitting high enough to show the brows.
-    hy -= 14
-    svg.add(
-        lambda s: '<path d="M%g %g A%g %g 0 0 1 %g %g Z" fill="%s" stroke="%s" stroke-width="7"/>'
-        % (cx - 96, hy - 38, 96, 86, cx + 96, hy - 38, kit.vgradient(s, kit.shade(HAT, 0.12), kit.shade(HAT, -0.1)), kit.outline_of(HAT))
-    )
-    svg.add(kit.panel(cx - 118, hy - 48, 236, 26, kit.shade(HAT, -0.04), radius=13, stroke=6, shadow=False))
-    svg.add('<path d="M%g %g L%g %g" stroke="%s" stroke-width="18" stroke-linecap="round"/>' % (cx, hy - 118, cx, hy - 52, kit.shade(HAT, 0.1)))
-    svg.add('<ellipse cx="%g" cy="%g" rx="40" ry="14" fill="#fff" opacity="0.35"/>' % (cx - 36, hy - 96))
-    hy += 14
-    if mood == "panic":  # a sweat drop
-        svg.add('<path d="M%g %g Q%g %g %g %g A12 12 0 1 1 %g %g Z" fill="#8fd3ff" stroke="%s" stroke-width="4"/>' % (cx + 86, hy - 30, cx + 76, hy - 6, cx + 76, hy + 2, cx + 96, hy + 2, P["blue"]))
-    name = {"normal": "skin_1", "cunning": "skin_2", "panic": "skin_3"}[mood]
-    path = out("mentor_" + name)
-    kit.render(svg, path)
-    kit.sidecar(path, pivot=(0.5, 0.0))
-
-
 PICTURES = {
     "popup_box": popup_box,
     "window_panel": window_panel,
@@ -234,23 +138,14 @@ PICTURES = {
     "button_green": lambda: button("button_green", P["green"]),
     "button_red": lambda: button("button_red", P["red"]),
     "preloader": preloader,
-    "mentor_skin_1": lambda: mentor("normal"),
-    "mentor_skin_2": lambda: mentor("cunning"),
-    "mentor_skin_3": lambda: mentor("panic"),
 }
 
 NAMES = ["popup_box", "window_panel", "close_button", "button_green", "button_red", "preloader_panel",
-         "preloader_spinner", "mentor_skin_1", "mentor_skin_2", "mentor_skin_3"]
+         "preloader_spinner"]
 
 
 def main():
-    if "--check" in sys.argv:
-        missing = [n for n in NAMES if not os.path.exists(out(n))]
-        if missing:
-            sys.exit("missing: " + ", ".join(missing))
-        return
-    for draw in PICTURES.values():
-        draw()
+    kit.main(PICTURES.values(), [out(n) for n in NAMES])
 
 
 if __name__ == "__main__":
