@@ -110,4 +110,8 @@ void AnalyticsCollector::ProgressLevelUp(int level) {
     Record({LevelProgressToken, {{"Level", std::to_string(level)}}, true});
 }
 
+void AnalyticsCollector::StoreChestContentInfoShowed(ChestType type) {
+    SendCustomEvent("store_chest_info_shown", {{"type", std::string(ChestTypeName(type))}});
+}
+
 } // namespace Services

@@ -5,8 +5,9 @@
 // Reported so far: each launch when loading starts (with the saved launch counter), how long
 // loading took, the very first launch, the board's building of a high level and its level
 // progress (the best level of the game, reported once per new best as an attribution
-// event), and the membership offer shown.
+// event), the membership offer shown and the opening of the chest-content monolog.
 
+#include "common/ChestType.h"
 #include "foundation/Event.h"
 #include "foundation/Manager.h"
 #include "foundation/TimeManager.h"
@@ -58,6 +59,9 @@ public:
     void ProgressLevelUp(int level);
     // "sub_view_shown": a membership window is shown, and why.
     void OnSubscriptionWindowShowed(const std::string& reason, WindowID windowId);
+    // "store_chest_info_shown" with "type" the chest type's name: the chest-content monolog
+    // has opened.
+    void StoreChestContentInfoShowed(ChestType type);
 
     // What was sent since the start of the run, oldest first.
     const std::vector<Report>& Sent() const { return sent_; }

@@ -1,6 +1,7 @@
 #include "ui/MentorFigure.h"
 
 #include "engine/GameObject.h"
+#include "ui/TemplateParts.h"
 
 namespace Marvolt::UI {
 
@@ -13,12 +14,6 @@ constexpr float ShoulderX = 1.2f, ShoulderY = 2.02f;
 constexpr float ElbowY = -0.94f;
 
 bool KnownSkin(const std::string& skin) { return skin == "skin_1" || skin == "skin_2" || skin == "skin_3"; }
-
-engine::GameObject* Part(engine::Transform* parent, const char* name, engine::Vector3 at) {
-    auto* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
 
 void SetAngle(engine::Transform* t, float degrees) {
     if (t && t->localEulerZ() != degrees)
@@ -41,40 +36,36 @@ std::string MentorFigure::EyesPicture(const std::string& skin) {
 }
 
 MentorFigure* MentorFigure::Build(engine::GameObject* skeletonObject, const std::string& sortingLayer) {
+    using TemplateParts::Child;
     auto* figure = skeletonObject->AddComponent<MentorFigure>();
     auto picture = [&](engine::GameObject* go, const std::string& sprite, int order) {
-        auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-        renderer->sprite = sprite;
-        renderer->sortingLayerName = sortingLayer;
-        renderer->sortingOrder = order;
+        engine::SpriteRenderer* renderer = TemplateParts::Picture(go, sprite, order, sortingLayer.c_str());
         figure->pictures.emplace_back(renderer);
         return renderer;
     };
-    auto* body = Part(skeletonObject->transform(), "Body", {});
+    auto* body = Child(skeletonObject, "Body");
     picture(body, "UI/Mentor/body", BoxOrder - 4);
     figure->body = body->transform();
     for (int side : {MentorPose::Right, MentorPose::Left}) {
         const float x = side == MentorPose::Right ? ShoulderX : -ShoulderX;
-        auto* shoulder = Part(body->transform(), side == MentorPose::Right ? "ShoulderRight" : "ShoulderLeft",
-                              {x, ShoulderY, 0.01f});
+        auto* shoulder =
+            Child(body, side == MentorPose::Right ? "ShoulderRight" : "ShoulderLeft", {x, ShoulderY, 0.01f});
         // The left arm is the right one's mirror image, so one pose turns both alike.
         if (side == MentorPose::Left)
             shoulder->transform()->SetLocalScale({-1, 1, 1});
-        auto* upper = Part(shoulder->transform(), "UpperArm", {});
+        auto* upper = Child(shoulder, "UpperArm");
         picture(upper, "UI/Mentor/upper_arm", BoxOrder - 5);
-        auto* lower = Part(upper->transform(), "Forearm", {0, ElbowY, -0.05f});
+        auto* lower = Child(upper, "Forearm", {0, ElbowY, -0.05f});
         picture(lower, "UI/Mentor/forearm", BoxOrder + 1);
         figure->upperArm[side] = upper->transform();
         figure->forearm[side] = lower->transform();
     }
-    auto* head = Part(body->transform(), "Head", NeckAt);
+    auto* head = Child(body, "Head", NeckAt);
     picture(head, "UI/Mentor/head", BoxOrder - 3);
     figure->head = head->transform();
-    figure->face =
-        picture(Part(head->transform(), "Face", {0, 0, -0.01f}), FacePicture("skin_1"), BoxOrder - 2);
-    figure->eyes =
-        picture(Part(head->transform(), "Eyes", {0, 0, -0.02f}), EyesPicture("skin_1"), BoxOrder - 2);
-    auto* hat = Part(head->transform(), "Hat", HatAt);
+    figure->face = picture(Child(head, "Face", {0, 0, -0.01f}), FacePicture("skin_1"), BoxOrder - 2);
+    figure->eyes = picture(Child(head, "Eyes", {0, 0, -0.02f}), EyesPicture("skin_1"), BoxOrder - 2);
+    auto* hat = Child(head, "Hat", HatAt);
     picture(hat, "UI/Mentor/hat", BoxOrder - 1);
     figure->hat = hat->transform();
     figure->Apply(MentorPose::Rest());

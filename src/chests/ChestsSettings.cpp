@@ -1,0 +1,114 @@
+#include "chests/ChestsSettings.h"
+
+#include "engine/Log.h"
+#include "engine/Resettable.h"
+#include "engine/Resources.h"
+#include "tournament/RestLeaderboard.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+bool IsInt(const json& j, const char* key) { return j.contains(key) && j[key].is_number_integer(); }
+
+std::optional<Currency> ReadCurrency(const json& j) {
+    if (!j.is_object() || !IsInt(j, "probability") || !IsInt(j, "min") || !IsInt(j, "max"))
+        return std::nullopt;
+    return Currency{j["probability"].get<int>(), j["min"].get<int>(), j["max"].get<int>()};
+}
+
+std::optional<HeroesList> ReadHeroes(const json& j) {
+    if (!j.is_object() || !IsInt(j, "Probability") || !IsInt(j, "HeroesCount") || !IsInt(j, "CardsCount"))
+        return std::nullopt;
+    return HeroesList{j["Probability"].get<int>(), j["HeroesCount"].get<int>(), j["CardsCount"].get<int>()};
+}
+
+std::optional<ChestData> ReadRow(const json& j) {
+    if (!j.is_object())
+        return std::nullopt;
+    ChestData row;
+    if (IsInt(j, "LeagueType"))
+        row.leagueType = static_cast<LeagueType>(j["LeagueType"].get<int>());
+    auto soft = ReadCurrency(j.value("Soft", json()));
+    auto hard = ReadCurrency(j.value("Hard", json()));
+    auto common = ReadHeroes(j.value("CommonHeroes", json()));
+    auto rare = ReadHeroes(j.value("RareHeroes", json()));
+    auto epic = ReadHeroes(j.value("EpicHeroes", json()));
+    if (!soft || !hard || !common || !rare || !epic)
+        return std::nullopt;
+    row.Soft = *soft;
+    row.Hard = *hard;
+    row.CommonHeroes = *common;
+    row.RareHeroes = *rare;
+    row.EpicHeroes = *epic;
+    return row;
+}
+
+ChestsSettings Read() {
+    ChestsSettings settings;
+    if (!engine::Resources::Exists(ChestsSettings::AssetName))
+        return settings;
+    auto asset = engine::Resources::LoadJson(ChestsSettings::AssetName);
+    if (!asset || !asset->is_object() || !asset->value("chests", json()).is_array()) {
+        engine::Log::Warning("The asset ChestsSettings is malformed: no list of chests");
+        return settings;
+    }
+    for (const auto& item : (*asset)["chests"]) {
+        int type = item.is_object() && IsInt(item, "Type") ? item["Type"].get<int>() : 0;
+        if (type < static_cast<int>(ChestType::Envelope) || type > static_cast<int>(ChestType::Tutorial) ||
+            !item.value("ChestDatas", json()).is_array()) {
+            engine::Log::Warning("The asset ChestsSettings has a chest without a known type or its rows");
+            continue;
+        }
+        Chest chest;
+        chest.Type = static_cast<ChestType>(type);
+        for (const auto& rowJson : item["ChestDatas"]) {
+            if (auto row = ReadRow(rowJson))
+                chest.ChestDatas.push_back(*row);
+            else
+                engine::Log::Warning(
+                    std::string("The asset ChestsSettings has a malformed row of the chest ") +
+                    ChestTypeName(chest.Type));
+        }
+        settings.chests.push_back(std::move(chest));
+    }
+    return settings;
+}
+
+} // namespace
+
+ChestsSettings& ChestsSettings::Instance() {
+    static std::unique_ptr<ChestsSettings> instance;
+    if (!instance) {
+        instance = std::make_unique<ChestsSettings>(Read());
+        engine::Resettable::Register([] { instance.reset(); });
+    }
+    return *instance;
+}
+
+const Chest* ChestsSettings::GetChest(ChestType type) const {
+    for (const Chest& chest : chests)
+        if (chest.Type == type)
+            return &chest;
+    return nullptr;
+}
+
+int ChestsSettings::CurrentRow() {
+    return std::clamp(RestLeaderboard::Instance().GetNowLeagueTypeValue() - 2, 0, 10);
+}
+
+const ChestData* ChestsSettings::Row(const Chest& chest, int row) {
+    if (chest.ChestDatas.empty())
+        return nullptr;
+    if (row < static_cast<int>(chest.ChestDatas.size()))
+        return &chest.ChestDatas[static_cast<size_t>(std::max(row, 0))];
+    engine::Log::Warning(std::string("The chest ") + ChestTypeName(chest.Type) + " has no row " +
+                         std::to_string(row) + "; its last row is used");
+    return &chest.ChestDatas.back();
+}
