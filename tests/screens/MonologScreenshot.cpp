@@ -59,19 +59,6 @@ using namespace Marvolt::UI;
 namespace {
 
 constexpr float BoardScale = 0.7f;
-const engine::Color Backdrop{0.153f, 0.149f, 0.290f, 1}; // the palette's "night"
-
-engine::Camera* MakeCamera(const char* name, float depth, uint32_t mask, bool clear) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetLocalPosition({0, 0, -10});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->orthographicSize = 9.6f;
-    camera->depth = depth;
-    camera->cullingMask = mask;
-    camera->clearColor = clear;
-    camera->backgroundColor = Backdrop;
-    return camera;
-}
 
 // The board as a game shows it, a little above the middle so that it shows above the
 // message box: every cell with a piece, tiles of the three colours and a few buildings.
@@ -98,9 +85,13 @@ void MakeBoard() {
     built.board->CheckHeroConverToBuild(false);
 }
 
-std::string Beside(const std::string& path, const char* suffix) {
-    const auto dot = path.rfind(".png");
-    return (dot == std::string::npos ? path : path.substr(0, dot)) + suffix + ".png";
+// Draws three more frames of a sixtieth of a second, saves the last and reads it back.
+bool TakePicture(const char* path, Image& shot, Checker& check) {
+    testing_support::PlayFrames(3);
+    if (!testing_support::SaveFrame(path))
+        return false;
+    check.Expect(shot.Read(path), std::string("the picture reads back: ") + path);
+    return true;
 }
 
 const uint8_t* Pixel(const Image& shot, int x, int y) {
@@ -140,14 +131,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string path = argv[1];
-    const std::string panicPath = Beside(path, "-panic");
-    const std::string chestPath = Beside(path, "-chest");
-    const std::string levelPath = Beside(path, "-level");
+    const std::string panicPath = testing_support::Beside(path, "-panic");
+    const std::string chestPath = testing_support::Beside(path, "-chest");
+    const std::string levelPath = testing_support::Beside(path, "-level");
+    // The picture is of the Russian texts; the player's own language comes back at the end.
+    const LanguageId language = Marvolt::Localization::Settings::Language();
     Marvolt::Localization::Settings::SetLanguage(LanguageId::Russian);
 
     const uint32_t frames = engine::LayerMask::GetMask({"Popup", "Mentor"});
-    engine::Camera* game = MakeCamera("GameCamera", 0, ~frames, true);
-    engine::Camera* popups = MakeCamera("PopupCamera", 1, frames, false);
+    engine::Camera* game = testing_support::LayerCamera("GameCamera", 0, ~frames, true);
+    engine::Camera* popups = testing_support::LayerCamera("PopupCamera", 1, frames, false);
     auto* blurObject = engine::GameObject::Create("Blur", nullptr, false);
     auto* blur = blurObject->AddComponent<Blur>();
     blur->cameraMenu = game;
@@ -165,12 +158,12 @@ int main(int argc, char** argv) {
          Marvolt::PoolObjects::LoadTemplate(ChestContentDescriptionItemView::TemplateName)});
     MakeBoard();
     auto* frame = ScreenFrames::BuildPopupFrame(nullptr)->GetComponent<PopupContent>();
-    engine::Engine::Run(3); // the frame settles before the first popup
+    testing_support::PlayFrames(3); // the frame settles before the first popup
 
     const std::string said = Texts::Monolog_tutorial_start_game();
     auto data = std::make_shared<MonologData>(said, MentorEmotion::Normal, MentorAlign::Right);
     PopupManager::Open(PopupID::Monolog, std::make_shared<ViewParam>(data));
-    engine::Engine::Run(50);
+    testing_support::PlayFrames(50);
     Checker check;
     check.Expect(PopupManager::Opened() == PopupID::Monolog, "the monolog has opened");
     auto* monolog = PopupManager::Get<Monolog>(PopupID::Monolog);
@@ -179,7 +172,7 @@ int main(int argc, char** argv) {
     const int lines = monolog && monolog->message ? static_cast<int>(monolog->message->lineBreaks.size()) : 0;
     check.Expect(lines == 2, "the message takes two lines: " + std::to_string(lines));
     Image shot;
-    if (!testing_support::DrawAndReadFrame(path.c_str(), shot, check))
+    if (!TakePicture(path.c_str(), shot, check))
         return 1;
 
     // Regions of the pictures (all of one size) by world points, where the frame put its parts.
@@ -236,12 +229,12 @@ int main(int argc, char** argv) {
 
     // The same monolog once more, in panic on the left: another face, both hands up.
     PopupManager::CloseLast();
-    engine::Engine::Run(40);
+    testing_support::PlayFrames(40);
     auto panic = std::make_shared<MonologData>(said, MentorEmotion::Panic, MentorAlign::Left);
     PopupManager::Open(PopupID::Monolog, std::make_shared<ViewParam>(panic));
-    engine::Engine::Run(60);
+    testing_support::PlayFrames(60);
     Image scared;
-    if (!testing_support::DrawAndReadFrame(panicPath.c_str(), scared, check))
+    if (!TakePicture(panicPath.c_str(), scared, check))
         return 1;
     const engine::Vector3 left = look->mentor->position();
     check.Expect(left.x < -1.5f, "the mentor stands on the left");
@@ -262,12 +255,12 @@ int main(int argc, char** argv) {
 
     // What a Gold chest may hold: the mentor high in the middle over a tall box of rows.
     PopupManager::CloseLast();
-    engine::Engine::Run(40);
+    testing_support::PlayFrames(40);
     PopupManager::Open(PopupID::MonologChestContent,
                        std::make_shared<ViewParam>("ChestType", ChestType::Gold));
-    engine::Engine::Run(60);
+    testing_support::PlayFrames(60);
     Image chest;
-    if (!testing_support::DrawAndReadFrame(chestPath.c_str(), chest, check))
+    if (!TakePicture(chestPath.c_str(), chest, check))
         return 1;
     const engine::Vector3 high = look->mentor->position();
     check.Expect(std::fabs(high.x) < 0.01f && high.y > box.y + 9, "the mentor stands high in the middle");
@@ -283,11 +276,11 @@ int main(int argc, char** argv) {
 
     // A new building of level 14, springing up over the unblurred board without the mentor.
     PopupManager::CloseLast();
-    engine::Engine::Run(40);
+    testing_support::PlayFrames(40);
     PopupManager::Open(PopupID::HighLevelOpened, std::make_shared<ViewParam>("level", 14));
-    engine::Engine::Run(75);
+    testing_support::PlayFrames(75);
     Image level;
-    if (!testing_support::DrawAndReadFrame(levelPath.c_str(), level, check))
+    if (!TakePicture(levelPath.c_str(), level, check))
         return 1;
     check.Expect(PopupManager::Opened() == PopupID::HighLevelOpened, "the new building shows");
     auto* celebration = PopupManager::Get<HighLevelOpened>(PopupID::HighLevelOpened);
@@ -303,6 +296,7 @@ int main(int argc, char** argv) {
     const double noBox = Share(level, region({-4.6f, boxTop - 0.5f, 0}, {4.6f, box.y + 0.5f, 0}), Paper);
     check.Expect(noBox < 0.2, "no message box: " + Percent(noBox));
 
+    Marvolt::Localization::Settings::SetLanguage(language);
     engine::Engine::Stop();
     // The game's controllers go in the order they came, as between tests, before the
     // program's own statics do.

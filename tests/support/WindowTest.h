@@ -3,7 +3,9 @@
 // software renderer on a data folder of its own and saves the drawn frame to the file
 // (support/WindowPicture.h reads it back for the checks).
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/sdl/SdlBackend.h"
 #include "support/WindowPicture.h"
 
@@ -75,6 +77,34 @@ inline bool DrawAndReadFrame(const char* path, Image& shot, Checker& check) {
         return false;
     check.Expect(shot.Read(path), "the screenshot reads back as a PNG");
     return true;
+}
+
+// A portrait camera of the game's screen at its depth, drawing the render layers of the mask;
+// clear: it clears the frame to the backdrop first (the lowest camera does).
+inline engine::Camera* LayerCamera(const char* name, float depth, uint32_t mask, bool clear,
+                                   engine::Color backdrop = {0.153f, 0.149f, 0.29f, 1}) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetLocalPosition({0, 0, -10});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->orthographicSize = 9.6f;
+    camera->depth = depth;
+    camera->cullingMask = mask;
+    camera->clearColor = clear;
+    camera->backgroundColor = backdrop;
+    return camera;
+}
+
+// Frames of a sixtieth of a second each, however long the machine takes to draw them, so
+// that animations stand where they should when a picture is taken.
+inline void PlayFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine::Engine::Frame(1.0f / 60.0f);
+}
+
+// The file beside a picture's: "shot.png" with "-before" is "shot-before.png".
+inline std::string Beside(const std::string& path, const char* suffix) {
+    const auto dot = path.rfind(".png");
+    return (dot == std::string::npos ? path : path.substr(0, dot)) + suffix + ".png";
 }
 
 } // namespace testing_support

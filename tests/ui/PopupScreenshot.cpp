@@ -41,18 +41,6 @@ using namespace Marvolt::UI;
 
 namespace {
 
-engine::Camera* MakeCamera(const char* name, float depth, uint32_t mask, bool clear) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetLocalPosition({0, 0, -10});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->orthographicSize = 9.6f;
-    camera->depth = depth;
-    camera->cullingMask = mask;
-    camera->clearColor = clear;
-    camera->backgroundColor = {0.153f, 0.149f, 0.29f, 1};
-    return camera;
-}
-
 // A board of small tiles in the game's colours: a picture with a great deal of
 // pixel-to-pixel change, drawn by the blurred camera.
 void BusyPicture() {
@@ -101,16 +89,6 @@ void SettingsWindow() {
     go->AddComponent<SettingsPreview>();
     ScreenFrames::PutOnPopupLayer(go);
     go->SetActive(true);
-}
-
-void Run(int frames) {
-    for (int i = 0; i < frames; ++i)
-        engine::Engine::Frame(1.0f / 60.0f);
-}
-
-std::string Beside(const std::string& path, const char* suffix) {
-    const auto dot = path.rfind(".png");
-    return (dot == std::string::npos ? path : path.substr(0, dot)) + suffix + ".png";
 }
 
 // A box given in shares of the picture (y from the top), in its pixels.
@@ -172,12 +150,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string popupPath = argv[1];
-    const std::string beforePath = Beside(popupPath, "-before");
-    const std::string windowPath = Beside(popupPath, "-window");
+    const std::string beforePath = testing_support::Beside(popupPath, "-before");
+    const std::string windowPath = testing_support::Beside(popupPath, "-window");
 
     const uint32_t frames = engine::LayerMask::GetMask({"Popup", "Mentor"});
-    engine::Camera* menu = MakeCamera("GameCamera", 0, ~frames, true);
-    MakeCamera("PopupCamera", 1, frames, false);
+    engine::Camera* menu = testing_support::LayerCamera("GameCamera", 0, ~frames, true);
+    testing_support::LayerCamera("PopupCamera", 1, frames, false);
     auto* blurObject = engine::GameObject::Create("Blur", nullptr, false);
     auto* blur = blurObject->AddComponent<Blur>();
     blur->cameraMenu = menu;
@@ -193,7 +171,7 @@ int main(int argc, char** argv) {
 
     Checker check;
     Image before, popup, window;
-    Run(3);
+    testing_support::PlayFrames(3);
     if (!testing_support::SaveFrame(beforePath.c_str()))
         return 1;
     check.Expect(before.Read(beforePath.c_str()), "the picture before reads back");
@@ -201,16 +179,16 @@ int main(int argc, char** argv) {
     auto data = std::make_shared<DialogData>(
         (*Texts::document())("dialog_message_exit", Marvolt::Localization::Settings::Language()));
     PopupManager::Open(PopupID::Dialog, std::make_shared<ViewParam>(data));
-    Run(60);
+    testing_support::PlayFrames(60);
     check.Expect(PopupManager::Opened() == PopupID::Dialog, "the dialog has opened");
     if (!testing_support::SaveFrame(popupPath.c_str()))
         return 1;
     check.Expect(popup.Read(popupPath.c_str()), "the picture with the dialog reads back");
 
     PopupManager::CloseLast();
-    Run(30);
+    testing_support::PlayFrames(30);
     WindowManager::Open(WindowID::SettingsWindow, nullptr);
-    Run(60);
+    testing_support::PlayFrames(60);
     check.Expect(WindowManager::IsOpen(WindowID::SettingsWindow), "the window has opened");
     if (!testing_support::SaveFrame(windowPath.c_str()))
         return 1;
