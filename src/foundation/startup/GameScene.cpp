@@ -17,6 +17,7 @@
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameSoundHooks.h"
 #include "foundation/startup/LoadingSequence.h"
+#include "foundation/startup/PoolTemplates.h"
 #include "heroes/HeroesController.h"
 #include "heroes/UIHeroChoose.h"
 #include "screens/EffectTemplates.h"
@@ -56,6 +57,8 @@ void GameScene::Build(engine::Scene&) {
     camObject->AddComponent<TouchCamera>();
     engine::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
 
+    // The pool's pieces and popups (the mentor's among them) are made from their templates.
+    RegisterPoolTemplates();
     Picture("Background", "Game/background", "Background");
     // The game screen's effects (click sparks, level texts, fades, blur, glow) and the confetti.
     EffectTemplates::Install();
