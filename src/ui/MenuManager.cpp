@@ -77,11 +77,13 @@ void MenuManager::Registration(Menu* menu, const Marvolt::UI::MenuRegisterAttrib
 }
 
 void MenuManager::StartTransition(Menu* from, Menu* to, ViewParamPtr viewParam) {
-    if (!from || !to)
+    // The stack has moved already: the fade runs even when one side is missing (no main menu
+    // registered yet), so that the screen follows it.
+    if (!from && !to)
         return;
     S().switching = true;
     auto transition = std::make_shared<Marvolt::UI::TransitionBetweenMenu>(to, from, std::move(viewParam));
-    MenuID fromId = from->id(), toId = to->id();
+    const MenuID fromId = from ? from->id() : S().mainMenuId, toId = to ? to->id() : S().mainMenuId;
     transition->OnFadeInComplete.Add([fromId, toId] {
         S().onOpening.SafeInvoke(toId);
         S().transition.SafeInvoke(fromId, toId);

@@ -72,13 +72,16 @@ void SideMenuManager::Registration(SideMenu* sideMenu,
 }
 
 void SideMenuManager::Slide(SideMenu* from, SideMenu* to, ViewParamPtr viewParam) {
-    if (!from || !to)
+    // The stack has moved already: the slide runs even when one side is missing (no gameplay
+    // side menu registered yet), so that the screen follows it.
+    if (!from && !to)
         return;
     SideMenuState& s = S();
     s.canOpen = false;
     auto transition =
         std::make_shared<Marvolt::UI::TransitionBetweenSideMenu>(to, from, std::move(viewParam));
-    SideMenuID fromId = from->id(), toId = to->id();
+    const SideMenuID fromId = from ? from->id() : s.gameplaySideMenuId,
+                     toId = to ? to->id() : s.gameplaySideMenuId;
     transition->OnComplete.Add([fromId, toId] {
         S().onOpenSideMenu.SafeInvoke(toId);
         S().transition.SafeInvoke(fromId, toId);

@@ -61,6 +61,30 @@ TEST_F(MenuRegistrationTest, TheFirstMainMenuRegistersOnceOpenAndASecondOneStays
     EXPECT_EQ(MenuManager::DictionaryToString(), "Main[Close]\n");
 }
 
+// A menu opened before the game screen registers still fades in, and closed it fades out,
+// so the stack and the screen agree; the next switch is not held up.
+TEST_F(MenuRegistrationTest, BeforeTheGameScreenRegistersAMenuStillFadesInAndOut) {
+    RecordManagers();
+    auto* main = MakeView<MainMenu>("Main");
+    MenuManager::Open(MenuID::Main);
+    EXPECT_EQ(MenuManager::StackToString(), "Main[Close]\n");
+    Advance(1);
+    EXPECT_TRUE(main->IsOpen());
+    EXPECT_EQ(MenuManager::StackToString(), "Main[Open]\n");
+    EXPECT_EQ(Take(),
+              Journal({"menu OnOpening Main", "menu Transition Unregistered Main", "menu OnOpenMenu Main"}));
+    MenuManager::CloseLast();
+    Advance(1);
+    EXPECT_FALSE(main->IsOpen());
+    EXPECT_TRUE(MenuManager::IsStackEmpty());
+    EXPECT_FALSE(MenuManager::IsTransitionRunning());
+    EXPECT_EQ(Take(), Journal({"menu OnCloseMenu Main", "menu OnOpening Unregistered",
+                               "menu Transition Main Unregistered", "menu OnOpenMenu Unregistered"}));
+    MenuManager::Open(MenuID::Main);
+    Advance(1);
+    EXPECT_TRUE(main->IsOpen()) << "a second open runs as the first did";
+}
+
 // The menu cases: where the stack stands, what is asked, the stack at once, the events by
 // the end of the fades and the line logged.
 TEST_F(MenuManagerTest, OpensAndClosesMoveTheStackAtOnceAndTheScreenUnderTheFade) {

@@ -246,6 +246,32 @@ TEST_F(SideMenuManagerTest, OpensDuringASlideAreDropped) {
     }
 }
 
+class SideMenuRegistrationTest : public manager_test::ManagerScene {};
+
+// A side menu opened before the gameplay side menu registers still slides in, and the next
+// tap slides again: the slide ends and lets the next one run.
+TEST_F(SideMenuRegistrationTest, BeforeTheGameplaySideMenuRegistersASideMenuStillSlidesIn) {
+    RecordManagers();
+    auto* strip = engine::GameObject::Create("SideMenus")->transform();
+    auto* go = engine::GameObject::Create("Store", strip, false);
+    go->transform()->SetLocalPosition({-10.8f, 0, 0});
+    auto* store = go->AddComponent<StoreSide>();
+    go->SetActive(true);
+    Step();
+    SideMenuManager::Open(SideMenuID::Store);
+    Advance(0.5f);
+    EXPECT_TRUE(store->IsOpen());
+    EXPECT_FLOAT_EQ(strip->localPosition().x, 10.8f) << "the store slid to the middle";
+    EXPECT_TRUE(SideMenuManager::CanOpen());
+    EXPECT_EQ(Take(), Journal({"side OnOpening Store", "side OnClosing Unregistered",
+                               "side OnOpenSideMenu Store", "side Transition Unregistered Store"}));
+    SideMenuManager::OpenGameplaySideMenu();
+    Advance(0.5f);
+    EXPECT_FALSE(store->IsOpen());
+    EXPECT_TRUE(SideMenuManager::IsStackEmpty());
+    EXPECT_TRUE(SideMenuManager::CanOpen());
+}
+
 TEST_F(SideMenuManagerTest, ASecondGameplaySideMenuOrIdStaysOutAndTheDumpsNameThem) {
     MakeView<GameplaySide>("SecondGameplay");
     EXPECT_EQ(logs->Count(LogLevel::Warning, "Gameplay side menu already registered Gameplay"), 1);
