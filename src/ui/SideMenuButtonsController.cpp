@@ -33,6 +33,9 @@ constexpr const char* Layer = "GUI";
 constexpr float TabX = 3.6f;
 constexpr float SelectionY = 0.9f;
 constexpr engine::Vector2 TabSize{3.4f, 1.7f};
+// The missions badge by the plain icon's right side, so that raised with the selected tab it
+// sits on the selected icon's top right corner.
+constexpr engine::Vector2 BadgeAt{0.52f, 0.15f};
 
 using Marvolt::UI::TemplateParts::Child;
 
@@ -146,7 +149,7 @@ engine::GameObject* SideMenuButtonsController::Build(engine::Transform* parent) 
     bar->store = Tab<SideMenuButton>(root, "StoreButton", "store", -TabX);
     bar->gameplay = Tab<SideMenuButton>(root, "GameButton", "game", 0);
     auto* missionsTab = Tab<SideMenuButtonWithBage>(root, "MissionsButton", "missions", TabX);
-    auto* badge = Child(missionsTab->gameObject(), "Badge", {0.62f, 0.5f, -0.1f});
+    auto* badge = Child(missionsTab->gameObject(), "Badge", {BadgeAt.x, BadgeAt.y, -0.1f});
     Picture(badge, "UI/tab_badge", 6)->SetEnabled(false);
     auto* notificator = badge->AddComponent<BageNotificator>();
     missionsTab->UiItem->bage = notificator;
