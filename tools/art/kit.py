@@ -21,6 +21,7 @@ import colorsys
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 
 PIXELS_PER_UNIT = 100
@@ -316,4 +317,46 @@ def main(draws, files, argv=None):
             sys.exit("missing: " + ", ".join(missing))
         return
     for draw in draws:
+        draw()
+
+
+def paper(x, y, w, h, radius, stroke, color=None):
+    """The cream paper of popups, windows, banners and cards: a panel with a wooden rim,
+    no bevel, and a faint inner rim."""
+    color = color or PALETTE["cream"]
+    inset = stroke * 2.2
+
+    def build(svg):
+        body = panel(x, y, w, h, color, radius=radius, outline=PALETTE["wood"], stroke=stroke, bevel=False)
+        rim = ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="none" stroke="%s" stroke-width="%g" '
+               'opacity="0.55"/>' % (x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius - inset,
+                                     PALETTE["cream_dark"], stroke * 0.8))
+        return (body(svg) if callable(body) else body) + rim
+
+    return build
+
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+def sprite_folder(folder):
+    """The path maker of a script's pictures under assets/Sprites/<folder>/: the returned
+    function gives the PNG's path of a picture's name."""
+    base = os.path.join(ROOT, "assets", "Sprites", folder)
+
+    def out(name):
+        return os.path.join(base, name + ".png")
+
+    return out
+
+
+def run(pictures, out, argv):
+    """A generator script's main: draws every picture of `pictures` (name -> drawing
+    function), or with "--check" in `argv` fails naming the committed pictures missing."""
+    if "--check" in argv:
+        missing = [n for n in pictures if not os.path.exists(out(n))]
+        if missing:
+            sys.exit("missing: " + ", ".join(missing))
+        return
+    for draw in pictures.values():
         draw()

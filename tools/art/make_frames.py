@@ -29,21 +29,11 @@ def out(name):
 # ---- frames -------------------------------------------------------------------------------
 
 
-def paper(svg, x, y, w, h, radius, stroke):
-    """The cream paper of popups and windows: the kit's panel with a faint inner rim."""
-    svg.add(kit.panel(x, y, w, h, P["cream"], radius=radius, outline=P["wood"], stroke=stroke, bevel=False))
-    inset = stroke * 2.2
-    svg.add(
-        '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="none" stroke="%s" stroke-width="%g" '
-        'opacity="0.55"/>' % (x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius - inset, P["cream_dark"], stroke * 0.8)
-    )
-
-
 def popup_box():
     """The message box the mentor stands on: paper with a wooden rim, sliced."""
     w, h = 360, 300
     svg = kit.Svg(w, h)
-    paper(svg, 12, 8, w - 24, h - 26, radius=54, stroke=9)
+    svg.add(kit.paper(12, 8, w - 24, h - 26, radius=54, stroke=9))
     # Corner rivets keep the corners from looking plain when the box is stretched.
     for cx, cy in ((42, 38), (w - 42, 38), (42, h - 52), (w - 42, h - 52)):
         svg.add(kit.circle(cx, cy, 7, P["gold"], stroke=2.5, shadow=False))
@@ -58,7 +48,7 @@ def window_panel():
     w, h = 420, 520
     band = 150
     svg = kit.Svg(w, h)
-    paper(svg, 12, 10, w - 24, h - 30, radius=60, stroke=10)
+    svg.add(kit.paper(12, 10, w - 24, h - 30, radius=60, stroke=10))
 
     def header(s):
         gid = kit.vgradient(s, kit.shade(P["orange"], 0.08), kit.shade(P["orange"], -0.12))
