@@ -2,12 +2,14 @@
 
 #include "board/BoardTemplates.h"
 #include "screens/MentorPopups.h"
+#include "store/CurrencyTemplates.h"
 
 namespace Marvolt::Brickmoor::Startup {
 
 void RegisterPoolTemplates() {
     BoardTemplates::Register();
     MentorPopups::Register();
+    CurrencyTemplates::Register();
 }
 
 } // namespace Marvolt::Brickmoor::Startup

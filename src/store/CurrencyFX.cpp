@@ -1,0 +1,6 @@
+#include "store/CurrencyFX.h"
+
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+
+void CurrencyFX::OnReturnToPool() { engine::Tweens::Kill(transform()); }
