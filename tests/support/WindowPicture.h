@@ -93,6 +93,18 @@ struct Image {
         const engine::Vector3 s = camera.WorldToScreenPoint(world);
         return {static_cast<int>(s.x * sx), static_cast<int>((engine::Screen::height() - s.y) * sy)};
     }
+    // The pixels of a world box seen by the camera: x0, y0, x1, y1 (top-left origin), for
+    // the Mean and Count of a box.
+    using Box = std::array<int, 4>;
+    Box BoxOf(const engine::Camera& camera, engine::Vector3 centre, float halfWidth, float halfHeight) const {
+        auto [x0, y0] = PixelOf(camera, {centre.x - halfWidth, centre.y + halfHeight, centre.z});
+        auto [x1, y1] = PixelOf(camera, {centre.x + halfWidth, centre.y - halfHeight, centre.z});
+        return {x0, y0, x1, y1};
+    }
+    Rgb Mean(const Box& b) const { return Mean(b[0], b[1], b[2], b[3]); }
+    template <class Accept> int Count(const Box& b, Accept accept) const {
+        return Count(b[0], b[1], b[2], b[3], accept);
+    }
 };
 
 inline double Distance(const Rgb& a, const Rgb& b) {
