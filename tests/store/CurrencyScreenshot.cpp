@@ -54,11 +54,6 @@ const engine::Color Backdrop{0.153f, 0.149f, 0.290f, 1}; // the palette's "night
 constexpr float BandBottom = 6.2f;
 constexpr float BandTop = 8.2f;
 
-void Frames(float seconds) {
-    for (float t = 0; t < seconds; t += FrameTime)
-        engine::Engine::Frame(FrameTime);
-}
-
 bool CoinGold(const Rgb& c) { return c[0] > 190 && c[1] > 120 && c[1] < 225 && c[2] < 100; }
 bool CrystalBlue(const Rgb& c) { return c[2] > 180 && c[2] > c[0] + 60 && c[1] > 100; }
 bool Paper(const Rgb& c) { return c[0] > 235 && c[1] > 215 && c[2] > 160 && c[2] < 235; }
@@ -92,7 +87,7 @@ int main(int argc, char** argv) {
     if (int rc = testing_support::StartWindowTest(argc, argv, "currency_screenshot", 11))
         return rc;
     const std::string midPath = argv[1];
-    const std::string beforePath = midPath.substr(0, midPath.rfind('.')) + "-before.png";
+    const std::string beforePath = testing_support::Beside(midPath, "-before");
 
     engine::Camera* cam = board_testing::PortraitCamera(Backdrop);
     Marvolt::MainThreadHelper::Instance()->Init();
@@ -120,7 +115,7 @@ int main(int argc, char** argv) {
     Marvolt::Brickmoor::Tutorials::Tutorial::SetIsGiftGiven(true);
     built.board->OnGameLoaded.SafeInvoke();
     Board::GameStart.SafeInvoke(*built.board, GameStartEventArgs::NewGame());
-    Frames(0.5f);
+    testing_support::PlayFrames(30);
     testing_support::Checker check;
     check.Expect(banner->BannerShowed(), "the hint strip is up");
     if (!testing_support::SaveFrame(beforePath.c_str()))

@@ -21,7 +21,6 @@ import colorsys
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 
 PIXELS_PER_UNIT = 100
@@ -349,14 +348,3 @@ def sprite_folder(folder):
 
     return out
 
-
-def run(pictures, out, argv):
-    """A generator script's main: draws every picture of `pictures` (name -> drawing
-    function), or with "--check" in `argv` fails naming the committed pictures missing."""
-    if "--check" in argv:
-        missing = [n for n in pictures if not os.path.exists(out(n))]
-        if missing:
-            sys.exit("missing: " + ", ".join(missing))
-        return
-    for draw in pictures.values():
-        draw()

@@ -118,7 +118,7 @@ PICTURES = {"coin": coin, "crystal": crystal, "panel": panel, "counter": counter
 
 
 def main():
-    kit.run(PICTURES, out, sys.argv)
+    kit.main(PICTURES.values(), [out(name) for name in PICTURES])
 
 
 if __name__ == "__main__":

@@ -120,7 +120,7 @@ PICTURES = {
 
 
 def main():
-    kit.run(PICTURES, out, sys.argv)
+    kit.main(PICTURES.values(), [out(name) for name in PICTURES])
 
 
 if __name__ == "__main__":
