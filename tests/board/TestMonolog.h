@@ -1,7 +1,8 @@
 #pragma once
-// A monolog screen for tests and the soak (the game's own is not built yet): it shows and
-// hides at once and stays open until something closes it, running its data's callbacks as
-// a monolog does. Monolog places one on the popup queue's list of screens.
+// A monolog screen for tests and the soak, in place of the game's own (which plays its
+// opening and closing in the popup frame): it shows and hides at once and stays open until
+// something closes it, running its data's callbacks as a monolog does. Monolog places one on
+// the popup queue's list of screens.
 
 #include "engine/GameObject.h"
 #include "ui/MonologBase.h"
