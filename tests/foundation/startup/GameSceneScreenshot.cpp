@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "foundation/startup/GameScene.h"
+#include "foundation/startup/GameSceneWindow.h"
 #include "support/WindowTest.h"
 
 #include <array>
@@ -43,24 +44,13 @@ const std::array<std::array<std::pair<int, int>, 4>, 4> Layout{{
     {{{1, 3}, {1, 3}, {3, 1}, {2, 1}}},
 }};
 
-bool Settled() {
-    GameScene* scene = GameScene::Current();
-    Board* board = Board::Instance();
-    if (!scene || !scene->IsStarted() || !Board::CanTap || board->cells.size() != 16)
-        return false;
-    for (Cell* cell : board->cells)
-        if (Content* piece = cell->GetContent(); !piece || piece->IsFlying())
-            return false;
-    return true;
-}
-
 bool RunUntilSettled(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (Settled())
+        if (startup_testing::GameSceneSettled())
             return true;
         engine::Engine::Run(1);
     }
-    return Settled();
+    return startup_testing::GameSceneSettled();
 }
 
 // The share of a box's pixels whose colour moved by more than 40 between the pictures.
@@ -87,23 +77,14 @@ int main(int argc, char** argv) {
     const std::string before = after.substr(0, after.rfind('.')) + "-before.png";
     Checker check;
 
-    engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
-    engine::SceneManager::LoadScene(GameScene::Name);
-    check.Expect(RunUntilSettled(600), "the game starts and deals its first board");
-    Board* board = Board::Instance();
-    engine::Camera* cam = engine::Camera::main();
-    if (check.failures || !cam) {
-        engine::Engine::Stop();
-        engine::Resettable::ResetAll();
+    engine::Camera* cam = startup_testing::StartGameScene(check);
+    if (!cam)
         return 1;
-    }
+    Board* board = Board::Instance();
     for (int row = 0; row < 4; ++row)
         for (int x = 0; x < 4; ++x) {
             auto [colour, level] = Layout[static_cast<size_t>(row)][static_cast<size_t>(x)];
-            Board::GetCell(Index(x, 3 - row))
-                ->GetContent()
-                ->SetData(ContentData(colour, level, LevelInfo::GetScoreByLevel(level),
-                                      LevelInfo::GetPopulationByLevel(level)));
+            startup_testing::SetTile(Index(x, 3 - row), colour, level);
         }
     board->CheckHeroConverToBuild(false);
     Cell* tapped = Board::GetCell(Index(1, 0));

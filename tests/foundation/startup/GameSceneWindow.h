@@ -1,0 +1,57 @@
+#pragma once
+// The game scene in its window tests: the scene started on the stepped clock, the board at
+// rest (the scene has started its game, every cell holds a landed piece, taps are allowed),
+// and the pieces set to a known layout.
+
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/Content.h"
+#include "board/ContentData.h"
+#include "board/LevelInfo.h"
+#include "common/Index.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Resettable.h"
+#include "engine/SceneManager.h"
+#include "foundation/startup/GameScene.h"
+#include "support/WindowPicture.h"
+
+namespace startup_testing {
+
+inline bool GameSceneSettled() {
+    auto* scene = Marvolt::Brickmoor::Startup::GameScene::Current();
+    Board* board = Board::Instance();
+    if (!scene || !scene->IsStarted() || !Board::CanTap || board->cells.size() != 16)
+        return false;
+    for (Board::Cell* cell : board->cells)
+        if (Content* piece = cell->GetContent(); !piece || piece->IsFlying())
+            return false;
+    return true;
+}
+
+// Loads the game scene and steps the clock a 60th of a second a frame until its first board
+// is at rest; the scene's camera, or null (a failure noted, the engine stopped and reset)
+// when the board is not at rest after maxFrames frames or there is no camera.
+inline engine::Camera* StartGameScene(testing_support::Checker& check, int maxFrames = 600) {
+    using Marvolt::Brickmoor::Startup::GameScene;
+    engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
+    engine::SceneManager::LoadScene(GameScene::Name);
+    for (int i = 0; i < maxFrames && !GameSceneSettled(); ++i)
+        engine::Engine::Frame(1.0f / 60);
+    check.Expect(GameSceneSettled(), "the game starts and deals its first board");
+    engine::Camera* camera = engine::Camera::main();
+    check.Expect(camera != nullptr, "the game scene has a camera");
+    if (check.failures == 0)
+        return camera;
+    engine::Engine::Stop();
+    engine::Resettable::ResetAll();
+    return nullptr;
+}
+
+// The piece of a cell becomes a plain tile of the colour and level.
+inline void SetTile(const Index& at, int colour, int level) {
+    Board::GetCell(at)->GetContent()->SetData(ContentData(colour, level, LevelInfo::GetScoreByLevel(level),
+                                                          LevelInfo::GetPopulationByLevel(level)));
+}
+
+} // namespace startup_testing
