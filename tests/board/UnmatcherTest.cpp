@@ -8,6 +8,7 @@
 #include "board/GameBoard.h"
 #include "board/MatchingData.h"
 #include "board/Progress.h"
+#include "board/RepaintData.h"
 #include "board/UndoTesting.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,50 @@ TEST_F(UnmatcherTest, AfterTheReversalTheBoardIsTheStepBeforeAndARelaunchResumes
         ASSERT_TRUE(Load());
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Live(), before) << "after a relaunch";
+    }
+}
+
+struct RepaintCase {
+    const char* name;
+    Index painted;
+    // The tapped piece's data is set back to its own from before the merge.
+    bool tappedSetBack;
+};
+
+const RepaintCase kRepaints[] = {
+    {"a building elsewhere", Index(3, 0), true},
+    {"the tapped building itself", Index(1, 3), false},
+};
+
+TEST_F(UnmatcherTest, TheStepBeforesRepaintShowsItsPictureAgainAsTheMergedPiecesFlyOut) {
+    for (const RepaintCase& c : kRepaints) {
+        SCOPED_TRACE(c.name);
+        Arrange(Colours(kMerges[0].colours));
+        ASSERT_TRUE(Settle());
+        std::shared_ptr<ProgressData> arranged = Progress::CurrentStep();
+        At(1, 3)->OnClick();
+        ASSERT_TRUE(Settle());
+        const uint32_t mergedScore = PieceAt(1, 3)->Score();
+        // A painting hero gave the building of the step before another picture.
+        arranged->RepaintData = std::make_shared<RepaintData>(c.painted, "3.3");
+        ASSERT_NE(PieceAt(c.painted.x, c.painted.y)->Build->SpriteName(), "3.3");
+
+        ASSERT_TRUE(Progress::Instance().GetUndo());
+        Advance(0.25f); // the refill is back in the pool, the tapped piece swells
+        ASSERT_GT(BuildHeight(Index(1, 3)), 1.2f);
+        Advance(0.15f);
+        ASSERT_EQ(PoolContent::Count(), 0) << "the merged piece flies out";
+        EXPECT_EQ(PieceAt(c.painted.x, c.painted.y)->Build->SpriteName(), "3.3")
+            << "the painted picture again";
+        if (c.tappedSetBack)
+            EXPECT_NE(PieceAt(1, 3)->Score(), mergedScore)
+                << "the tapped piece is its own from before the merge";
+        else
+            EXPECT_EQ(PieceAt(1, 3)->Score(), mergedScore) << "the painted tapped piece keeps its data";
+        Advance(0.15f);
+        EXPECT_NEAR(BuildHeight(Index(1, 3)), 1, 0.01f) << "the tapped building is back to its size";
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(PoolContent::Count(), 0);
     }
 }
 
