@@ -10,7 +10,8 @@ uses:
   10, 10.1 .. 10.4     the five level-10 buildings
   11 .. 24             one building per level, taller and later in its era as the level rises
   tile_{type}h/v       the connector that joins two like plates across or upright
-  adapter_shadow_h/v, piece_shadow, level_badge, level_bar_back, level_bar_fill
+  adapter_shadow_h/v, piece_shadow, level_badge, level_bar_back, level_bar_fill (with its
+                       sidecar: the fill is drawn sliced from its foot)
   dust, explosion_1 .. explosion_6
 
 Every picture uses the drawing kit (tools/art/kit.py) and is sized at 100 pixels per board
@@ -414,6 +415,8 @@ def main():
     save(badge(), "level_badge")
     save(bar(True), "level_bar_back")
     save(bar(False), "level_bar_fill")
+    # The fill grows upwards from the bar's foot, its rounded ends kept as they are.
+    kit.sidecar(os.path.join(OUT, "level_bar_fill.png"), border=(0, 5, 0, 5), pivot=(0.5, 0))
     save(dust(), "dust")
     for frame in range(6):
         save(explosion(frame), "explosion_%d" % (frame + 1))

@@ -1,7 +1,9 @@
 #include "board/LevelIndicator.h"
 
 #include "board/Board.h"
+#include "board/BoardTemplates.h"
 #include "board/ChangeLayerEventArgs.h"
+#include "board/Content.h"
 #include "board/IBoardCell.h"
 #include "board/LevelInfo.h"
 #include "board/LevelProgress.h"
@@ -380,6 +382,30 @@ TEST_F(LevelIndicatorTest, AMovedPieceGetsItsBadgeBackOnTheNextRefreshOfTheGroup
     EXPECT_TRUE(right.AllShown());
     EXPECT_EQ(right.Drawn(), "4");
     EXPECT_TRUE(left.AllHidden());
+}
+
+// The piece as the game makes it: its bar's fill stands on the foot of the bar's frame and
+// grows upwards inside it, never hanging below or reaching above the frame.
+TEST_F(LevelIndicatorTest, ThePiecesBarFillsUpwardsFromTheFootOfItsFrame) {
+    engine::GameObject* go = BoardTemplates::Content(nullptr);
+    go->SetActive(true);
+    LevelProgressBar* bar = go->GetComponent<Content>()->ProgressBar.get();
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect frame = bar->spriteBackground->Bounds();
+    float foot = 0;
+    for (float value : {1.0f, 25.0f, 50.0f, 100.0f}) {
+        const std::string name = "at " + std::to_string(static_cast<int>(value)) + "%";
+        bar->SetValue(value);
+        const engine::Rect fill = bar->spriteProgress->Bounds();
+        EXPECT_GE(fill.y, frame.y) << name << ": the fill does not hang below the frame";
+        EXPECT_LE(fill.yMax(), frame.yMax() + 1e-4f) << name << ": nor reach above it";
+        EXPECT_NEAR(fill.height, value / 100 * bar->FillYSize, 1e-4f) << name;
+        if (value == 1.0f)
+            foot = fill.y;
+        EXPECT_NEAR(fill.y, foot, 1e-4f) << name << ": the fill grows from the same foot";
+    }
+    EXPECT_NEAR(foot - frame.y, frame.yMax() - (foot + bar->FillYSize), 0.02f)
+        << "a full fill sits in the middle of the frame";
 }
 
 } // namespace
