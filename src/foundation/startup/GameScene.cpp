@@ -16,6 +16,7 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameSoundHooks.h"
+#include "foundation/startup/GameplayHolder.h"
 #include "foundation/startup/LoadingSequence.h"
 #include "foundation/startup/PoolTemplates.h"
 #include "heroes/HeroesController.h"
@@ -64,6 +65,7 @@ void GameScene::Build(engine::Scene&) {
     EffectTemplates::Install();
     Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr);
     Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
+    GameplayHolder::Build();
     auto* heroChoose = engine::GameObject::Create("HeroChoose", nullptr, false);
     heroChoose->AddComponent<UIHeroChoose>();
     heroChoose->SetActive(true);

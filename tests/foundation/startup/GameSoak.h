@@ -78,8 +78,8 @@ public:
 
     explicit GameSoak(uint64_t seed, SoakMix mix = {}) : random_(seed), mix_(mix) {
         logSink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
-            if (level == engine::LogLevel::Info || text == "Fail")
-                return; // no gameplay side menu carries the board yet
+            if (level == engine::LogLevel::Info)
+                return;
             std::lock_guard lock(logMutex_);
             if (unexpectedLog_.empty())
                 unexpectedLog_ = text;
