@@ -20,7 +20,7 @@ BENCHMARK(BM_WhichLevelByScore)->Unit(benchmark::kNanosecond);
 
 // A mixed board: a tile group, buildings and lone tiles.
 void BM_MatchingContainerRefresh(benchmark::State& state) {
-    using namespace board_testing;
+    using namespace fake_grid;
     FakeGrid grid;
     auto y1 = Tile(2, 1), w1 = Tile(3, 1), g2 = Tile(1, 2), b10 = Building(4, 10);
     grid.Fill({{y1, w1, y1, w1}, {w1, b10, b10, y1}, {y1, g2, g2, w1}, {g2, g2, g2, y1}});

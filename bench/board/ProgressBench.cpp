@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace board_testing;
+using namespace fake_grid;
 using Brickmoor::Progress;
 
 // A headless engine on a data folder of its own, with a dealt board recorded as step 0.

@@ -11,8 +11,8 @@
 
 namespace {
 
-using board_testing::FakeGrid;
-using board_testing::Tile;
+using fake_grid::FakeGrid;
+using fake_grid::Tile;
 
 MatchingData MatchOf(Index instigator, const std::vector<Index>& matched) {
     ContentMap map;
@@ -165,8 +165,7 @@ TEST(MatchingDataCellsTest, FromTheLiveCells) {
     FakeGrid grid;
     grid.At(1, 1).piece = Tile(2, 3);
     grid.At(1, 2).piece = Tile(2, 3);
-    MatchingData matching(grid.At(1, 1),
-                          std::vector<board_testing::FakeCell*>{&grid.At(1, 2), &grid.At(0, 2)});
+    MatchingData matching(grid.At(1, 1), std::vector<fake_grid::FakeCell*>{&grid.At(1, 2), &grid.At(0, 2)});
     EXPECT_EQ(*matching.cellDataInstigator->index, Index(1, 1));
     EXPECT_EQ(matching.cellDataInstigator->contentData->SpriteName, "2.1");
     ASSERT_EQ(matching.matchedCells.size(), 2u);

@@ -1,6 +1,8 @@
 #pragma once
 // A small board of fake cells for the board's values: pieces given as (type, score,
 // building level), the live board's merge rule, and a record of the level badges shown.
+// Its names stand apart from the live board's helpers (board_testing), whose Tile takes the
+// same arguments and makes another kind of piece.
 
 #include "board/ContentData.h"
 #include "board/IBoardCell.h"
@@ -13,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace board_testing {
+namespace fake_grid {
 
 struct Piece {
     int type;
@@ -136,4 +138,4 @@ inline std::vector<IBoardCell*> FakeCell::MatchingGroup() {
     return group;
 }
 
-} // namespace board_testing
+} // namespace fake_grid

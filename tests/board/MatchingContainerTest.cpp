@@ -8,9 +8,9 @@
 
 namespace {
 
-using board_testing::Building;
-using board_testing::FakeGrid;
-using board_testing::Tile;
+using fake_grid::Building;
+using fake_grid::FakeGrid;
+using fake_grid::Tile;
 
 std::vector<std::string> Groups(const MatchingContainer& m) {
     std::vector<std::string> out;
@@ -58,7 +58,7 @@ TEST(MatchingContainerTest, ABoardWithoutPartnersIsSixteenGroupsOfOne) {
 TEST(MatchingContainerTest, GroupsTheirLevelsAndTheAnchorOfEachBadge) {
     struct Case {
         const char* name;
-        std::vector<std::vector<board_testing::Piece>> rows; // top row first
+        std::vector<std::vector<fake_grid::Piece>> rows; // top row first
         std::vector<std::string> groups;
         std::vector<Index> badges; // cells that show a badge
         double score;
@@ -115,7 +115,7 @@ TEST(MatchingContainerTest, TheAnchorIsTheTopCellOfTheRightmostColumnAndShowsThe
     EXPECT_EQ(first.cells.size(), 5u);
     EXPECT_EQ(first.level, 4);
     for (auto* cell : first.cells) {
-        auto* fake = static_cast<board_testing::FakeCell*>(cell);
+        auto* fake = static_cast<fake_grid::FakeCell*>(cell);
         bool anchor = cell->CellIndex() == Index(2, 1);
         EXPECT_EQ(fake->badgeShown, anchor) << cell->CellIndex().ToString();
         if (anchor) {

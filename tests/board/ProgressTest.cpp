@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace board_testing;
+using namespace fake_grid;
 using Brickmoor::Progress;
 using engine::LogLevel;
 

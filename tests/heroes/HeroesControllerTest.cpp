@@ -327,7 +327,7 @@ TEST_F(HeroesControllerTest, EquippedHeroesDropOntoTheBoard) {
 // by hand, the paint wave finishes at once.
 class StepBoard : public IHeroStepBoard {
 public:
-    board_testing::FakeGrid grid;
+    fake_grid::FakeGrid grid;
     std::vector<std::pair<Index, H>> heroes;
     std::vector<std::pair<Index, int>> conversions;
     std::vector<std::function<void()>> pending;
@@ -355,7 +355,7 @@ public:
 TEST_F(HeroesControllerTest, HeroesOnTheBoardTurnIntoBuildingsAndRepaint) {
     // From the settings: Hero01 builds level 10, Hero13 level 12, Hero03 repaints around,
     // Hero11 repaints all, Hero04 only adds score. Cells are listed from the bottom row.
-    const auto W = board_testing::Tile(1, 1), Y = board_testing::Tile(2, 1);
+    const auto W = fake_grid::Tile(1, 1), Y = fake_grid::Tile(2, 1);
     struct Case {
         const char* name;
         std::vector<std::pair<Index, H>> heroes;

@@ -27,8 +27,8 @@
 namespace {
 
 using namespace heroes_testing;
-using board_testing::FakeGrid;
-using board_testing::Tile;
+using fake_grid::FakeGrid;
+using fake_grid::Tile;
 
 class SkillTest : public testing_support::EngineFixture {};
 
@@ -214,12 +214,12 @@ std::vector<Index> Positions(const std::vector<IBoardCell*>& cells) {
 
 TEST_F(SkillTest, RepaintTargets) {
     // Colours 1 to 3 are plain tiles, 4 a building. Rows from the top down.
-    const auto W = Tile(1, 1), Y = Tile(2, 1), G = Tile(3, 1), B = board_testing::Building(4, 12);
+    const auto W = Tile(1, 1), Y = Tile(2, 1), G = Tile(3, 1), B = fake_grid::Building(4, 12);
     struct Case {
         const char* name;
         std::shared_ptr<Skill> skill;
         Index hero;
-        std::vector<std::vector<board_testing::Piece>> board;
+        std::vector<std::vector<fake_grid::Piece>> board;
         std::vector<Index> targets;
     } cases[] = {
         {"around, in the middle",
