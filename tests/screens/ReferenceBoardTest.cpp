@@ -7,6 +7,8 @@
 #include "foundation/GlobalTimer.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/Storage.h"
+#include "localization/Settings.h"
+#include "localization/Texts.h"
 #include "screens/HintTemplates.h"
 #include "screens/ReferenceManager.h"
 #include "support/EngineFixture.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -154,6 +157,39 @@ TEST_F(ReferenceBoardTest, TheNumberOfCardsInTheSet) {
         engine::Destroy(tips->gameObject());
         Step();
     }
+}
+
+TEST_F(ReferenceBoardTest, EveryCardOfTheSetShowsItsRuleInEachLanguageOfTheTable) {
+    using Marvolt::Localization::Settings;
+    using Marvolt::Localization::Texts;
+    Make();
+    GameStart();
+    // The shown card and the spares, in the set's order.
+    std::vector<ReferenceItem*> cards{Shown()};
+    for (const auto& spare : ReferenceManager::Instance()->ItemList)
+        cards.push_back(spare.get());
+    ASSERT_EQ(cards.size(), HintTemplates::Cards.size());
+    for (const HintTemplates::Card& card : HintTemplates::Cards)
+        EXPECT_TRUE(Texts::document()->ContainsKey(card.key)) << card.key;
+    const std::vector<Marvolt::Localization::LanguageId>& languages = Texts::document()->Languages();
+    ASSERT_GE(languages.size(), 2u);
+    std::set<std::string> seen;
+    for (Marvolt::Localization::LanguageId language : languages) {
+        Settings::SetLanguage(language);
+        Step();
+        for (ReferenceItem* item : cards) {
+            const std::string& shown = item->TextList.front()->TextValue();
+            const bool fromTheSet = std::any_of(HintTemplates::Cards.begin(), HintTemplates::Cards.end(),
+                                                [&](const HintTemplates::Card& card) {
+                                                    return shown == (*Texts::document())(card.key, language);
+                                                });
+            EXPECT_TRUE(fromTheSet) << "\"" << shown << "\" is a rule of the set in language "
+                                    << static_cast<int>(language);
+            seen.insert(shown);
+        }
+    }
+    EXPECT_EQ(seen.size(), HintTemplates::Cards.size() * languages.size())
+        << "every rule differs in each language";
 }
 
 TEST_F(ReferenceBoardTest, OnATallScreenEverySpareCardIsSmallerBeforeTheFirstIsShown) {
