@@ -25,7 +25,7 @@ constexpr int PaperOrder = 20;
 constexpr int PictureOrder = 22;
 constexpr int LabelOrder = 24;
 // A board picture is 3.3 units tall; in a card's well it is drawn this small.
-constexpr float CardPictureScale = 0.36f;
+constexpr float CardPictureScale = 0.31f;
 
 engine::GameObject* Root(const char* name, engine::Transform* parent, engine::Vector3 at) {
     auto* go = engine::GameObject::Create(name, parent, false);
@@ -37,15 +37,15 @@ ReferenceItem* CardObject(engine::GameObject* parent, const HintTemplates::Card&
     auto* go = Child(parent, ("Card " + std::to_string(index)).c_str());
     auto* item = go->AddComponent<ReferenceItem>();
     Sliced(Child(go, "Paper"), "Hints/card", HintTemplates::CardSize, PaperOrder, HintTemplates::Layer);
-    const float wellX = -HintTemplates::CardSize.x / 2 + 0.82f;
+    const float wellX = -HintTemplates::CardSize.x / 2 + 0.72f;
     Picture(Child(go, "Well", {wellX, 0.02f, -0.01f}), "Hints/card_well", PaperOrder + 1,
             HintTemplates::Layer)
         ->transform()
-        ->SetLocalScale({0.95f, 0.95f, 1});
+        ->SetLocalScale({0.82f, 0.82f, 1});
     auto* picture = Child(go, "Picture", {wellX, 0.02f, -0.02f});
     picture->transform()->SetLocalScale({CardPictureScale, CardPictureScale, 1});
     item->Sprite = Picture(picture, card.sprite, PictureOrder, HintTemplates::Layer);
-    auto* rule = Label(Child(go, "Rule", {0.75f, 0.02f, -0.03f}), 0.4f, Ink, LabelOrder, 6.6f, card.key,
+    auto* rule = Label(Child(go, "Rule", {0.65f, 0.02f, -0.03f}), 0.36f, Ink, LabelOrder, 5.7f, card.key,
                        HintTemplates::Layer);
     item->TextList.emplace_back(rule);
     return item;

@@ -30,10 +30,11 @@ public:
     static constexpr float StripY = -1.45f;
     // The bubble's anchor: shown, the bubble is 4 units below it, hidden 8 (off the screen).
     static constexpr engine::Vector3 BubbleAnchor{0, -2.5f, 0};
-    // The tip card above the board, and where the spare cards wait, off every camera.
-    static constexpr engine::Vector3 CardPosition{0, 5.3f, 0};
+    // The tip card between the board and the HUD's move counter (clear of the HUD's cancel
+    // button at the right), and where the spare cards wait, off every camera.
+    static constexpr engine::Vector3 CardPosition{0, 5.45f, 0};
     static constexpr engine::Vector3 SparePosition{1000, -1000, 0};
-    static constexpr engine::Vector2 CardSize{8.6f, 1.5f};
+    static constexpr engine::Vector2 CardSize{7.4f, 1.3f};
 
     // One card of the set: the picture and the key of its rule.
     struct Card {

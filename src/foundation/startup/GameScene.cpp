@@ -22,6 +22,8 @@
 #include "heroes/HeroesController.h"
 #include "heroes/UIHeroChoose.h"
 #include "screens/EffectTemplates.h"
+#include "screens/HintTemplates.h"
+#include "store/CurrencyTemplates.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"
@@ -66,6 +68,11 @@ void GameScene::Build(engine::Scene&) {
     Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr);
     Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
     GameplayHolder::Build();
+    // The currency panel waiting above the screen, the hint strip at the bottom (up once the
+    // tutorial has given its gift) and the tip card above the board (from the first game).
+    CurrencyTemplates::Indicator();
+    HintTemplates::Banner();
+    HintTemplates::TipCards();
     auto* heroChoose = engine::GameObject::Create("HeroChoose", nullptr, false);
     heroChoose->AddComponent<UIHeroChoose>();
     heroChoose->SetActive(true);

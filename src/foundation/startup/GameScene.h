@@ -1,12 +1,13 @@
 #pragma once
 // The game scene as the executable opens it directly ("brickmoor --scene game") until the
 // loading sequence starts the game itself: the portrait camera that takes touches over the
-// evening background, the board on its tray with the content pool above it, the window frame,
-// the gameplay holder that carries the board and the hero choose window, and a start that does the board's
-// part of loading. The start connects the sound bank, binds the heroes, fills the object pool, answers the
-// tall-screen check, reads the saved progress on its worker while the board builds its grid and the pool its
-// pieces, and once all three are ready completes loading: the move counter, the board (which starts the game)
-// and the pool.
+// evening background, the board on its tray with the content pool above it, the currency
+// panel, the hint strip and the tip card, the window frame, the gameplay holder that carries
+// the board and the hero choose window, and a start that does the board's part of loading.
+// The start connects the sound bank, binds the heroes, fills the object pool, answers the
+// tall-screen check, reads the saved progress on its worker while the board builds its grid
+// and the pool its pieces, and once all three are ready completes loading: the move counter,
+// the board (which starts the game) and the pool.
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
