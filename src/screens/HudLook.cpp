@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Particles.h"
 #include "engine/Rendering.h"
+#include "engine/Transform.h"
 #include "ui/TemplateParts.h"
 
 namespace HudLook {
@@ -37,6 +38,19 @@ engine::ParticleSystem* Sparks(engine::GameObject* parent, const char* name, con
     sparks->startColor = color;
     sparks->shapeScale = {0.6f, 0.3f, 1};
     return sparks;
+}
+
+engine::GameObject* SidePanel(engine::Transform* strip, const char* name, float x,
+                              const std::string& titleKey) {
+    using namespace Marvolt::UI::TemplateParts;
+    auto* panel = engine::GameObject::Create(name, strip, false);
+    panel->transform()->SetLocalPosition({x, 0, 0});
+    auto* title = Child(panel, "Title", SideTitleAt);
+    Picture(title, SideTitle, PanelOrder);
+    Label(Child(title, "Label", {0, 0.05f, -0.02f}), SideTitleLabelSize, White, LabelOrder, 0, titleKey,
+          Layer)
+        ->style = engine::FontStyle::Bold;
+    return panel;
 }
 
 } // namespace HudLook

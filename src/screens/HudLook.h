@@ -56,6 +56,61 @@ inline const std::string CountBadge = "HUD/count_badge";
 inline constexpr engine::Vector3 CountBadgeAt{0.72f, 0.72f, -0.05f};
 inline constexpr float CountLabelSize = 0.5f;
 
+// The rank button: a plate with a cup and the player's place.
+inline const std::string RankPanel = "HUD/rank_panel";
+inline constexpr engine::Vector2 RankPanelSize{2.5f, 1.1f};
+inline const std::string RankIcon = "HUD/rank_icon";
+inline constexpr engine::Vector3 RankIconAt{-0.72f, 0.02f, -0.01f};
+inline constexpr engine::Vector3 RankLabelAt{0.32f, 0.0f, -0.02f};
+inline constexpr float RankLabelSize = 0.6f;
+
+// The round buttons.
+inline const std::string MenuButton = "HUD/menu_button";
+inline constexpr float MenuButtonSize = 1.26f;
+inline const std::string RetryButton = "HUD/retry_button";
+inline constexpr float RetryButtonSize = 1.1f;
+inline const std::string RouletteButton = "HUD/roulette_button";
+inline constexpr float RouletteButtonSize = 1.26f;
+inline const std::string CancelButton = "HUD/cancel_button";
+inline constexpr float CancelButtonSize = 1.1f;
+
+// Where the HUD's parts stand on the portrait screen (10.8 x 19.2 units, the board's tray
+// from y 4.7 down to -5.6 and the tab bar below -7.7). The top group: the menu button and the
+// rank button in the top corners, the score between them, the move counter under the score,
+// the retry and roulette buttons beside it. The bottom group: the three booster buttons
+// between the board and the tab bar.
+inline constexpr engine::Vector3 MenuButtonAt{-4.5f, 8.5f, 0};
+inline constexpr engine::Vector3 ScoreAt{0, 8.35f, 0};
+inline constexpr engine::Vector3 RankAt{3.95f, 8.5f, 0};
+inline constexpr engine::Vector3 StepsAt{0, 6.75f, 0};
+inline constexpr engine::Vector3 RetryAt{-4.5f, 6.75f, 0};
+inline constexpr engine::Vector3 RouletteAt{4.5f, 6.75f, 0};
+inline constexpr engine::Vector3 CancelAt{4.55f, 5.45f, -0.5f};
+inline constexpr float BoostersY = -6.68f;
+inline constexpr float BoosterSpacing = 3.3f;
+inline constexpr float BoosterScale = 0.86f;
+
+// A shared picture: the frame marks its area (10 x 16 units from y 9.4 down to -6.6, its
+// pivot on the board's middle), the golden border runs round it and the logo stands under
+// the board.
+inline const std::string ScreenshotFrame = "HUD/screenshot_frame";
+inline const std::string ScreenshotBorder = "HUD/screenshot_border";
+inline constexpr engine::Vector2 ScreenshotFrameSize{10, 16};
+inline constexpr engine::Vector3 ScreenshotFrameAt{0, -0.42f, 0};
+inline const std::string ShareLogo = "logo_share";
+inline constexpr engine::Vector3 ShareLogoAt{0, -6.1f, -0.5f};
+inline constexpr float ShareLogoScale = 0.55f;
+
+// The title ribbon of the store's and the missions' side menus.
+inline const std::string SideTitle = "HUD/side_title";
+inline constexpr engine::Vector3 SideTitleAt{0, 8.2f, 0};
+inline constexpr float SideTitleLabelSize = 0.7f;
+
+// A side menu's panel, inactive, at x along the side-menu strip: its title ribbon showing the
+// text of the key.
+engine::GameObject* SidePanel(engine::Transform* strip, const char* name, float x,
+                              const std::string& titleKey);
+
 // A picture on the object in the HUD's layer.
 engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& sprite, int order);
 // A bold label for numbers, white unless told otherwise.

@@ -114,8 +114,8 @@ const std::vector<Row> Popups = {
 // Ids whose screen class does not exist yet, by kind. Each issue that builds a screen takes
 // its id off this list.
 const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
-    {ScreenKind::Menu, {"Game", "Main", "LeagueMap"}},
-    {ScreenKind::SideMenu, {"Store", "Gameplay", "Missions"}},
+    {ScreenKind::Menu, {"Main", "LeagueMap"}},
+    {ScreenKind::SideMenu, {}},
     {ScreenKind::Window,
      {"Languages",
       "Credits",

@@ -16,13 +16,13 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameSoundHooks.h"
-#include "foundation/startup/GameplayHolder.h"
 #include "foundation/startup/LoadingSequence.h"
 #include "foundation/startup/PoolTemplates.h"
 #include "heroes/HeroesController.h"
 #include "heroes/UIHeroChoose.h"
 #include "screens/EffectTemplates.h"
 #include "screens/HintTemplates.h"
+#include "screens/UIGameplay.h"
 #include "store/CurrencyTemplates.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"
@@ -67,7 +67,8 @@ void GameScene::Build(engine::Scene&) {
     EffectTemplates::Install();
     Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr);
     Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
-    GameplayHolder::Build();
+    // The game screen: the menu button, the HUD between the store and the missions, the tab bar.
+    UIGameplay::Build()->gameObject()->SetActive(true);
     // The currency panel waiting above the screen, the hint strip at the bottom (up once the
     // tutorial has given its gift) and the tip card above the board (from the first game).
     CurrencyTemplates::Indicator();
@@ -132,6 +133,8 @@ engine::Routine GameScene::Run() {
     Loading::Loading::OnComplete();
     board->OnGameLoad();
     pool->OnGameLoad();
+    if (UIGameplay* game = UIGameplay::Instance())
+        game->OnGameLoad();
     started_ = true;
 }
 

@@ -1,0 +1,14 @@
+#include "missions/UISideMissions.h"
+
+#include "engine/GameObject.h"
+#include "screens/HudLook.h"
+#include "ui/ScreenRegistry.h"
+
+BRICKMOOR_SCREEN(UISideMissions, SideMenuRegisterAttribute(SideMenuID::Missions))
+
+UISideMissions* UISideMissions::Build(engine::Transform* strip, float x) {
+    engine::GameObject* panel = HudLook::SidePanel(strip, "Missions", x, "mission_button_label");
+    auto* missions = panel->AddComponent<UISideMissions>();
+    panel->SetActive(true);
+    return missions;
+}

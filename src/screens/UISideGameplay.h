@@ -1,0 +1,129 @@
+#pragma once
+// The HUD around the board, the game screen's gameplay side menu: the score and the move
+// counter, the tournament rank button, the Shuffle, Change and Destroy buttons with their
+// counts, the retry, roulette and cancel buttons, the blocking collider, and the capture of
+// the framed board for sharing. Its taps act only while the board takes taps. It follows the
+// board's steps (the score), the move counter (the steps), the wallets (the booster counts),
+// the tournament's result (the rank) and the window stack (the game-over check after a
+// window closes). On a tall screen both HUD groups shrink and move once. A capture draws the
+// frame's area (score, steps and board, with the golden border and the share logo, without the
+// buttons) into Screenshot at Coef pixels per world unit, at most 1024 wide.
+
+#include "engine/Camera.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "foundation/Event.h"
+#include "ui/SideMenu.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+} // namespace engine
+class ConsumableButton;
+class RankButtonIndicator;
+class ScoreIndicator;
+class StepsIndicator;
+class TouchItem;
+
+class UISideGameplay : public Marvolt::UI::SideMenu {
+public:
+    // Pictures wider than this are scaled down to it.
+    static constexpr int MaxScreenshotWidth = 1024;
+    // The file the share path writes, in the data folder.
+    static constexpr const char* ScreenshotFile = "screenshot.png";
+    // The render layer only the capture's camera draws (the border and the logo), and the one
+    // it leaves out (the buttons).
+    static constexpr int ShareLayer = 17;
+    static constexpr int NotSharedLayer = 18;
+    // The tall layout.
+    static constexpr engine::Vector3 TallScale{0.85f, 0.85f, 1};
+    static constexpr engine::Vector3 TallTopPosition{0, 7.5f, 0};
+    static constexpr engine::Vector3 TallBottomPosition{0, -7.3f, -3};
+    static constexpr int TallPositionY = 735;
+
+    // Scene data.
+    engine::Ref<ConsumableButton> ChangeButton, ShuffleButton, DestroyButton;
+    engine::Ref<ScoreIndicator> ScoresIndicator;
+    engine::Ref<StepsIndicator> StepsIndicatorView;
+    engine::Ref<RankButtonIndicator> RankButton;
+    engine::Ref<TouchItem> RetryButton, RouletteButton, CancelBoardAttentionButton;
+    engine::Ref<TouchItem> BlockingCollider;
+    engine::Ref<engine::Transform> GuiTopTransform, GuiBottomTransform;
+    engine::Ref<engine::Camera> ScreenshotCamera;
+    engine::Ref<engine::SpriteRenderer> ScreenshotFrame, ScreenShotLogo;
+
+    // Screen pixels of the crop's bottom left and per world unit of the frame.
+    int PositionX = 0;
+    int PositionY = 250;
+    int Coef = 45;
+
+    // The HUD of the game screen; null until one is made.
+    static UISideGameplay* Instance();
+    // The last capture, or none.
+    static std::shared_ptr<engine::Texture>& Screenshot();
+    // Raised after every capture.
+    static Marvolt::Event<>& ScreenShotComplete();
+    // A request for the score's star after a delay in seconds.
+    static Marvolt::Event<float>& ScoreFxWithDelay();
+    // The rank button opened the tournament window.
+    static Marvolt::Event<>& OnOpenRank();
+    // The tall layout was applied.
+    static inline bool HighScreen = false;
+
+    // The booster buttons' taps. The booster flows (first use, none left, confirmation, use)
+    // come with the boosters; until then a tap acts only while the board takes taps: Shuffle
+    // shuffles the board and spends one, Change and Destroy are refused with an info line.
+    void ChangeButtonOnClick();
+    void ShuffleButtonOnClick();
+    static void UseChange();
+    static void DestroyButtonOnClick();
+    static void UsingShuffle();
+
+    // Captures the frame's area into Screenshot (see the header), then ScreenShotComplete.
+    void MakeScreenshot();
+    // Captures and writes the picture to the data folder, returning its path, or an empty path
+    // (with an error line and the no-connection monolog) when it could not be written.
+    std::string ButtonShareOnClick();
+    // Puts the three booster buttons on a render layer.
+    void SetConsumableGuiLayer(int layer);
+    // The tournament tutorial's HUD: without the bottom group, the retry and roulette buttons
+    // and the tab bar, the rank button too unless withoutRankButton, and the menu button opening
+    // the settings; ShowUIForTournament brings it all back.
+    void HideUiForTournament(bool withoutRankButton);
+    void ShowUIForTournament();
+    void HideUIForScreenshot();
+    void ShowUI();
+    void ReturnUIToPreviousState();
+    void OnUIGameplayOpened() { OnOpen(); }
+
+    void Open(Marvolt::UI::ViewParamPtr viewParam) override;
+    void OnOpen() override;
+    void Awake() override;
+    void OnDestroy() override;
+    void DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) override;
+
+    // The HUD as the game screen shows it, under the side-menu strip: both groups, their
+    // buttons and indicators, the frame, the logo and the capture's camera.
+    static UISideGameplay* Build(engine::Transform* parent);
+
+private:
+    void ApplyTallLayout();
+    // The tournament tutorial's parts shown or hidden (the rank button too unless keepRank).
+    void SetTournamentUi(bool shown, bool keepRank);
+    void OnWindowClosed();
+    void RetryOnClick();
+    void RouletteOnClick();
+    void RankOnClick();
+    void CancelAttentionOnClick();
+    void OnTournamentComplete(uint32_t rank);
+
+    bool tablet_ = false;
+    bool tallApplied_ = false;
+    bool returnAfterCapture_ = false;
+    engine::Vector3 boardPosition_{}, boardScale_{1, 1, 1};
+};
