@@ -11,6 +11,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "foundation/GameSoundManager.h"
+#include "support/PlayedSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -125,8 +127,12 @@ TEST_F(ShuffleAnimationTest, AShuffleTradesThePiecesOfEveryPairAndIsCommittedAsA
     const int stepBefore = StepLaunch();
     int completions = 0;
     animator->OnComplete.Add([&] { ++completions; });
+    testing_support::TakePlayedSounds();
 
     board->Shuffle();
+    const auto& clip = Marvolt::Brickmoor::GameSoundManager::Instance().shuffle;
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(testing_support::TakePlayedSounds(), clip->name) << "the shuffle sound, once";
     EXPECT_FALSE(Board::CanTap) << "taps are blocked at once";
     EXPECT_TRUE(board->ShuffleAnimationInProgress);
     ASSERT_TRUE(Settle());
