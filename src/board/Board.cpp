@@ -31,6 +31,7 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/NumberExtension.h"
 #include "foundation/PoolObjects.h"
+#include "foundation/TickTimer.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroesController.h"
 #include "heroes/IRepaint.h"
@@ -99,6 +100,10 @@ void Board::ClearStaticEvents() {
 
 void Board::OnDestroy() {
     Unhook();
+    StopAwakeAnim();
+    StepComplete.Remove(awakeStepHandler_);
+    awakeStepHandler_ = 0;
+    _awakeAnimTimer.reset();
     SingletonBehaviour::OnDestroy();
 }
 
@@ -199,6 +204,10 @@ void Board::OnGameLoad() {
         engine::Log::Error("Fail");
 
     IsGameLoaded = true;
+    if (!_awakeAnimTimer) {
+        awakeStepHandler_ = StepComplete.Add([this](const StepEventArgs&) { OnBoardStepComplete(); });
+        StartAwakeTimer();
+    }
     OnGameLoaded.SafeInvoke();
     if (Tutorial::IsCompleted() || (!Tutorial::IsGiftGiven() && !Tutorial::AfterComics()))
         StartGame();
@@ -776,29 +785,6 @@ void Board::Cell_24LevelBuildingDestroyed() {
     ActiveCells();
 }
 
-void Board::Cell_SelectedForDestroy(Cell& picked) {
-    if (IsDestroyAttention) {
-        for (Cell* other : cells)
-            if (other != &picked) {
-                other->DestroyCancel();
-                other->FindMatchingCells();
-            }
-        Containers.Refresh();
-    }
-    IsDestroyAttention = false;
-}
-
-void Board::DestroyCancel(Cell* cell) {
-    for (Cell* other : cells)
-        if (other != cell)
-            other->DestroyCancel();
-    for (Cell* other : cells)
-        other->FindMatchingCells();
-    Containers.Refresh();
-    IsDestroyAttention = false;
-    DestroyAttentionChanged.SafeInvoke(false);
-}
-
 // ---- Undo ----------------------------------------------------------------------------------
 
 void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData,
@@ -914,104 +900,6 @@ void Board::UseUndo() {
     CheckHeroConverToBuild(true);
 }
 
-void Board::SetAttentionLayer(bool state, engine::GameObject* button, bool withoutCancelBlur,
-                              bool withoutCancelButton) {
-    IsGlobalAttention = state;
-    OnAttentionLayerChanged.SafeInvoke();
-    engine::Vector3 p = transform()->localPosition();
-    transform()->SetLocalPosition({p.x, p.y, state ? -3.0f : 0.0f});
-    int layer = state ? Marvolt::LayerHelper::Popup() : Marvolt::LayerHelper::Default();
-    if (!withoutCancelBlur) {
-        if (Marvolt::UI::Blur* blur = VisualEffect::Blur()) {
-            if (state)
-                blur->FadeInElastic(1);
-            else
-                blur->FadeOutGameOverAndConsumable();
-        }
-        if (button)
-            Marvolt::LayerHelper::SetLayerRecursively(button, layer);
-        Marvolt::LayerHelper::SetLayerRecursively(gameObject(), layer);
-    } else if (button) {
-        Marvolt::LayerHelper::SetLayerRecursively(button, Marvolt::LayerHelper::Default());
-    }
-}
-
-bool Board::CanSelectedToChange(const Cell* cell) const {
-    if (_changeCells.empty() || !_changeCells.front())
-        return true;
-    return IsCellsNearby(cell, _changeCells.front().get());
-}
-
-void Board::SetCellToChange(Cell* cell) {
-    if (!cell)
-        return;
-    if (_changeCells.empty() || !_changeCells.front()) {
-        _changeCells = {engine::Ref<Cell>(cell)};
-        return;
-    }
-    _changeInProgress = true;
-    auto dialog = std::make_shared<Marvolt::UI::DialogData>(MentorEmotion::Normal);
-    engine::Ref<Board> self(this);
-    engine::Ref<Cell> second(cell);
-    dialog->ClickPositive = [self, second] {
-        if (Board* board = self.get())
-            board->UsingChange(second.get());
-    };
-    dialog->ClickNegative = [self, second] {
-        if (Board* board = self.get())
-            board->CancelChange(false, second.get());
-    };
-    PopupManager::Open(PopupID::UseChangeDialog, std::make_shared<Marvolt::UI::ViewParam>(dialog));
-}
-
-void Board::UsingChange(Cell* second) {
-    Cell* first = _changeCells.empty() ? nullptr : _changeCells.front().get();
-    Content* b = first ? first->GetContent() : nullptr;
-    Content* a = second ? second->GetContent() : nullptr;
-    if (!a || !b) {
-        CancelChange(false, second);
-        return;
-    }
-    CanTap = false;
-    SetAttentionLayer(false, nullptr, false, false);
-    engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().bonus_change);
-    // The first cell's piece passes in front.
-    a->SpriteAndTextOrder(1);
-    b->SpriteAndTextOrder(20);
-    engine::Ref<Board> self(this);
-    engine::Ref<Cell> toFirst(first), toSecond(second);
-    engine::Ref<Content> pieceA(a), pieceB(b);
-    engine::Tweens::Move(a->transform(), first->Position(), 0.3f).OnComplete([toFirst, pieceA] {
-        Cell* cell = toFirst.get();
-        Content* piece = pieceA.get();
-        if (!cell || !piece)
-            return;
-        cell->SetContent(piece);
-        piece->SpriteAndTextOrder(-1);
-    });
-    engine::Tweens::Move(b->transform(), second->Position(), 0.31f).OnComplete([self, toSecond, pieceB] {
-        Cell* cell = toSecond.get();
-        Content* piece = pieceB.get();
-        Board* board = self.get();
-        if (!cell || !piece || !board)
-            return;
-        cell->SetContent(piece);
-        piece->SpriteAndTextOrder(-20);
-        board->_changeCells.clear();
-        board->CellsChangeFinish();
-        UsedChangeEventArgs used;
-        used.Steps = SessionController::Instance().Moves();
-        used.IsCanMatching = !IsNothingMatching;
-        used.IsTutorial = !Marvolt::Brickmoor::Tutorials::Tutorial::IsCompleted();
-        Store::Instance().UseChange(used);
-        board->UseChangeComplete.SafeInvoke();
-        CanTap = true;
-        board->Check(false);
-    });
-    first->SelectedToChange = false;
-    second->SelectedToChange = false;
-}
-
 ShuffleAnimation* Board::Animator() {
     if (auto* animator = gameObject()->GetComponent<ShuffleAnimation>())
         return animator;
@@ -1032,6 +920,7 @@ void Board::Shuffle(const IndexMap* shuffleData) {
     CanTap = false;
     StopGlowFX();
     ShuffleAnimationInProgress = true;
+    CancelAwakeFx(nullptr);
     OnShuffleStarted.SafeInvoke();
     animator->Play(shuffleData);
     engine::Ref<Board> self(this);
@@ -1045,36 +934,3 @@ void Board::Shuffle(const IndexMap* shuffleData) {
     });
 }
 
-void Board::CellsChangeFinish() {
-    if (IsChangeAttention) {
-        for (Cell* c : cells) {
-            c->ChangeCancel();
-            c->FindMatchingCells();
-        }
-        Containers.Refresh();
-    }
-    IsChangeAttention = false;
-    _changeInProgress = false;
-}
-
-void Board::CancelChange(bool withoutCheck, Cell* cell) {
-    SetAttentionLayer(false, nullptr, withoutCheck, false);
-    if (IsChangeAttention) {
-        for (Cell* c : cells) {
-            c->ChangeCancel();
-            c->FindMatchingCells();
-        }
-        Containers.Refresh();
-    }
-    if (!_changeCells.empty())
-        if (Cell* first = _changeCells.front().get())
-            first->SelectedToChange = false;
-    if (cell)
-        cell->SelectedToChange = false;
-    IsChangeAttention = false;
-    _changeInProgress = false;
-    _changeCells.clear();
-    UseChangeComplete.SafeInvoke();
-    if (!withoutCheck)
-        CheckGameOver2();
-}

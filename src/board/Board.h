@@ -24,7 +24,7 @@
 //               (the player restarted), and last OnGameRetry.
 //
 // What still stands in: the no-moves entry only queues the no-moves popup (before the
-// tutorial gift the board is to shuffle itself instead), and the board has no idle hint.
+// tutorial gift the board is to shuffle itself instead).
 
 #include "board/BoardData.h"
 #include "board/ChangeLayerEventArgs.h"
@@ -45,6 +45,7 @@
 #include "engine/Routine.h"
 #include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
+#include "foundation/TickTimer.h"
 #include "heroes/IHeroDropBoard.h"
 
 #include <cstdint>
@@ -328,18 +329,46 @@ public:
     void UseUndo();
 
     // ---- Boosters -------------------------------------------------------------------------
+    //
+    // Destroy and Change mode exclude each other: entering one leaves the other first. While
+    // a mode is on the board stands lifted above the blurred screen (the attention layer).
 
-    // The board lifted onto the booster layer (the given button with it) or put back.
+    // The attention layer: IsGlobalAttention and OnAttentionLayerChanged, the board nearer the
+    // viewer; unless withoutCancelBlur the blur fades in (or out) and the board and the given
+    // button move to the "Popup" layer (or back to "Default"); with withoutCancelBlur only
+    // the button goes back to "Default".
     void SetAttentionLayer(bool state, engine::GameObject* button, bool withoutCancelBlur,
                            bool withoutCancelButton);
+    // The light form: OnAttentionLayerChanged, the depth and the board's layer, without the
+    // blur, a button or IsGlobalAttention.
+    void SetAttentionLayer(bool state);
+    // Enters Destroy mode (leaving Change mode first) or leaves it with the game-over recheck;
+    // DestroyAttentionChanged with the new value.
+    void DestroyAttentionToggle();
+    // Leaves Destroy mode; with withoutCheck the blur and the board's layer stay and no
+    // game-over recheck runs.
+    void CancelDestroy(bool withoutCheck);
     // Every cell but the given one (every cell with none) leaves its destroy state, every
     // cell regroups, and Destroy mode ends.
     void DestroyCancel(Cell* cell);
+    // Leaves either mode at once, without the pieces' animations or a game-over recheck;
+    // nothing at all when neither is on.
+    void AttentionCancelFast();
+    // Enters Change mode (leaving Destroy mode first) or leaves it with the game-over recheck.
+    void ChangeAttentionToggle();
+    // The cell under the first touch (or the held mouse), by a ray from the main camera; none
+    // without a main camera or when the nearest object hit is not a cell.
+    Cell* MakeRayCast() const;
+    // Change mode's drag pick: while the first touch is held, a cell under it is tapped; with a
+    // first cell chosen, only a cell that is neither that one nor the one of the last frame.
+    void Update() override;
     // The Change pick: a second cell must be an orthogonal neighbour of the first.
     bool CanSelectedToChange(const Cell* cell) const;
     // The first pick is kept; the second asks for confirmation, whose yes swaps the two pieces.
     void SetCellToChange(Cell* cell);
-    // The first pick's piece and the second's trade places; the swap is reported as a step.
+    // The first pick's piece and the second's trade places; the swap is committed as a step of
+    // its own (operation Change, the pair in the step's shuffle pairs) and reported. Refused
+    // (Change mode left) when the Change wallet cannot pay for it.
     void UsingChange(Cell* second);
     void CancelChange(bool withoutCheck, Cell* cell);
     // The Shuffle booster (and the automatic shuffle): taps blocked, glows hidden, then
@@ -351,6 +380,25 @@ public:
     void Shuffle(const IndexMap* shuffleData = nullptr);
     // The board's shuffle animator (added when missing).
     ShuffleAnimation* Animator();
+    // The undo of a swap: the two pieces trade places back, then the board settles (UseUndo).
+    void UndoChange(const IndexMap& pair);
+
+    // ---- The idle hint --------------------------------------------------------------------
+    //
+    // Once the game has loaded, a countdown of RemoteData.delayForAwakeBoardAnim seconds runs
+    // on the global tick and starts again at every settled step; when it ends on an idle board
+    // the largest group shakes cell by cell, 0.12 s apart. A merge or a change of the attention
+    // layer ends the shake at once.
+
+    // Nothing stacked, no attention layer or mode, the game on, no shuffle, no merge begun
+    // during a hint, taps allowed.
+    bool CanShowAwakeAnim() const;
+    // Ends a running shake (if one was started), then onComplete.
+    void CancelAwakeFx(std::function<void()> onComplete);
+    // The cells shaking now, in their order.
+    const std::vector<engine::Ref<Cell>>& AwakeAnimatedCells() const { return _nowAnimateCells; }
+    // Seconds the countdown has left; negative when none runs.
+    float AwakeSecondsLeft() const { return _awakeSecondsLeft; }
 
     // The next settled step is the game's first: true from construction and from every game
     // start until that step.
@@ -389,12 +437,35 @@ private:
     void Cell_24LevelBuildingDestroyed();
     void Cell_SelectedForDestroy(Cell& picked);
     void Unhook();
+    // Every cell leaves its destroy (or change) state and regroups, then the groups refresh;
+    // check runs the game-over recheck once.
+    void LeaveMode(bool change, bool check);
+    // The swap's two moves; done runs when the second piece has landed.
+    void SwapPieces(Cell* first, Cell* second, std::function<void()> done);
+    // The HUD's Destroy and Change buttons (none before the HUD exists).
+    engine::GameObject* DestroyButtonObject() const;
+    engine::GameObject* ChangeButtonObject() const;
+
+    void OnBoardStepComplete();
+    void StartAwakeTimer();
+    void OnAwakeTimerComplete();
+    void MakeAwakeAnim();
+    void StopAwakeAnim();
+    static engine::Routine AwakeAnimRoutine(engine::Ref<Board> self, float seconds);
 
     // The next settled step is the game's first.
     bool _firstStep = true;
     uint64_t _cheatsScore = 0;
     std::vector<engine::Ref<Cell>> _changeCells;
     bool _changeInProgress = false;
+    // The cell under the finger in the last frame of the drag pick.
+    engine::Ref<Cell> _raycastCell;
+    std::vector<engine::Ref<Cell>> _nowAnimateCells;
+    std::unique_ptr<Marvolt::TickTimer> _awakeAnimTimer;
+    float _awakeSecondsLeft = -1;
+    engine::RoutineHandle _awakeAnimRoutine;
+    bool _awakeAnimStarted = false;
+    Marvolt::HandlerId awakeStepHandler_ = 0, awakeMatchingHandler_ = 0, awakeLayerHandler_ = 0;
     bool created_ = false;
     // The empty cells of the drop under way, while its hero roll runs.
     std::vector<Cell*> refillCells_;

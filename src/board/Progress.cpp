@@ -226,6 +226,7 @@ int Progress::UndoLength(int position, std::string* why) const {
     case ProgressOperationType::Destroy:
     case ProgressOperationType::Matching:
     case ProgressOperationType::Shuffle:
+    case ProgressOperationType::Change:
         return undone->CanBeUndone(why) ? 1 : 0;
     case ProgressOperationType::Repaint:
     case ProgressOperationType::Building24LevelDestroy:
@@ -284,7 +285,7 @@ std::shared_ptr<BoardData> Progress::Undo(std::shared_ptr<RepaintData> repaint) 
             continue;
         }
         if (operation == ProgressOperationType::Destroy || operation == ProgressOperationType::Matching ||
-            operation == ProgressOperationType::Shuffle)
+            operation == ProgressOperationType::Shuffle || operation == ProgressOperationType::Change)
             break;
         repaint = nullptr; // a step that set nothing, after a level-24 clearing
     }
@@ -296,6 +297,8 @@ std::shared_ptr<BoardData> Progress::Undo(std::shared_ptr<RepaintData> repaint) 
             board->UnDestroy(undone->Destroyed);
         else if (operation == ProgressOperationType::Matching)
             board->UnMatching(undone->MatchedData, repaint);
+        else if (operation == ProgressOperationType::Change)
+            board->UndoChange(undone->ShuffleIndexes);
         else
             board->UndoShuffle(undone->ShuffleIndexes);
     }

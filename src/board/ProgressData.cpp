@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -73,6 +74,16 @@ bool ProgressData::CanBeUndone(std::string* why) const {
         return true;
     case ProgressOperationType::Shuffle:
         return ShufflePairsFit(ShuffleIndexes, why);
+    case ProgressOperationType::Change: {
+        if (ShuffleIndexes.size() != 1)
+            return Fail(why, "the swap is not recorded as one pair");
+        if (!ShufflePairsFit(ShuffleIndexes, why))
+            return false;
+        const auto& [from, to] = *ShuffleIndexes.begin();
+        if (std::abs(from->x - to->x) + std::abs(from->y - to->y) != 1)
+            return Fail(why, "the swap's cells are not neighbours");
+        return true;
+    }
     default:
         return Fail(why, "the step has nothing of its own to take back");
     }

@@ -46,8 +46,8 @@ public:
     // Whether the step's own record of what it did is whole enough to be taken back and
     // fits the board: a merge with its tapped cell and every group cell with a piece, each
     // on the board and none twice (the tapped cell not among the group); a destroy with its
-    // cell on the board and its piece; a shuffle whose pairs fit. Other operations answer
-    // false. When it is not, why names what is wrong.
+    // cell on the board and its piece; a shuffle whose pairs fit; a swap whose one pair
+    // fits and joins two neighbours. Other operations answer false. When it is not, why names what is wrong.
     bool CanBeUndone(std::string* why = nullptr) const;
     // Pairs of a shuffle that can be played on the board: at least one, every position on
     // the board, no cell in two pairs and none paired with itself.

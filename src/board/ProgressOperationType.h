@@ -9,6 +9,8 @@ enum class ProgressOperationType {
     Matching = 2,
     Shuffle = 3,
     Repaint = 4,
-    Building24LevelDestroy = 5
+    Building24LevelDestroy = 5,
+    // A Change booster's swap of two neighbouring pieces.
+    Change = 6
 };
 NRBF_ENUM(ProgressOperationType, "ProgressOperationType")

@@ -173,7 +173,7 @@ public class RepaintData : Marvolt.Data.Data {
     public string SpriteName;
 }
 
-public enum ProgressOperationType { Null = 0, Destroy = 1, Matching = 2, Shuffle = 3, Repaint = 4, Building24LevelDestroy = 5 }
+public enum ProgressOperationType { Null = 0, Destroy = 1, Matching = 2, Shuffle = 3, Repaint = 4, Building24LevelDestroy = 5, Change = 6 }
 
 // A saved step of the board and the step counters beside it.
 [Serializable]

@@ -3,6 +3,8 @@
 #include "engine/Resettable.h"
 #include "foundation/Application.h"
 #include "foundation/FadeScreen.h"
+#include "foundation/startup/Settings.h"
+#include "screens/BoosterDialogRules.h"
 #include "services/Facebook.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
@@ -24,7 +26,27 @@ void InstallGameHooks() {
         return Tutorials::Tutorial::IsCompleted();
     };
     BackManager::ListenToBackKey();
+    BoosterDialogRules::ShowDialog = [] {
+        return Settings::Instance().ShowDialog();
+    };
+    BoosterDialogRules::SetShowDialog = [](bool value) {
+        Settings::Instance().SetShowDialog(value);
+    };
+    BoosterDialogRules::IsShuffleDialogSkipped = [] {
+        return Settings::Instance().IsShuffleDialogSkipped();
+    };
+    BoosterDialogRules::IsChangeDialogSkipped = [] {
+        return Settings::Instance().IsChangeDialogSkipped();
+    };
+    BoosterDialogRules::IsDestroyDialogSkipped = [] {
+        return Settings::Instance().IsDestroyDialogSkipped();
+    };
     engine::Resettable::Register([] {
+        BoosterDialogRules::ShowDialog = nullptr;
+        BoosterDialogRules::SetShowDialog = nullptr;
+        BoosterDialogRules::IsShuffleDialogSkipped = nullptr;
+        BoosterDialogRules::IsChangeDialogSkipped = nullptr;
+        BoosterDialogRules::IsDestroyDialogSkipped = nullptr;
         FadeScreen::SkipFadeWithAction = nullptr;
         App::Application::ReportActivation = nullptr;
         UI::LayoutSignals::IsSabre = nullptr;

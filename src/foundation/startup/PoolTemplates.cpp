@@ -1,6 +1,7 @@
 #include "foundation/startup/PoolTemplates.h"
 
 #include "board/BoardTemplates.h"
+#include "screens/BoosterDialogTemplates.h"
 #include "screens/MentorPopups.h"
 #include "store/CurrencyTemplates.h"
 
@@ -10,6 +11,7 @@ void RegisterPoolTemplates() {
     BoardTemplates::Register();
     MentorPopups::Register();
     CurrencyTemplates::Register();
+    BoosterDialogTemplates::Register();
 }
 
 } // namespace Marvolt::Brickmoor::Startup

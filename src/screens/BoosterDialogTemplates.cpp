@@ -1,0 +1,105 @@
+#include "screens/BoosterDialogTemplates.h"
+
+#include "engine/Physics.h"
+#include "foundation/PoolObjects.h"
+#include "screens/UseChangeDialog.h"
+#include "screens/UseDestroyDialog.h"
+#include "screens/UseShuffleDialog.h"
+#include "screens/UseUndoDialog.h"
+#include "ui/Checkbox.h"
+#include "ui/PopupID.h"
+#include "ui/ScreenFrames.h"
+#include "ui/TemplateParts.h"
+#include "ui/TouchItem.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Marvolt::Brickmoor {
+
+namespace {
+
+using UI::TemplateParts::Child;
+using UI::TemplateParts::Label;
+using UI::TemplateParts::Picture;
+using UI::TemplateParts::Sliced;
+using UI::TemplateParts::TouchArea;
+
+constexpr PopupID Ids[] = {PopupID::UseDestroyDialog, PopupID::UseUndoDialog, PopupID::UseShuffleDialog,
+                           PopupID::UseChangeDialog};
+
+TouchItem* Answer(engine::GameObject* parent, const char* name, const char* sprite, const char* key,
+                  engine::Vector3 at) {
+    auto* go = Child(parent, name, at);
+    Sliced(go, sprite, {4.1f, 1.45f}, 20, "Popup");
+    TouchItem* item = TouchArea(go, {4.1f, 1.45f});
+    item->text =
+        Label(Child(go, "Label", {0, 0.1f, -0.05f}), 0.62f, {255, 255, 255, 255}, 21, 0, key, "Popup");
+    return item;
+}
+
+template <class T> T* AddDialog(engine::GameObject* root) { return root->AddComponent<T>(); }
+
+UseConsumableDialog* AddFor(PopupID id, engine::GameObject* root) {
+    switch (id) {
+    case PopupID::UseDestroyDialog:
+        return AddDialog<UseDestroyDialog>(root);
+    case PopupID::UseUndoDialog:
+        return AddDialog<UseUndoDialog>(root);
+    case PopupID::UseShuffleDialog:
+        return AddDialog<UseShuffleDialog>(root);
+    default:
+        return AddDialog<UseChangeDialog>(root);
+    }
+}
+
+const char* MessageKey(PopupID id) {
+    switch (id) {
+    case PopupID::UseDestroyDialog:
+        return "dialog_destroy_build";
+    case PopupID::UseUndoDialog:
+        return "dialog_undo_use";
+    case PopupID::UseShuffleDialog:
+        return "dialog_shuffle_use";
+    default:
+        return "dialog_change_use";
+    }
+}
+
+} // namespace
+
+void BoosterDialogTemplates::Register() {
+    for (PopupID id : Ids)
+        PoolObjects::RegisterTemplate(ToString(id),
+                                      [id](engine::Transform* parent) { return Build(id, parent); });
+}
+
+engine::GameObject* BoosterDialogTemplates::Build(PopupID id, engine::Transform* parent) {
+    if (std::find(std::begin(Ids), std::end(Ids), id) == std::end(Ids))
+        return nullptr;
+    auto* root = engine::GameObject::Create(ToString(id), parent, false);
+    auto* message = Label(Child(root, "Message", {0, 4.75f, -0.1f}), 0.58f, {74, 52, 40, 255}, 20, 9.0f,
+                          MessageKey(id), "Popup");
+    TouchItem* yes = Answer(root, "PositiveButton", "UI/button_green", "dialog_yes", {2.35f, 1.3f, -0.1f});
+    TouchItem* no = Answer(root, "NegativeButton", "UI/button_red", "dialog_no", {-2.35f, 1.3f, -0.1f});
+
+    auto* box = Child(root, "CheckBox", {-3.2f, 2.9f, -0.1f});
+    Picture(box, "UI/checkbox_box", 20, "Popup");
+    auto* tick = Picture(Child(box, "Tick", {0, 0, -0.02f}), "UI/checkbox_tick", 21, "Popup");
+    TouchArea(box, {0.8f, 0.8f});
+    auto* checkbox = box->AddComponent<Checkbox>();
+    checkbox->text = Label(Child(box, "Label", {0.6f, 0.02f, -0.05f}), 0.5f, {74, 52, 40, 255}, 21, 0,
+                           "button_mentor_dont_ask_label", "Popup");
+
+    UseConsumableDialog* dialog = AddFor(id, root);
+    dialog->message = message;
+    dialog->positiveButton = yes;
+    dialog->negativeButton = no;
+    dialog->CheckBox = checkbox;
+    dialog->Tick = tick;
+    UI::ScreenFrames::PutOnPopupLayer(root);
+    root->SetActive(true);
+    return root;
+}
+
+} // namespace Marvolt::Brickmoor

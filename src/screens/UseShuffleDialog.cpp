@@ -1,0 +1,19 @@
+#include "screens/UseShuffleDialog.h"
+
+#include "screens/BoosterDialogRules.h"
+#include "ui/ScreenRegistry.h"
+
+BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseShuffleDialog, PopupRegisterAttribute(PopupID::UseShuffleDialog))
+
+namespace Marvolt::Brickmoor {
+
+bool UseShuffleDialog::IsSkip() const {
+    return BoosterDialogRules::Skipped(BoosterDialogRules::IsShuffleDialogSkipped);
+}
+
+void UseShuffleDialog::Skip(UI::ViewParamPtr viewParam) {
+    RunSkip(viewParam);
+    RunPositive(viewParam);
+}
+
+} // namespace Marvolt::Brickmoor

@@ -1,0 +1,17 @@
+#include "screens/UseUndoDialog.h"
+
+#include "screens/BoosterDialogRules.h"
+#include "store/Store.h"
+#include "ui/ScreenRegistry.h"
+
+BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseUndoDialog, PopupRegisterAttribute(PopupID::UseUndoDialog))
+
+namespace Marvolt::Brickmoor {
+
+bool UseUndoDialog::IsSkip() const {
+    return !BoosterDialogRules::Ask() && Store::Instance().IsUndoAvailable();
+}
+
+void UseUndoDialog::Skip(UI::ViewParamPtr viewParam) { RunPositive(viewParam); }
+
+} // namespace Marvolt::Brickmoor
