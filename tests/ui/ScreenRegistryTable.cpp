@@ -134,7 +134,6 @@ const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
       "MovieWindow",
       "MovieRewardWindow",
       "BackHomeRewardWindow",
-      "ConsumableTutorialWindow",
       "MembershipNegative",
       "MembershipPositive",
       "MembershipPropose",

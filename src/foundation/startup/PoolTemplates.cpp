@@ -4,6 +4,7 @@
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/MentorPopups.h"
 #include "store/CurrencyTemplates.h"
+#include "tutorials/ConsumableTutorialWindow.h"
 
 namespace Marvolt::Brickmoor::Startup {
 
@@ -12,6 +13,7 @@ void RegisterPoolTemplates() {
     MentorPopups::Register();
     CurrencyTemplates::Register();
     BoosterDialogTemplates::Register();
+    ConsumableTutorialWindow::Register();
 }
 
 } // namespace Marvolt::Brickmoor::Startup
