@@ -55,6 +55,8 @@ struct SoakReport {
     // Undos played, and those asked for when there was nothing to take back.
     int undos = 0;
     int undosWithNothingToUndo = 0;
+    // Undos that took back a level-24 clearing together with the merge that made the building.
+    int undoneClearings = 0;
     int merges = 0;
     int games = 1;
     int level24Clearings = 0;
@@ -291,8 +293,8 @@ private:
         Brickmoor::Progress& progress = Brickmoor::Progress::Instance();
         const int stepBefore = progress.Info().stepLaunch;
         const std::string before = Live();
-        const bool wasShuffle =
-            progress.CurrentStep() && progress.CurrentStep()->Operation == ProgressOperationType::Shuffle;
+        const ProgressOperationType undone =
+            progress.CurrentStep() ? progress.CurrentStep()->Operation : ProgressOperationType::Null;
         replayedShuffle_.clear();
         if (!progress.CanUndo()) {
             ++report_.undosWithNothingToUndo;
@@ -318,8 +320,10 @@ private:
         if (!Check())
             return;
         lastScore_ = Board::LastScores;
-        if (wasShuffle)
+        if (undone == ProgressOperationType::Shuffle)
             replayedShuffle_ = before;
+        if (undone == ProgressOperationType::Building24LevelDestroy)
+            ++report_.undoneClearings;
         if (Board::IsNothingMatching)
             NewGame();
     }

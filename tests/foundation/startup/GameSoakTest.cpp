@@ -38,9 +38,11 @@ TEST_F(GameSoakTest, TenThousandSeededTapsShufflesAndUndosKeepEveryInvariantOfTh
     EXPECT_GT(report.shuffles, 1500);
     EXPECT_GT(report.undos, 1500) << "most undos find a step to take back";
     EXPECT_GT(report.merges, 1000);
-    std::printf("%d taps, %d merges, %d shuffles, %d undos (%d with nothing to undo), %d games\n",
-                report.taps, report.merges, report.shuffles, report.undos, report.undosWithNothingToUndo,
-                report.games);
+    std::printf(
+        "%d taps, %d merges, %d shuffles, %d undos (%d with nothing to undo, %d of a level-24 clearing), "
+        "%d level-24 clearings, %d games\n",
+        report.taps, report.merges, report.shuffles, report.undos, report.undosWithNothingToUndo,
+        report.undoneClearings, report.level24Clearings, report.games);
 }
 
 } // namespace
