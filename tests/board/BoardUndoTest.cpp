@@ -9,6 +9,7 @@
 #include "board/ShuffleAnimation.h"
 #include "board/UndoTesting.h"
 #include "store/Store.h"
+#include "ui/PopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,41 @@ TEST_F(BoardUndoTest, EveryReversalLeavesTheBoardOfTheStepBeforeAlsoAfterARelaun
         EXPECT_EQ(Live(), before) << "after a relaunch";
         EXPECT_FALSE(Progress::Instance().CanUndo()) << "the resumed board is where undoing starts again";
     }
+}
+
+TEST_F(BoardUndoTest, TheUndoOfALevel24ClearingTakesBackTheMergeThatMadeTheBuildingAlsoAfterARelaunch) {
+    AddMonolog();
+    const P g1 = Tile(1, 1), y1 = Tile(2, 1), w1 = Tile(3, 1), b23 = board_testing::Building(23);
+    Arrange({{g1, y1, g1, y1}, {y1, g1, y1, g1}, {g1, y1, g1, y1}, {b23, b23, w1, g1}});
+    ASSERT_TRUE(Settle());
+    const std::string before = Live();
+    const uint64_t bonus = Board::Building24LevelScore;
+    At(1, 0)->OnClick();
+    ASSERT_TRUE(Settle());
+    while (!PopupManager::IsQueueEmpty())
+        PopupManager::CloseLast(); // the new high level, then the monolog that clears the building
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Board::Building24LevelScore, bonus + 7000000u) << "the building was cleared";
+    ASSERT_EQ(board->GetCell24Level(), nullptr);
+
+    Undo();
+    EXPECT_EQ(undosStarted, 1) << "one reversal for the clearing and the merge";
+    EXPECT_EQ(Live(), before) << "the two level-23 buildings are back";
+    EXPECT_EQ(board_testing::CurrentStepText(), before);
+    EXPECT_EQ(Board::Building24LevelScore, bonus) << "and the bonus of that board";
+    EXPECT_EQ(PoolContent::Count(), 0);
+    for (Cell* cell : board->cells) {
+        const engine::Vector3 at = cell->GetContent()->transform()->position(), home = cell->Position();
+        EXPECT_EQ(cell->GetContent()->transform()->parent(), cell->transform()) << cell->index.ToString();
+        EXPECT_NEAR(at.x, home.x, 1e-3f) << cell->index.ToString() << ": the piece stands in its cell";
+        EXPECT_NEAR(at.y, home.y, 1e-3f) << cell->index.ToString();
+    }
+
+    Relaunch();
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Live(), before) << "after a relaunch";
+    EXPECT_EQ(Board::Building24LevelScore, bonus);
 }
 
 struct Refusal {
