@@ -327,6 +327,7 @@ private:
         if (Board::IsNothingMatching)
             NewGame();
     }
+
     // A piece's type, score and picture.
     static std::string PieceText(const Content& piece) {
         return std::to_string(piece.Type()) + "/" + std::to_string(piece.Score()) + "/" +
