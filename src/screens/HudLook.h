@@ -90,16 +90,17 @@ inline constexpr float BoostersY = -6.68f;
 inline constexpr float BoosterSpacing = 3.3f;
 inline constexpr float BoosterScale = 0.86f;
 
-// A shared picture: the frame marks its area (10 x 16 units from y 9.4 down to -6.6, its
+// A shared picture: the frame marks its area (11 x 16 units from y 9.4 down to -6.6, its
 // pivot on the board's middle), the golden border runs round it and the logo stands under
 // the board.
 inline const std::string ScreenshotFrame = "HUD/screenshot_frame";
 inline const std::string ScreenshotBorder = "HUD/screenshot_border";
-inline constexpr engine::Vector2 ScreenshotFrameSize{10, 16};
+inline constexpr engine::Vector2 ScreenshotFrameSize{11, 16};
 inline constexpr engine::Vector3 ScreenshotFrameAt{0, -0.42f, 0};
+inline constexpr engine::Vector3 ScreenshotBorderAt{0, 1.4f, -0.6f};
 inline const std::string ShareLogo = "logo_share";
-inline constexpr engine::Vector3 ShareLogoAt{0, -6.1f, -0.5f};
-inline constexpr float ShareLogoScale = 0.55f;
+inline constexpr engine::Vector3 ShareLogoAt{0, -5.92f, -0.5f};
+inline constexpr float ShareLogoScale = 0.42f;
 
 // The title ribbon of the store's and the missions' side menus.
 inline const std::string SideTitle = "HUD/side_title";

@@ -136,7 +136,9 @@ void UIGameplay::SetStepCount(int value) {
 }
 
 void UIGameplay::ShowBanner() {
-    if (Marvolt::Brickmoor::App::Application::CheckInternetConnection()) {
+    const bool online =
+        internetCheck ? internetCheck() : Marvolt::Brickmoor::App::Application::CheckInternetConnection();
+    if (online) {
         bannerRequested_ = true;
         Services::AdvertisementService::Service().ShowBanner();
     }

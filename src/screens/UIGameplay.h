@@ -12,6 +12,8 @@
 #include "ui/Menu.h"
 #include "ui/SideMenu.h"
 
+#include <functional>
+
 namespace engine {
 class Transform;
 }
@@ -31,6 +33,8 @@ public:
     engine::Ref<BageNotificator> MissionsBadge;
     engine::Ref<Marvolt::UI::SideMenu> StoreSideMenu, MissionsSideMenu;
     engine::Ref<UISideGameplay> GameplaySideMenu;
+    // Whether the game is online when the banner is due (the application's check unless set).
+    std::function<bool()> internetCheck;
 
     // The game screen; null until one is made.
     static UIGameplay* Instance();

@@ -36,6 +36,7 @@
 #include "ui/ViewParam.h"
 #include "ui/WindowManager.h"
 
+#include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -137,21 +138,13 @@ void UISideGameplay::Awake() {
         return UISideGameplay::HighScreen;
     };
 
-    // The capture: Coef pixels per unit of the frame's width; the crop starts at the frame's
-    // bottom left on screen. Only the capture's camera draws the border and the logo.
+    // The capture: its camera looks at the frame's middle with the frame as wide as the
+    // screen, so the frame is Coef pixels a unit; the crop starts at the frame's bottom left.
+    // Only the capture's camera draws the border and the logo.
     engine::Camera* main = engine::Camera::main();
     if (main && main != ScreenshotCamera.get())
         main->cullingMask &= ~(1u << ShareLayer);
-    if (engine::SpriteRenderer* frame = ScreenshotFrame.get()) {
-        const engine::Rect bounds = frame->Bounds();
-        if (bounds.width > 0)
-            Coef = static_cast<int>(engine::Screen::width() / bounds.width);
-        if (engine::Camera* camera = ScreenshotCamera.get() ? ScreenshotCamera.get() : main) {
-            const engine::Vector3 corner = camera->WorldToScreenPoint({bounds.x, bounds.y, 0});
-            PositionX = static_cast<int>(corner.x);
-            PositionY = static_cast<int>(corner.y);
-        }
-    }
+    PlaceCapture();
 
     Marvolt::Brickmoor::Loading::Loading::SabreAspectRatio().Add([this] { ApplyTallLayout(); }, this);
     if (Marvolt::UI::LayoutSignals::Tall())
@@ -249,6 +242,23 @@ void UISideGameplay::OnDestroy() {
     SideMenu::OnDestroy();
 }
 
+void UISideGameplay::PlaceCapture() {
+    engine::SpriteRenderer* frame = ScreenshotFrame.get();
+    engine::Camera* camera = ScreenshotCamera.get();
+    if (frame && camera && engine::Screen::width() > 0) {
+        const engine::Rect bounds = frame->Bounds();
+        if (bounds.width > 0) {
+            Coef = static_cast<int>(engine::Screen::width() / bounds.width);
+            camera->orthographicSize = bounds.width * engine::Screen::height() / engine::Screen::width() / 2;
+            camera->transform()->SetPosition({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2,
+                                              camera->transform()->position().z});
+            const engine::Vector3 corner = camera->WorldToScreenPoint({bounds.x, bounds.y, 0});
+            PositionX = static_cast<int>(std::lround(corner.x));
+            PositionY = static_cast<int>(std::lround(corner.y));
+        }
+    }
+}
+
 void UISideGameplay::ApplyTallLayout() {
     if (tallApplied_)
         return;
@@ -265,7 +275,8 @@ void UISideGameplay::ApplyTallLayout() {
     if (ScoreIndicator* score = ScoresIndicator.get())
         ScoreIndicator::SetIndicatorPosition(score->transform()->position());
     HighScreen = true;
-    PositionY = TallPositionY;
+    // The board goes to the middle at its own size for a capture: the crop follows the frame.
+    PlaceCapture();
 }
 
 void UISideGameplay::Open(Marvolt::UI::ViewParamPtr viewParam) {
@@ -553,7 +564,7 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
     engine::SpriteRenderer* frame =
         Sliced(frameObject, HudLook::ScreenshotFrame, HudLook::ScreenshotFrameSize, 0, HudLook::Layer);
     frame->color.a = 0;
-    auto* border = Child(root, "ScreenshotBorder", {0, HudLook::ScreenshotFrameAt.y, -0.6f});
+    auto* border = Child(root, "ScreenshotBorder", HudLook::ScreenshotBorderAt);
     Sliced(border, HudLook::ScreenshotBorder, HudLook::ScreenshotFrameSize, HudLook::EffectOrder,
            HudLook::Layer);
     border->SetLayerRecursively(ShareLayer);

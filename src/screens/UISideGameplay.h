@@ -44,7 +44,6 @@ public:
     static constexpr engine::Vector3 TallScale{0.85f, 0.85f, 1};
     static constexpr engine::Vector3 TallTopPosition{0, 7.5f, 0};
     static constexpr engine::Vector3 TallBottomPosition{0, -7.3f, -3};
-    static constexpr int TallPositionY = 735;
 
     // Scene data.
     engine::Ref<ConsumableButton> ChangeButton, ShuffleButton, DestroyButton;
@@ -113,6 +112,9 @@ public:
 
 private:
     void ApplyTallLayout();
+    // Coef, the crop's origin and the capture's camera from the frame and the screen: the
+    // camera sees the frame as wide as the screen, at its middle.
+    void PlaceCapture();
     // The tournament tutorial's parts shown or hidden (the rank button too unless keepRank).
     void SetTournamentUi(bool shown, bool keepRank);
     void OnWindowClosed();
