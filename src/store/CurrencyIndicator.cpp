@@ -221,10 +221,12 @@ void CurrencyIndicator::QueueChange(Change change, const ConsumableChangeEventAr
         // Nothing is shown while a chest is being opened: the changes play once it starts
         // closing.
         if (!afterChest_)
-            afterChest_ = PopupManager::OnClose().Add([this](PopupID id) {
-                if (id == PopupID::ChestPopup)
-                    AfterChest();
-            });
+            afterChest_ = PopupManager::OnClose().Add(
+                [this](PopupID id) {
+                    if (id == PopupID::ChestPopup)
+                        AfterChest();
+                },
+                this);
         return;
     }
     ShowQueued();

@@ -297,6 +297,20 @@ TEST_F(CurrencyIndicatorTest, AGainDuringTheChestPopupWaitsUntilThePopupStartsCl
     EXPECT_EQ(samples.back().panelY, CurrencyIndicator::HiddenY);
 }
 
+TEST_F(CurrencyIndicatorTest, APanelGoneWhileAChestOpensLeavesTheChestsCloseAlone) {
+    Make();
+    PopupManager::Open(PopupID::ChestPopup, nullptr);
+    ASSERT_TRUE(PopupManager::IsChest());
+    Store::Instance().BuyCoins(75, "chest", false, AccrualType::Earned);
+    engine::Destroy(indicator->transform()->root()->gameObject());
+    Step(2);
+    ASSERT_EQ(CurrencyIndicator::Instance(), nullptr);
+    PopupManager::CloseLast();
+    Step(10);
+    EXPECT_FALSE(PopupManager::IsChest());
+    EXPECT_EQ(Made<CoinFX>(), 0) << "nothing flies for a panel that is gone";
+}
+
 TEST_F(CurrencyIndicatorTest, DeActivatePlusButtonRemovesEveryHandlerWhateverActionItIsGiven) {
     Make();
     std::vector<std::string> clicks;
