@@ -77,9 +77,9 @@ void InfoBanner::OnDestroy() {
 void InfoBanner::OnTallScreen() {
     Loading::Loading::SabreAspectRatio().Remove(sabre_);
     sabre_ = 0;
-    // Narrower on a tall screen; the depth scale stays one, so the banner's transform keeps
-    // an inverse.
-    transform()->SetLocalScale({0.9f, 1, 1});
+    // Narrower on a tall screen, and flat: the strip's parts keep their drawing order by
+    // their sorting orders.
+    transform()->SetLocalScale({0.9f, 1, 0});
 }
 
 void InfoBanner::Show() {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -200,6 +201,20 @@ TEST_F(InfoBannerTest, TheActionLineStandsAboveTheStripWhetherTheStripIsUpOrNot)
         Advance(0.4f, Frame);
         EXPECT_FLOAT_EQ(banner->_actionLine->localPosition().y, InfoBanner::ActionRemovedY) << c.name;
     }
+}
+
+TEST_F(InfoBannerTest, OnATallScreenTheStripIsNarrowerAndItsHintStaysOnIt) {
+    Tutorial::Instance().IsSabre = true;
+    InfoBanner* tall = HintTemplates::Banner();
+    Step();
+    EXPECT_EQ(tall->transform()->localScale(), (engine::Vector3{0.9f, 1, 0}));
+    EXPECT_EQ(banner->transform()->localScale(), (engine::Vector3{1, 1, 1})) << "an ordinary screen's strip";
+    // The hint stands where the ordinary strip has it, drawn nine tenths as wide.
+    const engine::Vector3 ordinary = banner->_text->transform()->position();
+    const engine::Vector3 narrow = tall->_text->transform()->position();
+    EXPECT_NEAR(narrow.x, ordinary.x * 0.9f, 1e-4f);
+    EXPECT_NEAR(narrow.y, ordinary.y, 1e-4f);
+    EXPECT_NEAR(tall->_text->transform()->lossyScale().x, 0.9f, 1e-4f);
 }
 
 } // namespace
