@@ -13,6 +13,7 @@
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
 #include "ui/MenuManager.h"
+#include "ui/PopupManager.h"
 #include "ui/SideMenuManager.h"
 #include "ui/TouchItem.h"
 
@@ -88,7 +89,8 @@ TEST_F(UIGameplayTest, OpeningWhileTapsAreBlockedSaysCannotOpenAndOpensNothing) 
     Board::CanTap = false;
     game->GameplayButton->OnClick.SafeInvoke();
     Step(60);
-    EXPECT_EQ(SideMenuManager::currentSideMenu(), SideMenuID::Store) << "nor does a tab while taps are blocked";
+    EXPECT_EQ(SideMenuManager::currentSideMenu(), SideMenuID::Store)
+        << "nor does a tab while taps are blocked";
     Board::CanTap = true;
     game->GameplayButton->OnClick.SafeInvoke();
     Step(60);
@@ -155,6 +157,30 @@ TEST_F(UIGameplayTest, TheSettingsVariantOfTheMenuButtonComesAndGoesWithTheTourn
     UISideGameplay::Instance()->ShowUIForTournament();
     EXPECT_FALSE(game->SettingsVariant());
     EXPECT_TRUE(UISideGameplay::Instance()->GuiBottomTransform->gameObject()->activeSelf());
+}
+
+TEST_F(UIGameplayTest, BackOnTheBareGameScreenAsksWhetherToQuitOnlyWhenTapsAreAllowed) {
+    struct Case {
+        const char* name;
+        bool tutorialDone, canTap;
+        bool asked;
+    } cases[] = {
+        {"during the tutorial", false, true, false},
+        {"while the board moves", true, false, false},
+        {"on the bare game screen", true, true, true},
+    };
+    for (const Case& c : cases) {
+        Tutorial::SetIsCompleted(c.tutorialDone);
+        Board::CanTap = c.canTap;
+        int asked = 0;
+        PopupManager::Opening().Add([&asked](PopupID id) { asked += id == PopupID::ExitDialog; });
+        PopupManager::OnOpen().Add([&asked](PopupID id) { asked += id == PopupID::ExitDialog; });
+        game->OnBackPressed();
+        const bool queued = PopupManager::IsExistOnQueue(PopupID::ExitDialog);
+        EXPECT_EQ(queued || asked > 0, c.asked) << c.name;
+        PopupManager::CloseLast();
+        Step(2);
+    }
 }
 
 } // namespace

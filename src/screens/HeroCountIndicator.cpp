@@ -1,0 +1,16 @@
+#include "screens/HeroCountIndicator.h"
+
+#include "screens/UIGameplay.h"
+#include "ui/ButtonBounceAnimation.h"
+
+void HeroCountIndicator::Init() {
+    UIGameplay::ChangeMenuNotificationCount().Add([this](int) { OnMenuCount(); }, this);
+}
+
+void HeroCountIndicator::OnMenuCount() {
+    const int heroes = heroCount ? heroCount() : UIGameplay::CheckHeroNotificationCount();
+    if (ButtonBounceAnimation* bounce = HeroButtonBounceAnimation.get())
+        bounce->SetIsActive(heroes >= _currentValue && heroes != 0);
+    _currentValue = heroes;
+    ChangeNotificationCount(heroes);
+}
