@@ -5,6 +5,7 @@
 #include "foundation/FadeScreen.h"
 #include "foundation/startup/Settings.h"
 #include "screens/BoosterDialogRules.h"
+#include "screens/InfoBanner.h"
 #include "services/Facebook.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
@@ -21,6 +22,10 @@ void InstallGameHooks() {
     };
     UI::LayoutSignals::IsSabre = [] {
         return Tutorials::Tutorial::Instance().IsSabre;
+    };
+    UI::LayoutSignals::BannerShowed = [] {
+        const InfoBanner* banner = InfoBanner::Instance();
+        return banner && banner->BannerShowed();
     };
     BackManager::IsTutorialCompleted = [] {
         return Tutorials::Tutorial::IsCompleted();
@@ -50,6 +55,7 @@ void InstallGameHooks() {
         FadeScreen::SkipFadeWithAction = nullptr;
         App::Application::ReportActivation = nullptr;
         UI::LayoutSignals::IsSabre = nullptr;
+        UI::LayoutSignals::BannerShowed = nullptr;
         BackManager::IsTutorialCompleted = nullptr;
     });
 }

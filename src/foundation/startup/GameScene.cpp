@@ -69,10 +69,9 @@ void GameScene::Build(engine::Scene&) {
     Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
     // The game screen: the menu button, the HUD between the store and the missions, the tab bar.
     UIGameplay::Build()->gameObject()->SetActive(true);
-    // The currency panel waiting above the screen, the hint strip at the bottom (up once the
-    // tutorial has given its gift) and the tip card above the board (from the first game).
+    // The currency panel waiting above the screen and the tip card above the board (from the
+    // first game). The hint strip waits for room at the bottom, which the tab bar takes.
     CurrencyTemplates::Indicator();
-    HintTemplates::Banner();
     HintTemplates::TipCards();
     auto* heroChoose = engine::GameObject::Create("HeroChoose", nullptr, false);
     heroChoose->AddComponent<UIHeroChoose>();

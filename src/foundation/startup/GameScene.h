@@ -2,7 +2,7 @@
 // The game scene as the executable opens it directly ("brickmoor --scene game") until the
 // loading sequence starts the game itself: the portrait camera that takes touches over the
 // evening background, the board on its tray with the content pool above it, the currency
-// panel, the hint strip and the tip card, the window frame, the gameplay holder that carries
+// panel and the tip card, the window frame, the gameplay holder that carries
 // the board and the hero choose window, and a start that does the board's part of loading.
 // The start connects the sound bank, binds the heroes, fills the object pool, answers the
 // tall-screen check, reads the saved progress on its worker while the board builds its grid

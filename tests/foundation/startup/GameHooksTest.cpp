@@ -1,5 +1,7 @@
 #include "foundation/startup/GameHooks.h"
 
+#include "board/Board.h"
+#include "board/GameStartEventArgs.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -8,6 +10,7 @@
 #include "foundation/Application.h"
 #include "foundation/FadeScreen.h"
 #include "foundation/MainThreadHelper.h"
+#include "screens/HintTemplates.h"
 #include "services/Facebook.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
@@ -125,6 +128,20 @@ TEST_F(GameHooksTest, TheFramesReadTheTallScreenAnswerTheTutorialManagerKeeps) {
     EXPECT_TRUE(LayoutSignals::Tall());
 }
 
+TEST_F(GameHooksTest, TheFramesKnowWhetherTheHintStripHasShown) {
+    using Marvolt::UI::LayoutSignals;
+    Marvolt::MainThreadHelper::Instance()->Init();
+    EXPECT_FALSE(LayoutSignals::BannerWasShown()) << "no strip";
+    HintTemplates::Banner();
+    Step();
+    Board::Instance()->OnGameLoaded.SafeInvoke();
+    EXPECT_FALSE(LayoutSignals::BannerWasShown())
+        << "before the tutorial's gift the strip only announces itself";
+    Tutorial::SetIsGiftGiven(true);
+    Board::GameStart.SafeInvoke(*Board::Instance(), GameStartEventArgs::NewGame());
+    EXPECT_TRUE(LayoutSignals::BannerWasShown());
+}
+
 TEST_F(GameHooksTest, TheBackActionKnowsTheFirstRunTutorialAndHearsTheBackKey) {
     EXPECT_FALSE(BackManager::IsTutorialCompleted());
     Tutorial::SetIsCompleted(true);
@@ -142,6 +159,7 @@ TEST_F(GameHooksTest, AResetRemovesTheHooks) {
     EXPECT_FALSE(FadeScreen::SkipFadeWithAction);
     EXPECT_FALSE(Application::ReportActivation);
     EXPECT_FALSE(Marvolt::UI::LayoutSignals::IsSabre);
+    EXPECT_FALSE(Marvolt::UI::LayoutSignals::BannerShowed);
     EXPECT_FALSE(BackManager::IsTutorialCompleted);
 }
 
