@@ -19,7 +19,9 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/RemoteData.h"
 #include "foundation/TickTimer.h"
+#include "screens/UISideGameplay.h"
 #include "screens/VisualEffect.h"
+#include "store/ConsumableButton.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
@@ -38,14 +40,43 @@ constexpr float AwakeShakeSeconds = 0.6f;
 
 // ---- The attention layer -------------------------------------------------------------------
 
-engine::GameObject* Board::DestroyButtonObject() const { return nullptr; }
-engine::GameObject* Board::ChangeButtonObject() const { return nullptr; }
+engine::GameObject* Board::DestroyButtonObject() const {
+    UISideGameplay* hud = UISideGameplay::Instance();
+    return hud && hud->DestroyButton ? hud->DestroyButton->gameObject() : nullptr;
+}
+
+engine::GameObject* Board::ChangeButtonObject() const {
+    UISideGameplay* hud = UISideGameplay::Instance();
+    return hud && hud->ChangeButton ? hud->ChangeButton->gameObject() : nullptr;
+}
+
+namespace {
+
+// A booster button goes with the board: its own layer change also starts or stops its pulse.
+void SetButtonLayer(engine::GameObject* button, int layer) {
+    if (!button)
+        return;
+    if (auto* consumable = button->GetComponent<ConsumableButton>())
+        consumable->SetButtonGuiLayer(layer, false);
+    else
+        Marvolt::LayerHelper::SetLayerRecursively(button, layer);
+}
+
+} // namespace
 
 void Board::SetAttentionLayer(bool state, engine::GameObject* button, bool withoutCancelBlur,
                               bool withoutCancelButton) {
-    (void)withoutCancelButton;
+    UISideGameplay* hud = UISideGameplay::Instance();
+    if (hud) {
+        if (state && !withoutCancelButton)
+            hud->ShowCancelBoardAttentionButton();
+        else
+            hud->HideCancelBoardAttentionButton();
+    }
     IsGlobalAttention = state;
     OnAttentionLayerChanged.SafeInvoke();
+    if (hud)
+        hud->SetBlockingCollider(state);
     engine::Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, p.y, state ? -3.0f : 0.0f});
     int layer = state ? Marvolt::LayerHelper::Popup() : Marvolt::LayerHelper::Default();
@@ -56,16 +87,17 @@ void Board::SetAttentionLayer(bool state, engine::GameObject* button, bool witho
             else
                 blur->FadeOutGameOverAndConsumable();
         }
-        if (button)
-            Marvolt::LayerHelper::SetLayerRecursively(button, layer);
+        SetButtonLayer(button, layer);
         Marvolt::LayerHelper::SetLayerRecursively(gameObject(), layer);
-    } else if (button) {
-        Marvolt::LayerHelper::SetLayerRecursively(button, Marvolt::LayerHelper::Default());
+    } else {
+        SetButtonLayer(button, Marvolt::LayerHelper::Default());
     }
 }
 
 void Board::SetAttentionLayer(bool state) {
     OnAttentionLayerChanged.SafeInvoke();
+    if (UISideGameplay* hud = UISideGameplay::Instance())
+        hud->SetBlockingCollider(state);
     engine::Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, p.y, state ? -3.0f : 0.0f});
     Marvolt::LayerHelper::SetLayerRecursively(gameObject(), state ? Marvolt::LayerHelper::Popup()

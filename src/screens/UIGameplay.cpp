@@ -70,12 +70,8 @@ void UIGameplay::Awake() {
         if (item)
             item->OnClick.Add(
                 [] {
-                    if (Board* board = Board::Instance()) {
-                        if (board->IsDestroyAttention)
-                            board->DestroyCancel(nullptr);
-                        if (board->IsChangeAttention)
-                            board->CancelChange(true, nullptr);
-                    }
+                    if (Board* board = Board::Instance())
+                        board->AttentionCancelFast();
                 },
                 this);
     if (TouchItem* menu = MenuButton.get())

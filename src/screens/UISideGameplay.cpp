@@ -1,8 +1,10 @@
 #include "screens/UISideGameplay.h"
 
 #include "board/Board.h"
+#include "board/Progress.h"
 #include "board/SessionController.h"
 #include "board/StepEventArgs.h"
+#include "engine/Audio.h"
 #include "engine/Capture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,6 +13,7 @@
 #include "engine/Resettable.h"
 #include "engine/Screen.h"
 #include "foundation/Application.h"
+#include "foundation/GameSoundManager.h"
 #include "foundation/Loading.h"
 #include "foundation/MainThreadHelper.h"
 #include "localization/Texts.h"
@@ -38,6 +41,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -62,15 +66,27 @@ template <class T> T& Reset(std::unique_ptr<T>& holder) {
 
 bool CanTap() { return Board::CanTap; }
 
-// A tap on another control first leaves the Destroy or Change mode.
+// A tap on another control first leaves the Destroy or Change mode at once.
 void LeaveBoosterModes() {
-    Board* board = Board::Instance();
-    if (!board)
-        return;
-    if (board->IsDestroyAttention)
-        board->DestroyCancel(nullptr);
-    if (board->IsChangeAttention)
-        board->CancelChange(true, nullptr);
+    if (Board* board = Board::Instance())
+        board->AttentionCancelFast();
+}
+
+// The booster's help window, then the continuation once it has closed.
+void OpenHelp(const char* consumable, std::function<void()> closed) {
+    auto param = std::make_shared<Marvolt::UI::ViewParam>("consumable", consumable);
+    param->Closed = std::move(closed);
+    WindowManager::Open(WindowID::ConsumableTutorialWindow, param);
+}
+
+void ShowCancelButton(bool shown) {
+    if (UISideGameplay* hud = UISideGameplay::Instance())
+        shown ? hud->ShowCancelBoardAttentionButton() : hud->HideCancelBoardAttentionButton();
+}
+
+void RecheckBoard() {
+    if (Board* board = Board::Instance())
+        board->CheckGameOver2();
 }
 
 // A round button of the HUD: its picture and its touch area.
@@ -345,15 +361,33 @@ void UISideGameplay::CancelAttentionOnClick() {
     if (!board)
         return;
     if (board->IsDestroyAttention) {
-        board->DestroyCancel(nullptr);
-        board->SetAttentionLayer(false, nullptr, false, false);
-        board->CheckGameOver2();
+        board->CancelDestroy(false);
     } else if (board->IsChangeAttention) {
         board->CancelChange(false, nullptr);
     } else {
         board->SetAttentionLayer(false, nullptr, false, false);
         board->CheckGameOver2();
     }
+}
+
+void UISideGameplay::ShowCancelBoardAttentionButton() {
+    if (TouchItem* cancel = CancelBoardAttentionButton.get())
+        cancel->gameObject()->SetActive(true);
+}
+
+void UISideGameplay::HideCancelBoardAttentionButton() {
+    if (TouchItem* cancel = CancelBoardAttentionButton.get())
+        cancel->gameObject()->SetActive(false);
+}
+
+bool UISideGameplay::CancelBoardAttentionButtonShown() const {
+    const TouchItem* cancel = CancelBoardAttentionButton.get();
+    return cancel && cancel->gameObject()->activeSelf();
+}
+
+void UISideGameplay::SetBlockingCollider(bool enabled) {
+    if (TouchItem* blocker = BlockingCollider.get())
+        blocker->gameObject()->SetActive(enabled);
 }
 
 void UISideGameplay::OnTournamentComplete(uint32_t rank) {
@@ -367,33 +401,150 @@ void UISideGameplay::ChangeButtonOnClick() {
 }
 
 void UISideGameplay::UseChange() {
-    if (!CanTap())
+    Board* board = Board::Instance();
+    if (!CanTap() || !board)
         return;
-    engine::Log::Info("The Change booster's flow is not built yet");
+    if (board->IsDestroyAttention)
+        board->CancelDestroy(true);
+    if (!Tutorial::ChangeTutorialCompleted()) {
+        board->IsChangeAttention = true;
+        ShowCancelButton(false);
+        OpenHelp("Change", [] {
+            Tutorial::SetChangeTutorialCompleted(true);
+            if (Board* b = Board::Instance())
+                b->IsChangeAttention = false;
+            ShowCancelButton(true);
+            UseChange();
+        });
+        return;
+    }
+    if (!Store::Instance().IsChangeAvailable()) {
+        PopupManager::Open(PopupID::DialogChangeExpended, nullptr);
+        return;
+    }
+    if (board->IsChangeAttention)
+        board->CancelChange(false, nullptr);
+    else
+        board->ChangeAttentionToggle();
 }
 
 void UISideGameplay::DestroyButtonOnClick() {
-    if (!CanTap())
+    Board* board = Board::Instance();
+    if (!CanTap() || !board)
         return;
-    engine::Log::Info("The Destroy booster's flow is not built yet");
+    if (board->IsChangeAttention)
+        board->CancelChange(true, nullptr);
+    if (!Store::Instance().IsDestroyAvailable()) {
+        if (board->IsDestroyAttention)
+            board->CancelDestroy(false);
+        else
+            PopupManager::Open(PopupID::DialogDestroyExpended, nullptr);
+        return;
+    }
+    if (!Tutorial::DestroyTutorialCompleted()) {
+        board->IsDestroyAttention = true;
+        ShowCancelButton(false);
+        OpenHelp("Destroy", [] {
+            Tutorial::SetDestroyTutorialCompleted(true);
+            if (Board* b = Board::Instance())
+                b->IsDestroyAttention = false;
+            ShowCancelButton(true);
+            DestroyButtonOnClick();
+        });
+        return;
+    }
+    board->DestroyAttentionToggle();
 }
 
-void UISideGameplay::ShuffleButtonOnClick() {
-    if (!CanTap() || !Store::Instance().IsShuffleAvailable())
+void UISideGameplay::ShuffleButtonOnClick() { ShuffleFlow(); }
+
+void UISideGameplay::ShuffleFlow() {
+    Board* board = Board::Instance();
+    if (!CanTap() || !board)
         return;
-    UsingShuffle();
+    if (board->IsChangeAttention)
+        board->CancelChange(false, nullptr);
+    if (!Store::Instance().IsShuffleAvailable()) {
+        PopupManager::Open(PopupID::DialogShuffleExpended, nullptr);
+        return;
+    }
+    if (!Tutorial::ShuffleTutorialCompleted()) {
+        ShowCancelButton(false);
+        OpenHelp("Shuffle", [] {
+            Tutorial::SetShuffleTutorialCompleted(true);
+            ShuffleFlow();
+        });
+        return;
+    }
+    auto dialog = std::make_shared<Marvolt::UI::DialogData>(MentorEmotion::Normal);
+    dialog->ClickPositive = [] {
+        UsingShuffle();
+    };
+    dialog->ClickNegative = [] {
+        RecheckBoard();
+    };
+    PopupManager::Open(PopupID::UseShuffleDialog, std::make_shared<Marvolt::UI::ViewParam>(dialog));
 }
 
 void UISideGameplay::UsingShuffle() {
     Board* board = Board::Instance();
     if (!board)
         return;
-    board->Shuffle();
     UsedShuffleEventArgs args;
+    args.IsTutorial = !Tutorial::IsCompleted();
+    if (!args.IsTutorial && !Store::Instance().IsShuffleAvailable()) {
+        engine::Log::Warning("No Shuffle booster to pay for the shuffle");
+        return;
+    }
+    board->Shuffle();
+    if (!board->ShuffleAnimationInProgress)
+        return; // refused by the board: nothing to pay for
     args.Steps = SessionController::Instance().Moves();
     args.IsCanMatching = !Board::IsNothingMatching;
-    args.IsTutorial = !Tutorial::IsCompleted();
     Store::Instance().UseShuffle(args);
+}
+
+void UISideGameplay::UndoButtonOnClick() {
+    if (!CanTap())
+        return;
+    if (!Store::Instance().IsUndoAvailable()) {
+        PopupManager::Open(PopupID::DialogUndoExpended, nullptr);
+        return;
+    }
+    if (!Tutorial::UndoTutorialCompleted()) {
+        OpenHelp("Undo", [] {
+            Tutorial::SetUndoTutorialCompleted(true);
+            UndoButtonOnClick();
+        });
+        return;
+    }
+    if (!Brickmoor::Progress::Instance().CanUndo()) {
+        PopupManager::Open(PopupID::UndoNothingMonolog, nullptr);
+        return;
+    }
+    auto dialog = std::make_shared<Marvolt::UI::DialogData>(MentorEmotion::Normal);
+    dialog->ClickPositive = [] {
+        UsingUndo();
+    };
+    dialog->ClickNegative = [] {
+        RecheckBoard();
+    };
+    PopupManager::Open(PopupID::UseUndoDialog, std::make_shared<Marvolt::UI::ViewParam>(dialog));
+}
+
+void UISideGameplay::UsingUndo() {
+    UsedUndoEventArgs args;
+    args.IsTutorial = !Tutorial::IsCompleted();
+    if (!args.IsTutorial && !Store::Instance().IsUndoAvailable()) {
+        engine::Log::Warning("No Undo booster to pay for the undo");
+        return;
+    }
+    engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().click_undo);
+    if (!Brickmoor::Progress::Instance().GetUndo())
+        return; // refused: nothing changed, nothing is paid
+    args.Steps = SessionController::Instance().Moves();
+    args.IsCanMatching = !Board::IsNothingMatching;
+    Store::Instance().UseUndo(args);
 }
 
 void UISideGameplay::SetConsumableGuiLayer(int layer) {

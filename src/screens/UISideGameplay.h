@@ -74,14 +74,28 @@ public:
     // The tall layout was applied.
     static inline bool HighScreen = false;
 
-    // The booster buttons' taps. The booster flows (first use, none left, confirmation, use)
-    // come with the boosters; until then a tap acts only while the board takes taps: Shuffle
-    // shuffles the board and spends one, Change and Destroy are refused with an info line.
+    // The booster flows, shared with the no-moves dialog and the booster-expended dialogs.
+    // Each acts only while the board takes taps. The first use of a booster opens its help
+    // window, and the flow runs again once it has closed; a booster none of which is owned
+    // opens its expended popup; Shuffle and Undo ask for confirmation, Change and Destroy
+    // enter their board mode (the board asks when the cells are picked). Every use is paid
+    // through the store's refusing spend: what the wallet cannot cover is not used.
     void ChangeButtonOnClick();
     void ShuffleButtonOnClick();
     static void UseChange();
     static void DestroyButtonOnClick();
+    static void ShuffleFlow();
     static void UsingShuffle();
+    // The Undo entry: it leaves no board mode first.
+    static void UndoButtonOnClick();
+    // The undo of the last step; the Undo booster is spent only when the undo was done.
+    static void UsingUndo();
+    // The button that leaves a board mode.
+    void ShowCancelBoardAttentionButton();
+    void HideCancelBoardAttentionButton();
+    bool CancelBoardAttentionButtonShown() const;
+    // The collider behind the lifted board.
+    void SetBlockingCollider(bool enabled);
 
     // Captures the frame's area into Screenshot (see the header), then ScreenShotComplete.
     void MakeScreenshot();

@@ -2,6 +2,7 @@
 
 #include "engine/Rendering.h"
 #include "screens/BoosterDialogRules.h"
+#include "screens/UISideGameplay.h"
 #include "ui/Checkbox.h"
 #include "ui/DialogData.h"
 #include "ui/PopupSettings.h"
@@ -27,6 +28,9 @@ void UseConsumableDialog::Open(UI::ViewParamPtr viewParam) {
     if (Settings)
         Settings->SetChecked();
     DialogBase::Open(viewParam);
+    if (HidesCancelButton())
+        if (UISideGameplay* hud = UISideGameplay::Instance())
+            hud->HideCancelBoardAttentionButton();
     const bool ticked = !BoosterDialogRules::Ask();
     if (CheckBox)
         CheckBox->Initialize(ticked);
