@@ -12,6 +12,7 @@
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "foundation/LayerHelper.h"
 #include "foundation/Loading.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/PoolObjects.h"
@@ -58,6 +59,18 @@ void GameScene::Build(engine::Scene&) {
     cam->backgroundColor = {0.153f, 0.149f, 0.290f, 1};
     // Touches reach the cells through the camera that draws them.
     camObject->AddComponent<TouchCamera>();
+    // The layers above the blur (the windows, the popups, the board lifted by a booster and
+    // its picked pieces) are drawn after the main camera, whose picture the blur works on.
+    const uint32_t aboveBlur = (1u << Marvolt::LayerHelper::Popup()) | (1u << Marvolt::LayerHelper::Mentor());
+    cam->cullingMask &= ~aboveBlur;
+    auto* topObject = engine::GameObject::Create("Popup Camera");
+    topObject->transform()->SetLocalPosition({0, 0, -10});
+    auto* top = topObject->AddComponent<engine::Camera>();
+    top->orthographicSize = cam->orthographicSize;
+    top->depth = cam->depth + 1;
+    top->clearColor = false;
+    top->cullingMask = aboveBlur;
+    topObject->AddComponent<TouchCamera>();
     engine::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
 
     // The pool's pieces and popups (the mentor's among them) are made from their templates.
