@@ -267,6 +267,12 @@ void Cell::DestroyDialog_Open() {
 }
 
 void Cell::DestroyDialog_ClickPositive() {
+    if (Marvolt::Brickmoor::Tutorials::Tutorial::IsCompleted() && !Store::Instance().IsDestroyAvailable()) {
+        // Nothing is destroyed that the wallet cannot pay for: the pick is declined instead.
+        engine::Log::Warning("No Destroy booster to pay for the destroy");
+        DestroyDialog_ClickNegative();
+        return;
+    }
     BuildDestroyStart.SafeInvoke(BuildDestroyEventArgs(this));
     Content* piece = GetContent();
     std::string spriteName = piece && piece->Build ? piece->Build->SpriteName() : std::string();

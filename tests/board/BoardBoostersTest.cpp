@@ -217,7 +217,8 @@ TEST_F(BoardBoostersTest, ASwapIsAStepThatARelaunchKeepsAndAnUndoTakesBack) {
     ASSERT_TRUE(Progress::Instance().GetUndo()) << "the swap can be undone";
     ASSERT_TRUE(Settle());
     EXPECT_EQ(undos, std::vector<ProgressOperationType>{ProgressOperationType::Change});
-    EXPECT_EQ(board_testing::LiveBoardText(*board), before) << "the undo swaps the pieces back\n" << board_testing::CurrentStepText();
+    EXPECT_EQ(board_testing::LiveBoardText(*board), before) << "the undo swaps the pieces back\n"
+                                                            << board_testing::CurrentStepText();
     EXPECT_EQ(steps, (std::vector<bool>{false, true}));
 
     // Swapped again, the game is left and started again.
@@ -268,6 +269,24 @@ TEST_F(BoardBoostersTest, AConfirmedDestroyIsPaidAtTheEndOfItsAnimationWithThePi
     EXPECT_EQ(order, (std::vector<std::string>{"piece gone", "paid"}));
     EXPECT_EQ(entity, picture);
     EXPECT_EQ(Store::Instance().DestroyCount(), 0);
+}
+
+TEST_F(BoardBoostersTest, ADestroyTheWalletCannotPayForIsDeclined) {
+    Arrange(OneGroup);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Store::Instance().DestroyCount(), 0);
+    const std::string before = board_testing::LiveBoardText(*board);
+    int paid = 0;
+    Store::UsedDestroy().Add([&](const UsedDestroyEventArgs&) { ++paid; });
+    board->DestroyAttentionToggle();
+    At(3, 0)->OnClick();
+    Step(2);
+    Answer<Marvolt::Brickmoor::UseDestroyDialog>(PopupID::UseDestroyDialog, true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(board_testing::LiveBoardText(*board), before) << "the piece stays";
+    EXPECT_EQ(paid, 0);
+    EXPECT_FALSE(board->IsDestroyAttention || board->IsGlobalAttention);
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "No Destroy booster to pay for the destroy"));
 }
 
 TEST_F(BoardBoostersTest, AfterTenIdleSecondsTheLargestGroupShakesCellByCellAndAMergeStopsIt) {

@@ -144,6 +144,37 @@ TEST_F(HudBoosterFlowsTest, AnUndoOfAShuffleIsPaidOnceAndARefusedUndoPaysNothing
     EXPECT_EQ(Store::Instance().UndoCount(), 1);
 }
 
+TEST_F(HudBoosterFlowsTest, ASwapIsUndoneByTheUndoEntryWithOneUndoPaid) {
+    Tutorial::SetChangeTutorialCompleted(true);
+    Tutorial::SetUndoTutorialCompleted(true);
+    Store::Instance().BuyChange(1, "test");
+    Store::Instance().BuyUndo(3, "test");
+    Settings::Instance().SetShowDialog(false);
+    // Two neighbours of different kinds, so that the swap changes the board.
+    Board::Cell* first = nullptr;
+    Board::Cell* second = nullptr;
+    for (Board::Cell* cell : board->cells)
+        for (Board::Cell* next : cell->cellsNext)
+            if (!first && cell->GetContent()->Data().SpriteName != next->GetContent()->Data().SpriteName) {
+                first = cell;
+                second = next;
+            }
+    ASSERT_TRUE(first && second);
+    const std::string before = Picture();
+    Tap(hud->ChangeButton.get());
+    ASSERT_TRUE(board->IsChangeAttention);
+    first->OnClickInChangeAttention();
+    second->OnClickInChangeAttention(); // confirmations off: swapped at once
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(Picture(), before);
+    EXPECT_EQ(Store::Instance().ChangeCount(), 0);
+
+    UISideGameplay::UndoButtonOnClick();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Picture(), before) << "the undo swaps the pieces back";
+    EXPECT_EQ(Store::Instance().UndoCount(), 2) << "one Undo is paid";
+}
+
 TEST_F(HudBoosterFlowsTest, DestroyModeShowsTheCancelButtonWhichLeavesTheMode) {
     Tutorial::SetDestroyTutorialCompleted(true);
     Store::Instance().BuyDestroy(1, "test");
