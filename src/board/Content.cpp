@@ -20,6 +20,7 @@
 #include "heroes/Hero.h"
 #include "screens/AnimationsStore.h"
 #include "screens/ScoreIndicator.h"
+#include "screens/UISideGameplay.h"
 #include "screens/VisualEffect.h"
 #include "text/Text.h"
 
@@ -371,6 +372,7 @@ void Content::Fly24ToScore(engine::Ref<Cell> cell) {
                 if (!piece)
                     return;
                 engine::Vector3 at = piece->transform()->position();
+                UISideGameplay::ScoreFxWithDelay().SafeInvoke(0.3f);
                 if (VisualEffect* fx = VisualEffect::Instance())
                     fx->DestroyBrickmoorBuilding(at);
                 engine::Tweens::Scale(piece->transform(), 0.0f, 0.3f).SetEase(engine::Ease::Linear);

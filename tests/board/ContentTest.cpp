@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/PoolObjects.h"
+#include "screens/UISideGameplay.h"
 
 #include <gtest/gtest.h>
 
@@ -242,14 +243,18 @@ TEST_F(ContentTest, ALevel24BuildingFliesToTheScoreAndLeavesItsCellEmpty) {
         EXPECT_EQ(PieceAt(0, 0), nullptr) << "the cell is empty before the column falls";
     });
     const uint64_t before = Board::Building24LevelScore;
+    std::vector<float> starDelays;
+    UISideGameplay::ScoreFxWithDelay().Add([&starDelays](float delay) { starDelays.push_back(delay); });
     piece->Destroy24LevelBuild(At(0, 0));
     Advance(0.35f);
+    EXPECT_TRUE(starDelays.empty()) << "the score's star waits for the building's arrival";
     EXPECT_EQ(piece->TileSprite->gameObject()->layer(), engine::LayerMask::NameToLayer("Popup"))
         << "it flies on the popup layer";
     Advance(1);
     EXPECT_EQ(pieceEvents, 1);
     EXPECT_EQ(boardEvents, 1);
     EXPECT_EQ(Board::Building24LevelScore, before + 7000000);
+    EXPECT_EQ(starDelays, std::vector<float>{0.3f}) << "on arrival the score's star is asked for in 0.3 s";
     EXPECT_EQ(piece->transform()->parent(), PoolContent::Instance()->transform());
     EXPECT_EQ(piece->TileSprite->gameObject()->layer(), Marvolt::LayerHelper::Default());
     EXPECT_FLOAT_EQ(piece->transform()->localScale().x, 1);

@@ -10,6 +10,7 @@
 #include "board/StepEventArgs.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Particles.h"
 #include "engine/Transform.h"
 #include "foundation/Loading.h"
 #include "screens/ScoreIndicator.h"
@@ -89,6 +90,19 @@ TEST_F(UISideGameplayTest, TheScoreAndTheMovesFollowTheBoardAndTheMoveCounter) {
     EXPECT_EQ(hud->ScoresIndicator->text->TextValue(), "1.5K");
     SessionController::StepComplete.SafeInvoke(1234);
     EXPECT_EQ(hud->StepsIndicatorView->text->TextValue(), "1.23K");
+}
+
+TEST_F(UISideGameplayTest, AStarAskedForWithADelayBlinksOnTheScoreAfterIt) {
+    UISideGameplay* hud = MakeHud();
+    engine::ParticleSystem* star = hud->ScoresIndicator->StarBlink.get();
+    ASSERT_NE(star, nullptr);
+    const int64_t before = star->EmittedCount();
+    UISideGameplay::ScoreFxWithDelay().SafeInvoke(0.3f);
+    Advance(0.25f);
+    EXPECT_FALSE(star->IsPlaying()) << "not before the delay";
+    EXPECT_EQ(star->EmittedCount(), before);
+    Advance(0.1f);
+    EXPECT_TRUE(star->IsPlaying() || star->EmittedCount() > before) << "after it";
 }
 
 TEST_F(UISideGameplayTest, TheTallLayoutIsAppliedOnceWhenTheScreenWasKnownTallBefore) {
