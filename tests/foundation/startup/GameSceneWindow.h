@@ -8,6 +8,7 @@
 #include "board/Content.h"
 #include "board/ContentData.h"
 #include "board/LevelInfo.h"
+#include "board/Progress.h"
 #include "common/Index.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -36,8 +37,11 @@ inline engine::Camera* StartGameScene(testing_support::Checker& check, int maxFr
     using Marvolt::Brickmoor::Startup::GameScene;
     engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
     engine::SceneManager::LoadScene(GameScene::Name);
-    for (int i = 0; i < maxFrames && !GameSceneSettled(); ++i)
+    for (int i = 0; i < maxFrames && !GameSceneSettled(); ++i) {
+        // The saved game is read on a worker thread: wait for it rather than count frames.
+        ::Brickmoor::Progress::Instance().WaitForLoader();
         engine::Engine::Frame(1.0f / 60);
+    }
     check.Expect(GameSceneSettled(), "the game starts and deals its first board");
     engine::Camera* camera = engine::Camera::main();
     check.Expect(camera != nullptr, "the game scene has a camera");

@@ -2,6 +2,7 @@
 // goes under its HUD when its game loads, and nothing logs an error or a warning.
 
 #include "board/Board.h"
+#include "board/Progress.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -29,8 +30,10 @@ class GameScreenStartTest : public testing_support::EngineFixture {};
 TEST_F(GameScreenStartTest, TheGameScenesBoardGoesUnderTheHudWithoutAnError) {
     engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
     engine::SceneManager::LoadScene(GameScene::Name);
-    for (int i = 0; i < 600 && !(GameScene::Current() && GameScene::Current()->IsStarted()); ++i)
+    for (int i = 0; i < 600 && !(GameScene::Current() && GameScene::Current()->IsStarted()); ++i) {
+        Brickmoor::Progress::Instance().WaitForLoader(); // the saved game is read on a worker
         Step();
+    }
     ASSERT_TRUE(GameScene::Current() && GameScene::Current()->IsStarted());
     EXPECT_EQ(MenuManager::mainMenuId(), MenuID::Game);
     EXPECT_EQ(MenuManager::mainMenu(), UIGameplay::Instance());

@@ -102,6 +102,9 @@ public:
         Frame(); // the scene is built, with the popup frame the monolog stands in
         monolog_.Add();
         for (int i = 0; i < 600; ++i) {
+            // The saved game is read on a worker thread: wait for it, as frames stepped by hand
+            // may all pass before a busy machine runs it.
+            ::Brickmoor::Progress::Instance().WaitForLoader();
             Frame();
             auto* scene = Marvolt::Brickmoor::Startup::GameScene::Current();
             if (scene && scene->IsStarted() && Settled())
