@@ -27,6 +27,7 @@ Hooks& State() {
     static bool registered = false;
     if (!registered) {
         registered = true;
+        // A reset runs once and is forgotten: the next use registers it again.
         engine::Resettable::Register([] {
             Hooks& h = State();
             Board::GameStarting.Remove(h.gameStarting);
@@ -35,6 +36,7 @@ Hooks& State() {
             if (RestLeaderboard::HasInstance())
                 RestLeaderboard::Instance().LeagueChanged.Remove(h.leagueChanged);
             h = Hooks{};
+            registered = false;
         });
     }
     return hooks;

@@ -113,4 +113,20 @@ TEST_F(GameSoundHooksTest, BoardEventsStartTheMusicOnceAndPlayTheBoardSounds) {
     EXPECT_FLOAT_EQ(effects[0].volume, 1.0f);
 }
 
+// Each test (and each start of the game in one process) starts from nothing: after every
+// reset the hooks come back whole, with their volume and their board handlers.
+TEST_F(GameSoundHooksTest, EveryResetLeavesTheHooksToBeMadeAgainWhole) {
+    for (int round = 1; round <= 3; ++round) {
+        const std::string name = "round " + std::to_string(round);
+        Audio::SetEffectsVolume(1);
+        GameSoundHooks::Initialize();
+        EXPECT_FLOAT_EQ(Audio::EffectsVolume(), 0.8f) << name;
+        Board::GameStarting(GameStartEventArgs::NewGame());
+        Advance(0.2f);
+        EXPECT_EQ(MusicStarts().size(), 1u) << name << ": the first game start starts the music";
+        TearDown();
+        SetUp();
+    }
+}
+
 } // namespace
