@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "foundation/Loading.h"
+#include "store/ConsumableExpendedDialog.h"
 
 #include <chrono>
 #include <cmath>
@@ -50,6 +51,11 @@ void AnalyticsCollector::Initialize() {
     completeHandler_ = Loading::Complete().Add([this] { Loading_Complete(); });
     firstLaunchHandler_ =
         SessionController::NewDataCreated().Add([this] { SendCustomEvent("global_firsttime_launch", {}); });
+    // The Destroy, Change and Shuffle expended popups' cancels; the Undo one's is not sent.
+    ConsumableExpendedDialog::CancelClicked().Add([this](const std::string& type) {
+        if (type != "undo")
+            SendCustomEvent("gmpage_bonus_popup_canceled", {{"type", type}});
+    });
 }
 
 void AnalyticsCollector::Loading_Started() {

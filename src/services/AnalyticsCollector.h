@@ -62,6 +62,8 @@ public:
     // "store_chest_info_shown" with "type" the chest type's name: the chest-content monolog
     // has opened.
     void StoreChestContentInfoShowed(ChestType type);
+    // "global_convertation_shown", when the crystal conversion is offered.
+    void GlobalConvertationShowed() { SendCustomEvent("global_convertation_shown", {}); }
 
     // What was sent since the start of the run, oldest first.
     const std::vector<Report>& Sent() const { return sent_; }

@@ -258,6 +258,48 @@ bool Store::UseCrystals(int count, const std::string& /*itemType*/) {
     return true;
 }
 
+bool Store::BuyForCoins(ConsumableType type, int count, int price, const std::string& /*itemType*/,
+                        const std::string& reason) {
+    if (count <= 0 || price < 0 || price > AllCoin()) {
+        LogRefused("coins", price, AllCoin());
+        return false;
+    }
+    Brickmoor::Consumable* wallet = nullptr;
+    Marvolt::Event<int>* bought = nullptr;
+    StoreEvent<ConsumableChangeEventArgs>* changed = nullptr;
+    Marvolt::Event<int, const std::string&>* gained = nullptr;
+    switch (type) {
+    case ConsumableType::Undo:
+        wallet = &Undo(), bought = &UndoBuyed(), changed = &ChangeUndo(), gained = &AnalyticsUndoGained();
+        break;
+    case ConsumableType::Shuffle:
+        wallet = &Shuffle(), bought = &ShuffleBuyed(), changed = &ChangeShuffle(),
+        gained = &AnalyticsShuffleGained();
+        break;
+    case ConsumableType::Destroy:
+        wallet = &Destroy(), bought = &DestroyBuyed(), changed = &ChangeDestroy(),
+        gained = &AnalyticsDestroyGained();
+        break;
+    case ConsumableType::Hand:
+        wallet = &Change(), bought = &ChangeBuyed(), changed = &ChangeChange(),
+        gained = &AnalyticsChangeGained();
+        break;
+    default:
+        engine::Log::Warning("No booster of type " + std::to_string(static_cast<int>(type)) +
+                             " to buy; nothing was spent");
+        return false;
+    }
+    Coin().Use(price);
+    wallet->Add(count);
+    Save();
+    engine::Audio::PlaySound("count_down", {.delay = 0.05f});
+    ChangeCoin().SafeInvoke(Args(Coin()));
+    bought->SafeInvoke(wallet->Value());
+    changed->SafeInvoke(Args(*wallet));
+    gained->SafeInvoke(count, reason);
+    return true;
+}
+
 // The per-game bonus.
 
 void Store::AddUndoBonus(int count) {

@@ -13,6 +13,7 @@
 #include "store/AccrualType.h"
 #include "store/AdsChest.h"
 #include "store/ConsumableChangeEventArgs.h"
+#include "store/ConsumableType.h"
 #include "store/EventHandle.h"
 #include "store/StoreData.h"
 #include "store/UsedChangeEventArgs.h"
@@ -116,6 +117,11 @@ public:
     // Spends currency; a count the wallet cannot cover is refused (false, nothing changes).
     bool UseCoins(int count, const std::string& itemType);
     bool UseCrystals(int count, const std::string& itemType);
+    // Buys count boosters of a type for a coin price in one step: both wallets change and are
+    // saved together, so no file ever holds the coins spent without the boosters. A price the
+    // coins cannot cover is refused (false, nothing changes, a warning).
+    bool BuyForCoins(ConsumableType type, int count, int price, const std::string& itemType,
+                     const std::string& reason);
 
     void AddUndoBonus(int count);
     void AddShuffleBonus(int count);

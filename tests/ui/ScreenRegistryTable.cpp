@@ -147,10 +147,8 @@ const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
       "PushRewardWindow",
       "Cheats"}},
     {ScreenKind::Popup,
-     {"VideoAdsPopup",        "ExitDialog",           "ConvertDialog",         "NotEnoughCrystalDialog",
-      "UndoNothingMonolog",   "GameOverDialog",       "MonologMatchingLevel3", "UpdateDialog",
-      "ChestPopup",           "ChestAdditionalPopup", "DialogDestroyExpended", "DialogShuffleExpended",
-      "DialogChangeExpended", "DialogUndoExpended",   "GameOverHeroUnlock",    "LeagueBonusHero"}},
+     {"VideoAdsPopup", "ExitDialog", "NotEnoughCrystalDialog", "GameOverDialog", "MonologMatchingLevel3",
+      "UpdateDialog", "ChestPopup", "ChestAdditionalPopup", "GameOverHeroUnlock", "LeagueBonusHero"}},
 };
 
 const char* KindName(ScreenKind kind) {

@@ -4,6 +4,7 @@
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/MentorPopups.h"
 #include "store/CurrencyTemplates.h"
+#include "store/ExpendedTemplates.h"
 #include "tutorials/ConsumableTutorialWindow.h"
 
 namespace Marvolt::Brickmoor::Startup {
@@ -14,6 +15,7 @@ void RegisterPoolTemplates() {
     CurrencyTemplates::Register();
     BoosterDialogTemplates::Register();
     ConsumableTutorialWindow::Register();
+    ExpendedTemplates::Register();
 }
 
 } // namespace Marvolt::Brickmoor::Startup
