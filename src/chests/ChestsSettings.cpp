@@ -44,6 +44,10 @@ std::optional<ChestData> ReadRow(const json& j) {
         return std::nullopt;
     row.Soft = *soft;
     row.Hard = *hard;
+    // The boosters are optional: a row without them holds none.
+    row.Shuffle = ReadCurrency(j.value("Shuffle", json())).value_or(Currency{});
+    row.Undo = ReadCurrency(j.value("Undo", json())).value_or(Currency{});
+    row.Destroy = ReadCurrency(j.value("Destroy", json())).value_or(Currency{});
     row.CommonHeroes = *common;
     row.RareHeroes = *rare;
     row.EpicHeroes = *epic;

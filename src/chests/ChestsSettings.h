@@ -2,8 +2,9 @@
 // The designer's description of every chest, asset "ChestsSettings": for each chest type one
 // row per league of what a chest holds. Read here so far is what the chest-content monolog
 // shows: the coins and crystals (a chance in percent and a range) and how many hero cards
-// of each rarity, with their chance. A missing asset gives no chests; a malformed chest or
-// row is left out with a warning. Read once per run.
+// of each rarity, with their chance; and the boosters a chest holds (Shuffle, Undo, Destroy,
+// each a chance and a range, none when the row lacks it), which the chest roll deals. A missing asset gives
+// no chests; a malformed chest or row is left out with a warning. Read once per run.
 //
 //   {"chests": [{"Type": 4, "ChestDatas": [{"LeagueType": 2,
 //       "Soft": {"probability": 100, "min": 20, "max": 40}, "Hard": {...},
@@ -35,6 +36,9 @@ struct ChestData {
     LeagueType leagueType = LeagueType::Quella;
     Currency Soft;
     Currency Hard;
+    Currency Shuffle;
+    Currency Undo;
+    Currency Destroy;
     HeroesList CommonHeroes;
     HeroesList RareHeroes;
     HeroesList EpicHeroes;

@@ -74,6 +74,43 @@ void AnalyticsCollector::OnSubscriptionWindowShowed(const std::string& reason, W
     SendCustomEvent("sub_view_shown", {{"reason", reason}, {"window", ToString(windowId)}});
 }
 
+namespace {
+
+// Seconds from a window's opening to now, to two decimals.
+float SecondsSince(Marvolt::TimeManager::DateTime openTime) {
+    const float seconds =
+        std::chrono::duration<float>(Marvolt::TimeManager::GetCurrentDateTime() - openTime).count();
+    return std::round(seconds * 100.0f) / 100.0f;
+}
+
+} // namespace
+
+void AnalyticsCollector::OnSubscriptionWindowClosed(WindowID windowId,
+                                                    Marvolt::TimeManager::DateTime openTime) {
+    SendCustomEvent("sub_view_closed", {{"window", ToString(windowId)}, {"time", SecondsSince(openTime)}});
+}
+
+void AnalyticsCollector::ApplicationPausedOnSubscriptionWindow(WindowID windowId, bool paused,
+                                                               Marvolt::TimeManager::DateTime openTime,
+                                                               bool closeShown) {
+    SendCustomEvent("sub_view_app_minimized", {{"window", ToString(windowId)},
+                                               {"paused", paused},
+                                               {"time", SecondsSince(openTime)},
+                                               {"close", closeShown}});
+}
+
+void AnalyticsCollector::ApplicationClosedOnSubscriptionWindow(WindowID windowId,
+                                                               Marvolt::TimeManager::DateTime openTime,
+                                                               bool closeShown) {
+    SendCustomEvent(
+        "sub_view_app_closed",
+        {{"window", ToString(windowId)}, {"time", SecondsSince(openTime)}, {"close", closeShown}});
+}
+
+void AnalyticsCollector::GamePageSpecialOfferWindowShowed(const std::string& type) {
+    SendCustomEvent("gmpage_special_offer_shown", {{"type", type}});
+}
+
 std::string ToString(const AnalyticsCollector::Value& value) {
     return std::visit(
         [](const auto& v) -> std::string {

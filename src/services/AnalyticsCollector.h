@@ -5,7 +5,8 @@
 // Reported so far: each launch when loading starts (with the saved launch counter), how long
 // loading took, the very first launch, the board's building of a high level and its level
 // progress (the best level of the game, reported once per new best as an attribution
-// event), the membership offer shown and the opening of the chest-content monolog.
+// event), the membership windows shown, closed, paused and quit on, the one-time offer shown
+// and the opening of the chest-content monolog.
 
 #include "common/ChestType.h"
 #include "foundation/Event.h"
@@ -59,6 +60,16 @@ public:
     void ProgressLevelUp(int level);
     // "sub_view_shown": a membership window is shown, and why.
     void OnSubscriptionWindowShowed(const std::string& reason, WindowID windowId);
+    // "sub_view_closed" with the window's name and the seconds since it opened (two decimals).
+    void OnSubscriptionWindowClosed(WindowID windowId, Marvolt::TimeManager::DateTime openTime);
+    // "sub_view_app_minimized": the game was paused (or resumed) on a membership window.
+    void ApplicationPausedOnSubscriptionWindow(WindowID windowId, bool paused,
+                                               Marvolt::TimeManager::DateTime openTime, bool closeShown);
+    // "sub_view_app_closed": the game quit on a membership window.
+    void ApplicationClosedOnSubscriptionWindow(WindowID windowId, Marvolt::TimeManager::DateTime openTime,
+                                               bool closeShown);
+    // "gmpage_special_offer_shown" with "type": an offer window of the game page was shown.
+    void GamePageSpecialOfferWindowShowed(const std::string& type);
     // "store_chest_info_shown" with "type" the chest type's name: the chest-content monolog
     // has opened.
     void StoreChestContentInfoShowed(ChestType type);

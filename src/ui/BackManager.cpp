@@ -38,6 +38,10 @@ void BackManager::Back() {
                 tutorial->OnBackPressed();
             return;
         }
+        // A window that may not be left now (it waits for a choice) stays.
+        if (Marvolt::UI::Window* top = WindowManager::Get(WindowManager::Opened()))
+            if (!top->CanCloseOpen())
+                return;
         WindowManager::CloseLast();
     } else if (!MenuManager::IsStackEmpty()) {
         MenuManager::CloseLast();

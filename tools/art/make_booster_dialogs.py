@@ -38,13 +38,18 @@ def checkbox_tick():
     kit.render(svg, out("checkbox_tick"))
 
 
-def booster_page(name, color, draw):
-    """A booster's picture on the help window: a round badge in the booster's colour."""
+def booster_badge(path, color, draw):
+    """A booster's round badge in its colour, 260 px, written to path."""
     s = 260
     svg = kit.Svg(s, s)
     svg.add(kit.circle(s / 2, s / 2, 110, color, outline=kit.outline_of(color), stroke=8))
     draw(svg, s)
-    kit.render(svg, out("booster_help_" + name))
+    kit.render(svg, path)
+
+
+def booster_page(name, color, draw):
+    """A booster's picture on the help window."""
+    booster_badge(out("booster_help_" + name), color, draw)
 
 
 def undo_arrow(svg, s):

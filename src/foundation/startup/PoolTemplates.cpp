@@ -5,6 +5,8 @@
 #include "screens/MentorPopups.h"
 #include "store/CurrencyTemplates.h"
 #include "store/ExpendedTemplates.h"
+#include "store/MembershipPositive.h"
+#include "store/OneTimeOfferWindow.h"
 #include "tutorials/ConsumableTutorialWindow.h"
 
 namespace Marvolt::Brickmoor::Startup {
@@ -16,6 +18,8 @@ void RegisterPoolTemplates() {
     BoosterDialogTemplates::Register();
     ConsumableTutorialWindow::Register();
     ExpendedTemplates::Register();
+    MembershipPositive::Register();
+    OneTimeOfferWindow::Register();
 }
 
 } // namespace Marvolt::Brickmoor::Startup
