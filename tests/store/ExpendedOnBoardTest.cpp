@@ -36,7 +36,8 @@ class ExpendedOnBoardTest : public board_testing::GameBoard {
 protected:
     void SetUp() override {
         GameBoard::SetUp();
-        for (PopupID id : {PopupID::DialogChangeExpended, PopupID::DialogDestroyExpended})
+        for (PopupID id : {PopupID::DialogChangeExpended, PopupID::DialogDestroyExpended,
+                           PopupID::DialogShuffleExpended, PopupID::DialogUndoExpended})
             ExpendedTemplates::Build(id, nullptr);
         Marvolt::Brickmoor::Tutorials::Tutorial::SetIsCompleted(true);
         ASSERT_TRUE(Load());
@@ -92,6 +93,34 @@ TEST_F(ExpendedOnBoardTest, OnAStuckBoardTheBoughtBoosterStartsItsModeOnceThePop
         board->AttentionCancelFast();
         S().ClearConsumables();
     }
+}
+
+TEST_F(ExpendedOnBoardTest,
+       OnAStuckBoardTheBoughtShuffleShufflesOnceThePopupHasClosedAndAnUndoIsOnlyCredited) {
+    Arrange(NoGroup);
+    ASSERT_TRUE(Settle());
+    board->CheckGameOver();
+    CloseNoMoves();
+    ASSERT_TRUE(Board::IsNothingMatching);
+    S().Data().Coin->valuePremium = 1000;
+    ConsumableExpendedDialog* dialog = OpenFromHud(PopupID::DialogShuffleExpended);
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->_buyPack1Button.get());
+    EXPECT_EQ(S().ShuffleCount(), 1) << "credited at the tap";
+    EXPECT_FALSE(board->ShuffleAnimationInProgress) << "nothing moves before the close";
+    Step(5);
+    while (!PopupManager::IsQueueEmpty() && PopupManager::Head().id() == PopupID::DialogShuffleExpended)
+        Step();
+    EXPECT_TRUE(board->ShuffleAnimationInProgress) << "the board shuffles once the popup has gone";
+    EXPECT_EQ(S().ShuffleCount(), 0) << "the bought Shuffle paid for it";
+    ASSERT_TRUE(Settle());
+    CloseNoMoves();
+
+    dialog = OpenFromHud(PopupID::DialogUndoExpended);
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->_buyPack3Button.get());
+    Step(30);
+    EXPECT_EQ(S().UndoCount(), 3);
 }
 
 TEST_F(ExpendedOnBoardTest, WithAGroupLeftTheBoughtChangeIsOnlyCredited) {
