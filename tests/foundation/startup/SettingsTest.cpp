@@ -363,7 +363,7 @@ TEST_F(SettingsTest, TheMembershipOfferWaitsForTheScreenAndTheTutorials) {
              WindowManager::Open(WindowID::SettingsWindow, nullptr);
          }},
         {"a popup queued",
-         [this] {
+         [] {
              auto* go = engine::GameObject::Create("Monolog", nullptr, false);
              go->AddComponent<QuietMonolog>();
              go->SetActive(true);
