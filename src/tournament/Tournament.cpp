@@ -1,10 +1,16 @@
 #include "tournament/Tournament.h"
 
+#include "board/Board.h"
+#include "board/GameOverEventArgs.h"
+#include "board/StepEventArgs.h"
 #include "engine/Resettable.h"
 #include "foundation/RemoteData.h"
 #include "foundation/TickTimer.h"
+#include "tournament/RestLeaderboard.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -26,8 +32,6 @@ Events& TheEvents() {
 } // namespace
 
 Tournament::Tournament() : _startTime(Marvolt::TimeManager::GetCurrentDateTime()) {}
-
-Tournament::~Tournament() = default;
 
 Marvolt::Event<uint32_t>& Tournament::Complete() { return TheEvents().complete; }
 Marvolt::Event<>& Tournament::Ended() { return TheEvents().ended; }
@@ -66,4 +70,32 @@ float Tournament::SecondsLeft() const {
 
 Tournament::DateTime Tournament::EndTournamentTime() const {
     return _startTime + std::chrono::hours(TournamentLength());
+}
+
+Tournament::~Tournament() {
+    Board::StepComplete.Remove(stepHandler_);
+    Board::GameFinished.Remove(finishedHandler_);
+}
+
+void Tournament::OnGameLoad() {
+    if (stepHandler_)
+        return;
+    stepHandler_ = Board::StepComplete.Add([this](const StepEventArgs&) {
+        if (Count % StepCountForUpdate == 0)
+            SendScores();
+        ++Count;
+    });
+    finishedHandler_ = Board::GameFinished.Add([this](const GameOverEventArgs&) { Count = 0; });
+}
+
+void Tournament::SendScores() {
+    auto& league = RestLeaderboard::Instance();
+    auto row = league.Data().PlayerToday;
+    if (!row)
+        return;
+    const int score = static_cast<int>(std::min<uint64_t>(Board::LastScores, INT32_MAX));
+    if (score < row->Score())
+        return;
+    row->SetScore(score);
+    league.UpdateTodayTournament();
 }

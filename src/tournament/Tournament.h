@@ -1,7 +1,10 @@
 #pragma once
 // The running daily tournament as the league rows see it: when it started, whether it has
 // ended, and how much of it is left on the network clock; its countdown on the global tick,
-// which the tournament's timer labels follow. Main thread only.
+// which the tournament's timer labels follow. Once the game has loaded it sends the board's
+// score to the player's row of the league table on the first step of every game and every
+// second step after it. Its state is not saved yet: every run starts a tournament. Main
+// thread only.
 
 #include "foundation/Event.h"
 #include "foundation/Singleton.h"
@@ -49,6 +52,19 @@ public:
     // Every tick of the countdown, with the seconds left.
     static Marvolt::Event<float>& TimerTick();
 
+    // Start-up: the run's tournament is made now (it starts at the network clock's now).
+    void Preload() {}
+    // Once the game has loaded: listens to the board's settled steps and game ends.
+    void OnGameLoad();
+    // The board's score goes to the player's row when it beats the row's score, and the
+    // table is sorted again; without a row nothing is sent.
+    static void SendScores();
+
+    // The settled steps of the current game; the score is sent when Count % StepCountForUpdate
+    // is 0.
+    int Count = 0;
+    int StepCountForUpdate = 2;
+
     ~Tournament();
 
 private:
@@ -58,4 +74,5 @@ private:
     DateTime _startTime;
     bool _isTournamentEnded = false;
     std::unique_ptr<Marvolt::TickTimer> _timer;
+    Marvolt::HandlerId stepHandler_ = 0, finishedHandler_ = 0;
 };

@@ -101,6 +101,9 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<SettingsData>(startup_testing::MakeSampleSettingsData),
         Golden<StatisticsData>(services_testing::MakeSampleStatisticsData),
         Golden<AnalyticsData>(services_testing::MakeSampleAnalyticsData),
+        Golden<NotificationData>(services_testing::MakeSampleNotificationData),
+        Golden<BuildData>(heroes_testing::MakeSampleBuildData),
+        Golden<BuildingsData>(heroes_testing::MakeSampleBuildingsData),
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "heroes/AddDestroy.h"
 #include "heroes/AddShuffle.h"
 #include "heroes/AddUndo.h"
+#include "heroes/BuildingsData.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroCardsHolder.h"
 #include "heroes/HeroInfo.h"
@@ -155,6 +156,23 @@ inline std::shared_ptr<HeroesData> MakeSampleHeroesData() {
     data->EquippedHeroes = {HeroId::Hero07, HeroId::Hero13};
     data->HeroesUnlocked = {HeroId::Hero02, HeroId::Hero13};
     data->AdsHeroesShowedAsNew = true;
+    return data;
+}
+
+// The level-12 building at upgrade level 3, one video into the next step, and a new
+// level-15 building.
+inline std::shared_ptr<BuildData> MakeSampleBuildData() {
+    auto data = std::make_shared<BuildData>(12);
+    data->UpgradeLevel = 3;
+    data->Recompute();
+    data->ViewedAdsCount = 1;
+    return data;
+}
+
+inline std::shared_ptr<BuildingsData> MakeSampleBuildingsData() {
+    auto data = std::make_shared<BuildingsData>();
+    data->BuildingsList[2] = MakeSampleBuildData();
+    data->BuildingsList[5]->IsNew = true;
     return data;
 }
 

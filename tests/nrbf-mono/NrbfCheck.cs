@@ -392,6 +392,29 @@ public class SettingsData : Marvolt.Data.Data {
     public int GameCountToShowSubscription;
 }
 
+// The building upgrades' saved records.
+[Serializable]
+public class BuildData : Marvolt.Data.Data {
+    public int Level;
+    public int UpgradeLevel;
+    public int Score;
+    public int Soft;
+    public int ViewedAdsCount;
+    public int NeedAdsCount;
+    public bool IsNew;
+}
+
+[Serializable]
+public class BuildingsData : Marvolt.Data.Data {
+    public List<BuildData> BuildingsList;
+}
+
+// The reminders' consent.
+[Serializable]
+public class NotificationData : Marvolt.Data.Data {
+    public bool CanShowNotification;
+}
+
 // Analytics' saved record.
 [Serializable]
 public class AnalyticsData : Marvolt.Data.Data {

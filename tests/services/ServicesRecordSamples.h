@@ -2,6 +2,7 @@
 // Sample records of the services' saved classes, for their golden files and round trips.
 
 #include "services/AnalyticsData.h"
+#include "services/NotificationData.h"
 #include "services/StatisticsData.h"
 
 #include <memory>
@@ -37,6 +38,13 @@ inline std::shared_ptr<AnalyticsData> MakeSampleAnalyticsData() {
     auto data = std::make_shared<AnalyticsData>();
     data->BestScore = 48210.5f;
     data->SessionNumber = 12;
+    return data;
+}
+
+// A player who agreed to reminders.
+inline std::shared_ptr<NotificationData> MakeSampleNotificationData() {
+    auto data = std::make_shared<NotificationData>();
+    data->CanShowNotification = true;
     return data;
 }
 
