@@ -35,6 +35,10 @@ std::vector<std::pair<int, std::function<void(Scene&)>>>& LoadedHandlers() {
 } // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder) {
+    if (!builder) {
+        Builders().erase(name);
+        return;
+    }
     Builders()[name] = std::move(builder);
 }
 bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) > 0; }

@@ -16,6 +16,7 @@ public:
     using Builder = std::function<void(Scene&)>;
     using Callback = std::function<void()>;
 
+    // An empty builder forgets the scene of that name.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,

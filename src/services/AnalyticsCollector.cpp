@@ -60,13 +60,16 @@ void AnalyticsCollector::Initialize() {
 
 void AnalyticsCollector::Loading_Started() {
     _startLoadingTime = Marvolt::TimeManager::GetCurrentDateTime();
+    startLoadingDeviceTime_ = engine::Clock::UtcNow();
     ++Data().SessionNumber;
     Save();
     SendCustomEvent("global_session_start", {{"session number", Data().SessionNumber}});
 }
 
 void AnalyticsCollector::Loading_Complete() {
-    const float seconds = std::chrono::duration<float>(engine::Clock::UtcNow() - _startLoadingTime).count();
+    // Both ends on the device clock: the network time may be learnt while loading runs.
+    const float seconds =
+        std::chrono::duration<float>(engine::Clock::UtcNow() - startLoadingDeviceTime_).count();
     SendCustomEvent("splash_loader_loading", {{"duration", std::round(seconds * 100.0f) / 100.0f}});
 }
 

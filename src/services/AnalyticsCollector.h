@@ -96,6 +96,7 @@ private:
     bool initialized_ = false;
     // When loading started, on the game clock.
     Marvolt::TimeManager::DateTime _startLoadingTime{};
+    Marvolt::TimeManager::DateTime startLoadingDeviceTime_{};
     // The best level reported in this game; -1 until the game's first level-up.
     int32_t _maxLevel = -1;
     Marvolt::HandlerId finishedHandler_ = 0;

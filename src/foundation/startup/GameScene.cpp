@@ -39,6 +39,12 @@ engine::Ref<GameScene>& TheScene() {
     return scene;
 }
 
+// The board that ShowBoard has scaled, while it stands.
+engine::Ref<Board>& ShownBoard() {
+    static engine::Ref<Board> board;
+    return board;
+}
+
 engine::SpriteRenderer* Picture(const char* name, const char* sprite, const char* sortingLayer,
                                 engine::Transform* parent = nullptr) {
     auto* go = engine::GameObject::Create(name, parent);
@@ -51,6 +57,8 @@ engine::SpriteRenderer* Picture(const char* name, const char* sprite, const char
 } // namespace
 
 void GameScene::Build(engine::Scene&) {
+    // Started by the loading sequence, the scene leaves the frames and the start to it.
+    const bool direct = !Loading::LoadingSequence::Instance();
     auto* camObject = engine::GameObject::Create("Main Camera");
     camObject->SetTag("MainCamera");
     camObject->transform()->SetLocalPosition({0, 0, -10});
@@ -78,20 +86,45 @@ void GameScene::Build(engine::Scene&) {
     Picture("Background", "Game/background", "Background");
     // The game screen's effects (click sparks, level texts, fades, blur, glow) and the confetti.
     EffectTemplates::Install();
-    Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr);
-    Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
+    if (direct) {
+        Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr);
+        Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
+    }
     // The game screen: the menu button, the HUD between the store and the missions, the tab bar.
     UIGameplay::Build()->gameObject()->SetActive(true);
     // The currency panel waiting above the screen and the tip card above the board (from the
     // first game). The hint strip waits for room at the bottom, which the tab bar takes.
     CurrencyTemplates::Indicator();
     HintTemplates::TipCards();
-    auto* heroChoose = engine::GameObject::Create("HeroChoose", nullptr, false);
-    heroChoose->AddComponent<UIHeroChoose>();
-    heroChoose->SetActive(true);
+    // Started by loading, the hero choose window comes from the pool's window list when it is
+    // first opened, into the frame the loading sequence has made by then.
+    if (direct)
+        BuildHeroChoose(nullptr)->SetActive(true);
 
-    engine::GameObject::Create("GameStart")->AddComponent<GameScene>();
+    if (direct)
+        engine::GameObject::Create("GameStart")->AddComponent<GameScene>();
 }
+
+engine::GameObject* GameScene::BuildHeroChoose(engine::Transform* parent) {
+    auto* heroChoose = engine::GameObject::Create("HeroChoose", parent, false);
+    heroChoose->AddComponent<UIHeroChoose>();
+    return heroChoose;
+}
+
+void GameScene::ShowBoard() {
+    Board* board = Board::Instance();
+    PoolContent* pool = PoolContent::Instance();
+    if (ShownBoard().get() == board)
+        return;
+    ShownBoard() = board;
+    for (engine::Transform* shown : {board->transform(), pool->transform()}) {
+        engine::Vector3 scale = shown->localScale();
+        shown->SetLocalScale({scale.x * BoardScale, scale.y * BoardScale, 1});
+    }
+    PlaceTray();
+}
+
+float GameScene::ShownScale() { return ShownBoard() ? BoardScale : 1.0f; }
 
 GameScene* GameScene::Current() { return TheScene().get(); }
 
@@ -135,11 +168,7 @@ engine::Routine GameScene::Run() {
         engine::Log::Error("The board's pieces were not made: the game cannot start");
     co_await engine::WaitUntil([this] { return progressLoaded_; });
 
-    for (engine::Transform* shown : {board->transform(), pool->transform()}) {
-        engine::Vector3 scale = shown->localScale();
-        shown->SetLocalScale({scale.x * BoardScale, scale.y * BoardScale, 1});
-    }
-    PlaceTray();
+    ShowBoard();
 
     SessionController::Instance().OnGameLoad();
     Loading::Loading::OnComplete();

@@ -1,10 +1,11 @@
 #pragma once
-// The game scene as the executable opens it directly ("brickmoor --scene game") until the
-// loading sequence starts the game itself: the portrait camera that takes touches over the
-// evening background, the board on its tray with the content pool above it, the currency
-// panel and the tip card, the window frame, the gameplay holder that carries
-// the board and the hero choose window, and a start that does the board's part of loading.
-// The start connects the sound bank, binds the heroes, fills the object pool, answers the
+// The game scene: the portrait camera that takes touches over the evening background, the
+// effects, the game screen that carries the board (its menu button, HUD and tab bar), the
+// currency panel and the tip card, and the hero choose window; the loading
+// sequence then builds the board and its pool and shows them on their tray (ShowBoard).
+// Opened directly ("brickmoor --scene game", and tests), it also gets the window and popup
+// frames and a start of its own that does the board's part of loading: it connects the sound
+// bank, binds the heroes, fills the object pool, answers the
 // tall-screen check, reads the saved progress on its worker while the board builds its grid
 // and the pool its pieces, and once all three are ready completes loading: the move counter,
 // the board (which starts the game) and the pool.
@@ -13,8 +14,10 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+class Transform;
+} // namespace engine
 
 namespace Marvolt::Brickmoor::Startup {
 
@@ -27,8 +30,14 @@ public:
     // The board's tray, in the board's own units, around its 4 x 4 cells.
     static constexpr float TrayMargin = 0.35f;
 
-    // Builds the scene's objects; the start runs from the scene's first frame.
+    // Builds the scene's objects; opened directly, the start runs from the scene's first frame.
     static void Build(engine::Scene& scene);
+    // The hero choose window's scene object, the pool template "HeroChoose", not yet awake.
+    static engine::GameObject* BuildHeroChoose(engine::Transform* parent);
+    // The built board and its pool at the portrait screen's scale, the board on its tray.
+    static void ShowBoard();
+    // The factor ShowBoard has put on the board's scale: BoardScale once it ran, else 1.
+    static float ShownScale();
     // The scene's start, while the scene stands.
     static GameScene* Current();
 
@@ -41,7 +50,7 @@ protected:
 
 private:
     engine::Routine Run();
-    void PlaceTray();
+    static void PlaceTray();
 
     bool started_ = false;
     bool progressLoaded_ = false;

@@ -1,6 +1,8 @@
 #include "foundation/startup/PoolTemplates.h"
 
 #include "board/BoardTemplates.h"
+#include "foundation/PoolObjects.h"
+#include "foundation/startup/GameScene.h"
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/MentorPopups.h"
 #include "store/CurrencyTemplates.h"
@@ -8,6 +10,8 @@
 #include "store/MembershipPositive.h"
 #include "store/OneTimeOfferWindow.h"
 #include "tutorials/ConsumableTutorialWindow.h"
+#include "tutorials/NewComics.h"
+#include "ui/ScreenFrames.h"
 
 namespace Marvolt::Brickmoor::Startup {
 
@@ -20,6 +24,11 @@ void RegisterPoolTemplates() {
     ExpendedTemplates::Register();
     MembershipPositive::Register();
     OneTimeOfferWindow::Register();
+    PoolObjects::RegisterTemplate("BackgroundWindow", &UI::ScreenFrames::BuildWindowFrame);
+    PoolObjects::RegisterTemplate("BackgroundPopup", &UI::ScreenFrames::BuildPopupFrame);
+    PoolObjects::RegisterTemplate("Dialog", &UI::ScreenFrames::BuildDialog);
+    PoolObjects::RegisterTemplate(Tutorials::NewComics::TemplateName, &Tutorials::NewComics::Build);
+    PoolObjects::RegisterTemplate("HeroChoose", &GameScene::BuildHeroChoose);
 }
 
 } // namespace Marvolt::Brickmoor::Startup

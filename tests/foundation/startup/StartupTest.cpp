@@ -1,0 +1,232 @@
+// The whole start of the game, headless, as the executable runs it: the splash, the intro
+// comics of a first start, the loading sequence and the first playable board.
+
+#include "StartupFixture.h"
+
+#include "board/Content.h"
+#include "board/PoolContent.h"
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "foundation/FadeScreen.h"
+#include "foundation/Storage.h"
+#include "foundation/startup/GameScene.h"
+#include "foundation/startup/LoadingSequence.h"
+#include "foundation/startup/SplashScreen.h"
+#include "screens/VisualEffect.h"
+#include "tutorials/Tutorial.h"
+#include "tutorials/TutorialData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using Marvolt::Brickmoor::SplashScreen;
+using Marvolt::Brickmoor::Loading::LoadingSequence;
+using Marvolt::Brickmoor::Tutorials::Tutorial;
+using startup_testing::Journal;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupTest : public startup_testing::StartupFixture {
+protected:
+    // When the journal's entry was noted; -1 without it.
+    float TimeOf(const std::string& entry) const {
+        for (size_t i = 0; i < journal.size(); ++i)
+            if (journal[i] == entry)
+                return times[i];
+        return -1;
+    }
+    int CountOf(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
+    // The board's cells that hold a piece that has landed.
+    static int PiecesOnTheBoard() {
+        int pieces = 0;
+        for (Board::Cell* cell : Board::Instance()->cells)
+            if (Content* piece = cell->GetContent(); piece && !piece->IsFlying())
+                ++pieces;
+        return pieces;
+    }
+    // The errors logged, but the board's "Fail": no gameplay screen carries the board yet.
+    Journal ErrorsBesideTheMissingGameplayScreen() const {
+        Journal errors;
+        for (const std::string& line : logs->Texts(engine::LogLevel::Error))
+            if (line != "Fail")
+                errors.push_back(line);
+        return errors;
+    }
+    // The names under the data folder.
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dataDir->path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(StartupTest, ALaterStartRunsTheSplashTheLoadingAndResumesTheSavedBoard) {
+    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(PlayOneMove()) << "a move, so that the board is saved";
+
+    Launch(true);
+    ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
+    EXPECT_EQ(journal, (Journal{"scene Splash", "scene Loading", "ads initialized", "Loading.Started",
+                                "analytics global_session_start", "scene Game", "Loading.Complete",
+                                "analytics splash_loader_loading", "Board.GameStarting Last",
+                                "Board.GameStart Last CanTap"}));
+    EXPECT_GE(TimeOf("scene Loading"), SplashScreen::MinimumSeconds) << "the splash stays up 2 s";
+    EXPECT_LT(TimeOf("scene Loading"), SplashScreen::MinimumSeconds + 0.1f);
+    EXPECT_GE(TimeOf("Loading.Started") - TimeOf("scene Loading"), 0.6f - 0.02f)
+        << "the logo fades out, then the loading screen fades in";
+    EXPECT_GE(TimeOf("Board.GameStart Last CanTap") - TimeOf("Board.GameStarting Last"), 0.5f - 0.02f)
+        << "a saved board resumes half a second after its game starts";
+    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Splash")) << "the splash scene is unloaded";
+    EXPECT_FALSE(LoadingSequence::Instance()) << "the loading screen is gone";
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Window"));
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Popup"));
+    EXPECT_EQ(PiecesOnTheBoard(), 16) << "every cell holds a landed piece";
+    EXPECT_EQ(logs->Count(engine::LogLevel::Warning, ""), 0)
+        << testing::PrintToString(logs->Texts(engine::LogLevel::Warning));
+    EXPECT_EQ(ErrorsBesideTheMissingGameplayScreen(), Journal{});
+}
+
+TEST_F(StartupTest, TheSplashReadsTheSavedRecordsInItsOrder) {
+    // A later start whose other records are damaged: each read logs the record's class.
+    auto tutorial = std::make_shared<TutorialData>();
+    tutorial->SwipeCompleted = true;
+    Marvolt::Storage::Save(tutorial, Tutorial::Instance().FileName());
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    for (const char* record :
+         {"SettingsData", "StoreData", "StatisticsData", "HeroesData", "BuildingsData"}) {
+        std::ofstream out(dataDir->path() / Marvolt::StringExtensions::ToMD5(record), std::ios::binary);
+        out << "damaged";
+    }
+    Restart();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetSceneByName("Loading") != nullptr; }, 3));
+    Advance(0.1f);
+    std::vector<std::string> read;
+    for (const std::string& line : logs->Texts(engine::LogLevel::Info))
+        if (!line.empty() && line.back() == ':')
+            read.push_back(line.substr(0, line.size() - 1));
+    EXPECT_EQ(read, (std::vector<std::string>{"SettingsData", "StoreData", "StatisticsData", "HeroesData",
+                                              "BuildingsData"}));
+}
+
+TEST_F(StartupTest, AFirstStartShowsTheComicsAndStartsANewGameWhenTheyClose) {
+    Launch();
+    ASSERT_TRUE(RunUntil(&ComicsOpen, 5));
+    EXPECT_TRUE(Tutorial::AfterComics());
+    EXPECT_FALSE(Tutorial::SwipeCompleted());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Loading")) << "no loading before the comics close";
+    EXPECT_GE(engine::Time::time(), SplashScreen::MinimumSeconds + SplashScreen::LogoFadeDuration - 0.02f);
+    Advance(5);
+    EXPECT_TRUE(ComicsOpen()) << "the comics wait for the player";
+    EXPECT_EQ(CountOf("Loading.Started"), 0);
+
+    int gameLoads = 0;
+    Board::Instance()->OnGameLoaded.Add([&gameLoads] { ++gameLoads; });
+    ASSERT_TRUE(TapContinue());
+    const float closed = engine::Time::time();
+    TapContinue(); // a second tap while they go changes nothing
+    EXPECT_TRUE(Tutorial::SwipeCompleted());
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    auto saved = Marvolt::Storage::Load<TutorialData>(Tutorial::Instance().FileName());
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->SwipeCompleted) << "closing the comics saves the first launch as done";
+
+    ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
+    EXPECT_NEAR(TimeOf("scene Loading") - closed, SplashScreen::ComicsToLoadingDelay, 0.05f)
+        << "\"Loading\" is loaded a second after the comics close";
+    EXPECT_EQ(CountOf("Board.GameStarting New"), 1) << "the first game after the comics starts once";
+    EXPECT_EQ(CountOf("Board.NewGameStarting"), 1);
+    EXPECT_NEAR(TimeOf("Loading.Complete") - TimeOf("Board.GameStarting New"), 0.2f, 0.03f)
+        << "LoadComplete follows 0.2 s after the first game started";
+    EXPECT_EQ(gameLoads, 1) << "the board's game load comes once, not again from LoadComplete";
+    EXPECT_EQ(From("Loading.Complete"),
+              (Journal{"Loading.Complete", "analytics splash_loader_loading", "Board.GameStart New CanTap"}))
+        << "the board is dealt once start-up is complete: never held";
+    EXPECT_FALSE(ComicsOpen());
+}
+
+TEST_F(StartupTest, AResetWipesTheDataFolderAndStartsAsAFirstStart) {
+    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(PlayOneMove());
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    fs::create_directories(dataDir->path() / "folder" / "inner");
+    std::ofstream(dataDir->path() / "folder" / "inner" / "file") << "kept?";
+    engine::PlayerPrefs::SetInt(SplashScreen::ResetKey, 1);
+    const auto before = DataFiles();
+    ASSERT_GT(before.size(), 4u) << testing::PrintToString(before);
+
+    Launch(true);
+    ASSERT_TRUE(RunUntil(&ComicsOpen, 5)) << "the wiped tutorial record makes this a first start";
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"prefs.json"})
+        << "nothing of the old files is left; the preferences are written again";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SplashScreen::ResetKey, -1), 0);
+    std::ifstream prefs(dataDir->path() / "prefs.json");
+    std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"reset\": 0"), std::string::npos) << text;
+}
+
+TEST_F(StartupTest, ATallScreenIsAnnouncedAtBothChecksAndTightensTheBoard) {
+    struct Case {
+        int width, height;
+        bool tall;
+    };
+    const Case cases[] = {{1080, 2160, true}, {1080, 2159, false}};
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
+        // Each case is the first start of a new player.
+        ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+        Restart();
+        for (const auto& e : fs::directory_iterator(dataDir->path()))
+            fs::remove_all(e.path());
+        engine::Screen::SetSize(c.width, c.height);
+        ASSERT_TRUE(FirstStartToBoard()) << name;
+        EXPECT_EQ(CountOf("Loading.SabreAspectRatio"), c.tall ? 2 : 0) << name;
+        EXPECT_EQ(Tutorial::Instance().IsSabre, c.tall) << name;
+        EXPECT_FLOAT_EQ(Board::aspectRatioKoef, c.tall ? 0.8f : 1.0f) << name;
+        const float shown = Marvolt::Brickmoor::Startup::GameScene::BoardScale * (c.tall ? 0.85f : 1.0f);
+        EXPECT_FLOAT_EQ(Board::Instance()->transform()->localScale().x, shown) << name;
+        EXPECT_FLOAT_EQ(PoolContent::Instance()->transform()->localScale().y, shown) << name;
+    }
+}
+
+TEST_F(StartupTest, LoadingCompletesWhenAPartNeverReports) {
+    // The game scene cannot be loaded: the routine waits for it for good.
+    ASSERT_TRUE(FirstStartToBoard());
+    Launch(true);
+    engine::SceneManager::Register("Game", nullptr);
+    ASSERT_TRUE(RunUntil([this] { return CountOf("Loading.Started") == 1; }, 5));
+    const float started = engine::Time::time();
+    ASSERT_TRUE(RunUntil([this] { return CountOf("Loading.Complete") == 1; }, 15));
+    EXPECT_GE(engine::Time::time() - started, LoadingSequence::PartTimeout - 1);
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "the loading routine has not reported within 10 s"));
+}
+
+TEST_F(StartupTest, LoadingCompletesWithoutItsFadePictures) {
+    ASSERT_TRUE(FirstStartToBoard());
+    Launch(true);
+    ASSERT_TRUE(RunUntil([] { return LoadingSequence::Instance() != nullptr; }, 5));
+    if (auto* fade = LoadingSequence::Instance()->fadeScreen.get())
+        engine::Destroy(fade->gameObject());
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetSceneByName("Game") != nullptr; }, 5));
+    Step();
+    VisualEffect::Instance()->fadeScreen = nullptr;
+    ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
+    EXPECT_EQ(CountOf("Loading.Complete"), 1);
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "FadeScreenFX object not found"));
+}
+
+} // namespace
