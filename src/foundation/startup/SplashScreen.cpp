@@ -121,6 +121,8 @@ void SplashScreen::OpenComics() {
     if (engine::GameObject* original = PoolObjects::Instance().NewComics.get()) {
         copy = engine::Instantiate(original);
         copy->SetName(Tutorials::NewComics::TemplateName);
+        // The template waits far away with the pool's; the comics fill the splash's screen.
+        copy->transform()->SetPosition({0, 0, 0});
         copy->SetActive(true);
         comics = copy->GetComponent<Tutorials::NewComics>();
     }

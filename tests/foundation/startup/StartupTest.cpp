@@ -16,12 +16,14 @@
 #include "foundation/startup/LoadingSequence.h"
 #include "foundation/startup/SplashScreen.h"
 #include "screens/VisualEffect.h"
+#include "tutorials/NewComics.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -130,6 +132,10 @@ TEST_F(StartupTest, AFirstStartShowsTheComicsAndStartsANewGameWhenTheyClose) {
     EXPECT_FALSE(Tutorial::SwipeCompleted());
     EXPECT_FALSE(engine::SceneManager::GetSceneByName("Loading")) << "no loading before the comics close";
     EXPECT_GE(engine::Time::time(), SplashScreen::MinimumSeconds + SplashScreen::LogoFadeDuration - 0.02f);
+    const engine::Vector3 button =
+        Marvolt::Brickmoor::Tutorials::NewComics::Instance()->_continueButton->transform()->position();
+    EXPECT_TRUE(std::abs(button.x) < 5.4f && std::abs(button.y) < 9.6f)
+        << "the comics stand on the splash's screen, not where the pool keeps its templates";
     Advance(5);
     EXPECT_TRUE(ComicsOpen()) << "the comics wait for the player";
     EXPECT_EQ(CountOf("Loading.Started"), 0);

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Starts the executable on the data folder of a player who has seen the intro comics (the
+saved tutorial record of tests/data/records), headless and in a virtual window, and checks
+that each run goes through the splash and loading to a playable board: the log says so, and
+names no warning and no error but the board's "Fail" (no gameplay screen carries the board
+yet). The window run also leaves its screenshot of the first board.
+
+    check_start.py EXE TUTORIAL_RECORD SCREENSHOT"""
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+exe, record, shot = sys.argv[1], sys.argv[2], sys.argv[3]
+PLAYABLE = re.compile(r"^\[info\] The first board is playable, ([0-9.]+) s after launch$", re.M)
+failures = []
+
+
+def run(name, args, window):
+    data = tempfile.mkdtemp(prefix="brickmoor-start-")
+    try:
+        shutil.copy(record, os.path.join(data, hashlib.md5(b"TutorialData").hexdigest()))
+        cmd = [exe] + args + ["--data-dir", data]
+        if window and not os.environ.get("DISPLAY"):
+            cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", BRICKMOOR_OFFLINE="1")
+        result = subprocess.run(cmd, capture_output=True, text=True, timeout=120, env=env)
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+    log = result.stdout + result.stderr
+    if result.returncode != 0:
+        failures.append("%s: the game exited with %d\n%s" % (name, result.returncode, log))
+        return
+    found = PLAYABLE.search(log)
+    if not found:
+        failures.append("%s: no playable board within the run\n%s" % (name, log))
+    else:
+        print("%s: the first board is playable %s s after launch" % (name, found.group(1)))
+    bad = [line for line in log.splitlines()
+           if line.startswith(("[warning]", "[error]")) and line != "[error] Fail"]
+    if bad:
+        failures.append("%s: the log names problems:\n  %s" % (name, "\n  ".join(bad)))
+
+
+run("headless", ["--headless", "--frames", "400"], window=False)
+os.makedirs(os.path.dirname(shot), exist_ok=True)
+if os.path.exists(shot):
+    os.remove(shot)
+run("window", ["--frames", "400", "--screenshot", shot], window=True)
+if not failures and not os.path.exists(shot):
+    failures.append("window: no screenshot at %s" % shot)
+if failures:
+    sys.exit("\n".join(failures))
