@@ -1,0 +1,38 @@
+// Start-up, headless: from loading the first scene to the first playable board on a later
+// start, one 60th of a second a frame, as fast as the processor runs them. The benchmark's
+// time and CPU time are those of the whole launch, loading_cpu_ms the processor time of
+// loading's work behind the splash. to_board_s is the wait a player would see on the
+// engine's clock (the 2 s splash floor, the logo's and the loading screen's fades, the game
+// screen's fade out, the board's own start); headless, the frames outrun the storage
+// writer's and the progress reader's threads, so it may be seconds longer than in a window.
+
+#include "../../support/BenchSupport.h"
+#include "StartupLaunch.h"
+
+#include "engine/Engine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_StartupToFirstBoardHeadless(benchmark::State& state) {
+    bench::LaunchTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::StartEngine();
+        Marvolt::Storage::Clear(Marvolt::Storage::MainDirectoryName());
+        state.ResumeTiming();
+        times = bench::LaunchToFirstBoard([] { engine::Engine::Frame(1.0f / 60.0f); });
+        state.PauseTiming();
+        bench::StopEngine();
+        state.ResumeTiming();
+        if (!times.playable) {
+            state.SkipWithError("the start never reached a playable board");
+            break;
+        }
+    }
+    bench::ReportLaunch(state, times);
+}
+BENCHMARK(BM_StartupToFirstBoardHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
