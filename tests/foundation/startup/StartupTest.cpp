@@ -57,14 +57,6 @@ protected:
                 ++pieces;
         return pieces;
     }
-    // The errors logged, but the board's "Fail": no gameplay screen carries the board yet.
-    Journal ErrorsBesideTheMissingGameplayScreen() const {
-        Journal errors;
-        for (const std::string& line : logs->Texts(engine::LogLevel::Error))
-            if (line != "Fail")
-                errors.push_back(line);
-        return errors;
-    }
     // The names under the data folder.
     std::vector<std::string> DataFiles() const {
         std::vector<std::string> names;
@@ -99,7 +91,8 @@ TEST_F(StartupTest, ALaterStartRunsTheSplashTheLoadingAndResumesTheSavedBoard) {
     EXPECT_EQ(PiecesOnTheBoard(), 16) << "every cell holds a landed piece";
     EXPECT_EQ(logs->Count(engine::LogLevel::Warning, ""), 0)
         << testing::PrintToString(logs->Texts(engine::LogLevel::Warning));
-    EXPECT_EQ(ErrorsBesideTheMissingGameplayScreen(), Journal{});
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error, ""), 0)
+        << testing::PrintToString(logs->Texts(engine::LogLevel::Error));
 }
 
 TEST_F(StartupTest, TheSplashReadsTheSavedRecordsInItsOrder) {

@@ -2,8 +2,7 @@
 """Starts the executable on the data folder of a player who has seen the intro comics (the
 saved tutorial record of tests/data/records), headless and in a virtual window, and checks
 that each run goes through the splash and loading to a playable board: the log says so, and
-names no warning and no error but the board's "Fail" (no gameplay screen carries the board
-yet). The window run also leaves its screenshot of the first board.
+names no warning and no error. The window run also leaves its screenshot of the first board.
 
     check_start.py EXE TUTORIAL_RECORD SCREENSHOT"""
 import hashlib
@@ -40,7 +39,7 @@ def run(name, args, window):
     else:
         print("%s: the first board is playable %s s after launch" % (name, found.group(1)))
     bad = [line for line in log.splitlines()
-           if line.startswith(("[warning]", "[error]")) and line != "[error] Fail"]
+           if line.startswith(("[warning]", "[error]"))]
     if bad:
         failures.append("%s: the log names problems:\n  %s" % (name, "\n  ".join(bad)))
 
