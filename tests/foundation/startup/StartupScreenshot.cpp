@@ -18,6 +18,7 @@
 #include "engine/Rendering.h"
 #include "engine/Resettable.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/LoadingSequence.h"
@@ -49,6 +50,13 @@ bool RunUntil(const std::function<bool()>& condition, int maxFrames) {
         engine::Engine::Run(1);
     }
     return condition();
+}
+
+// Frames for the seconds on the engine's clock: a loaded machine draws fewer frames in them.
+void RunFor(double seconds) {
+    const double until = engine::Time::realtimeSinceStartup() + seconds;
+    while (engine::Time::realtimeSinceStartup() < until)
+        engine::Engine::Run(1);
 }
 
 // The mean colour of a square of the picture around a world point the camera sees; black
@@ -87,7 +95,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::FirstScene);
 
     // The splash, a second after launch: both logos stand out of the backdrop.
-    engine::Engine::Run(60);
+    RunFor(1.0);
     SplashScreen* splash = SplashScreen::Instance();
     check.Expect(splash && splash->Camera, "the splash runs");
     if (check.failures)
@@ -111,7 +119,7 @@ int main(int argc, char** argv) {
                  "a first start opens the comics");
     if (check.failures)
         return stop();
-    engine::Engine::Run(40);
+    RunFor(0.7);
     const std::string comicsFile = Named(last, "comics");
     if (!testing_support::DrawAndReadFrame(comicsFile.c_str(), shot, check))
         return 1;
@@ -142,7 +150,7 @@ int main(int argc, char** argv) {
                  "the loading screen takes over");
     if (check.failures)
         return stop();
-    engine::Engine::Run(12);
+    RunFor(0.2);
     const std::string loadingFile = Named(last, "loading");
     if (!testing_support::DrawAndReadFrame(loadingFile.c_str(), shot, check))
         return 1;
@@ -167,7 +175,7 @@ int main(int argc, char** argv) {
 
     // The first playable board: a piece's plate in every cell.
     check.Expect(RunUntil([&playable] { return playable; }, 600), "the first board can be played");
-    engine::Engine::Run(30);
+    RunFor(0.5);
     Board* board = Board::Instance();
     engine::Camera* cam = engine::Camera::main();
     if (!playable || !cam || board->cells.size() != 16) {
