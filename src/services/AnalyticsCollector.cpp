@@ -160,4 +160,12 @@ void AnalyticsCollector::StoreChestContentInfoShowed(ChestType type) {
     SendCustomEvent("store_chest_info_shown", {{"type", std::string(ChestTypeName(type))}});
 }
 
+void AnalyticsCollector::TutorialSoundChanged(bool on) {
+    SendCustomEvent("onboarding_menu_sound", {{"action", std::string(on ? "on" : "off")}});
+}
+
+void AnalyticsCollector::TutorialMusicChanged(bool on) {
+    SendCustomEvent("onboarding_menu_music", {{"action", std::string(on ? "on" : "off")}});
+}
+
 } // namespace Services

@@ -5,8 +5,8 @@
 // Reported so far: each launch when loading starts (with the saved launch counter), how long
 // loading took, the very first launch, the board's building of a high level and its level
 // progress (the best level of the game, reported once per new best as an attribution
-// event), the membership windows shown, closed, paused and quit on, the one-time offer shown
-// and the opening of the chest-content monolog.
+// event), the membership windows shown, closed, paused and quit on, the one-time offer shown,
+// the opening of the chest-content monolog and the settings window's sound and music switches.
 
 #include "common/ChestType.h"
 #include "foundation/Event.h"
@@ -75,6 +75,10 @@ public:
     void StoreChestContentInfoShowed(ChestType type);
     // "global_convertation_shown", when the crystal conversion is offered.
     void GlobalConvertationShowed() { SendCustomEvent("global_convertation_shown", {}); }
+    // "onboarding_menu_sound" / "onboarding_menu_music" with "action" "on" or "off": the
+    // settings window's sound or music switch, its state after the change.
+    void TutorialSoundChanged(bool on);
+    void TutorialMusicChanged(bool on);
 
     // What was sent since the start of the run, oldest first.
     const std::vector<Report>& Sent() const { return sent_; }

@@ -129,7 +129,6 @@ const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
       "Buildings",
       "LeagueDescription",
       "Tutorial",
-      "SettingsWindow",
       "ResetWindow",
       "MovieWindow",
       "MovieRewardWindow",

@@ -6,6 +6,7 @@
 #include "foundation/startup/Settings.h"
 #include "screens/BoosterDialogRules.h"
 #include "screens/InfoBanner.h"
+#include "screens/PlayerSwitches.h"
 #include "services/Facebook.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
@@ -46,7 +47,31 @@ void InstallGameHooks() {
     BoosterDialogRules::IsDestroyDialogSkipped = [] {
         return Settings::Instance().IsDestroyDialogSkipped();
     };
+    PlayerSwitches::MuteSound = [] {
+        return Settings::MuteSound();
+    };
+    PlayerSwitches::SetMuteSound = [](bool value) {
+        Settings::SetMuteSound(value);
+    };
+    PlayerSwitches::MuteMusic = [] {
+        return Settings::MuteMusic();
+    };
+    PlayerSwitches::SetMuteMusic = [](bool value) {
+        Settings::SetMuteMusic(value);
+    };
+    PlayerSwitches::IsShowMentorAll = [] {
+        return Settings::Instance().IsShowMentorAll();
+    };
+    PlayerSwitches::SetIsShowMentorAll = [](bool switchedOff) {
+        Settings::Instance().SetIsShowMentorAll(switchedOff);
+    };
     engine::Resettable::Register([] {
+        PlayerSwitches::MuteSound = nullptr;
+        PlayerSwitches::SetMuteSound = nullptr;
+        PlayerSwitches::MuteMusic = nullptr;
+        PlayerSwitches::SetMuteMusic = nullptr;
+        PlayerSwitches::IsShowMentorAll = nullptr;
+        PlayerSwitches::SetIsShowMentorAll = nullptr;
         BoosterDialogRules::ShowDialog = nullptr;
         BoosterDialogRules::SetShowDialog = nullptr;
         BoosterDialogRules::IsShuffleDialogSkipped = nullptr;

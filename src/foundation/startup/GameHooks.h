@@ -5,7 +5,8 @@
 // tall-screen answer the frames lay themselves out by (the tutorial manager's IsSabre), the
 // back action: the first-run tutorial's state for the tutorial window's rule, and the
 // platform's back key, and the booster use dialogs' questions to the player's settings
-// (confirmations on, the do-not-ask-again choice, the skip rules). The game executable
+// (confirmations on, the do-not-ask-again choice, the skip rules), and the sound, music and
+// mentor switches of the settings window and the main menu to the stored settings. The game executable
 // installs them at start (after the engine has started); a test's reset removes them.
 
 namespace Marvolt::Brickmoor::Startup {

@@ -5,6 +5,7 @@
 #include "foundation/startup/GameScene.h"
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/MentorPopups.h"
+#include "screens/SettingsWindow.h"
 #include "store/CurrencyTemplates.h"
 #include "store/ExpendedTemplates.h"
 #include "store/MembershipPositive.h"
@@ -29,6 +30,7 @@ void RegisterPoolTemplates() {
     PoolObjects::RegisterTemplate("Dialog", &UI::ScreenFrames::BuildDialog);
     PoolObjects::RegisterTemplate(Tutorials::NewComics::TemplateName, &Tutorials::NewComics::Build);
     PoolObjects::RegisterTemplate("HeroChoose", &GameScene::BuildHeroChoose);
+    SettingsWindow::Register();
 }
 
 } // namespace Marvolt::Brickmoor::Startup

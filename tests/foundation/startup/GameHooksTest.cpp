@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/GameStartEventArgs.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -10,16 +11,23 @@
 #include "foundation/Application.h"
 #include "foundation/FadeScreen.h"
 #include "foundation/MainThreadHelper.h"
+#include "foundation/Storage.h"
+#include "foundation/startup/Settings.h"
 #include "screens/HintTemplates.h"
+#include "screens/PlayerSwitches.h"
+#include "screens/SettingsWindow.h"
 #include "services/Facebook.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/LayoutSignals.h"
 #include "ui/PopupManager.h"
+#include "ui/Toggle.h"
+#include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +162,37 @@ TEST_F(GameHooksTest, TheBackActionKnowsTheFirstRunTutorialAndHearsTheBackKey) {
     EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "Escape went back";
 }
 
+TEST_F(GameHooksTest, TheSettingsWindowsSwitchesMuteAndShowTheStoredStatesAfterARelaunch) {
+    using Marvolt::Brickmoor::Settings;
+    Settings::Instance().Preload();
+    auto open = [this] {
+        auto* window = SettingsWindow::Build(nullptr)->GetComponent<SettingsWindow>();
+        Step(2);
+        WindowManager::Open(WindowID::SettingsWindow, nullptr);
+        Step(60);
+        return window;
+    };
+    SettingsWindow* window = open();
+    ASSERT_TRUE(window->_soundToggle->currentState);
+    window->_soundToggle->Switch();
+    Advance(Toggle::SwitchOffDelay + 0.1f);
+    EXPECT_TRUE(Settings::MuteSound());
+    EXPECT_TRUE(engine::Audio::EffectsMuted()) << "switched off, the sound is muted at once";
+    EXPECT_FALSE(engine::Audio::MusicMuted());
+
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    Restart();
+    InstallGameHooks();
+    Settings::Instance().Preload();
+    window = open();
+    EXPECT_FALSE(window->_soundToggle->currentState) << "after a relaunch the switch shows the stored mute";
+    EXPECT_TRUE(window->_musicToggle->currentState);
+    window->_soundToggle->Switch();
+    Step(2);
+    EXPECT_FALSE(Settings::MuteSound()) << "a tap on the switch shown off turns the sound on";
+    EXPECT_FALSE(engine::Audio::EffectsMuted());
+}
+
 TEST_F(GameHooksTest, AResetRemovesTheHooks) {
     Restart();
     EXPECT_FALSE(FadeScreen::SkipFadeWithAction);
@@ -161,6 +200,8 @@ TEST_F(GameHooksTest, AResetRemovesTheHooks) {
     EXPECT_FALSE(Marvolt::UI::LayoutSignals::IsSabre);
     EXPECT_FALSE(Marvolt::UI::LayoutSignals::BannerShowed);
     EXPECT_FALSE(BackManager::IsTutorialCompleted);
+    EXPECT_FALSE(Marvolt::Brickmoor::PlayerSwitches::MuteSound);
+    EXPECT_FALSE(Marvolt::Brickmoor::PlayerSwitches::SetIsShowMentorAll);
 }
 
 } // namespace

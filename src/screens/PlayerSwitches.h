@@ -1,0 +1,28 @@
+#pragma once
+// What the settings window and the main menu ask of the player's settings: the sound, music
+// and mentor switches as stored, and storing a switch's change (the stored setter mutes or
+// unmutes the audio). Start-up connects them to the saved settings; unset, every switch
+// reads as on (nothing muted, the mentor shown) and a change is not kept.
+
+#include <functional>
+
+namespace Marvolt::Brickmoor {
+
+struct PlayerSwitches {
+    static inline std::function<bool()> MuteSound;
+    static inline std::function<void(bool)> SetMuteSound;
+    static inline std::function<bool()> MuteMusic;
+    static inline std::function<void(bool)> SetMuteMusic;
+    // Reads the mentor-shown flag; the setter takes a switch's report (true = switched off)
+    // and stores its negation.
+    static inline std::function<bool()> IsShowMentorAll;
+    static inline std::function<void(bool)> SetIsShowMentorAll;
+
+    static bool Read(const std::function<bool()>& get, bool unset) { return get ? get() : unset; }
+    static void Write(const std::function<void(bool)>& set, bool value) {
+        if (set)
+            set(value);
+    }
+};
+
+} // namespace Marvolt::Brickmoor

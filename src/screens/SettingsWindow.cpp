@@ -1,0 +1,168 @@
+#include "screens/SettingsWindow.h"
+
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
+#include "foundation/Application.h"
+#include "foundation/PoolObjects.h"
+#include "screens/PlayerSwitches.h"
+#include "services/AnalyticsCollector.h"
+#include "text/Text.h"
+#include "ui/LanguageButtonIndicator.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/TemplateParts.h"
+#include "ui/Toggle.h"
+#include "ui/TouchItem.h"
+#include "ui/WindowContent.h"
+#include "ui/WindowManager.h"
+#include "ui/WindowSettings.h"
+
+BRICKMOOR_SCREEN(SettingsWindow, WindowRegisterAttribute(WindowID::SettingsWindow))
+
+using Marvolt::Brickmoor::PlayerSwitches;
+
+namespace {
+
+using Marvolt::UI::TemplateParts::Child;
+using Marvolt::UI::TemplateParts::Picture;
+using Marvolt::UI::TemplateParts::TouchArea;
+
+constexpr const char* Layer = "Window";
+// The knob's places on the track, left of the track's middle for off.
+constexpr engine::Vector3 KnobOn{0.7f, 0.05f, -0.05f};
+constexpr engine::Vector3 KnobOff{-0.7f, 0.05f, -0.05f};
+
+// A switch row: its icon on the left, the switch on the right.
+Toggle* BuildSwitch(engine::GameObject* root, const char* name, const char* icon, float y) {
+    Picture(Child(root, (std::string(name) + "Icon").c_str(), {-2.4f, y, -0.1f}), icon, 21, Layer);
+    auto* go = Child(root, name, {1.5f, y, -0.1f});
+    auto* track = Child(go, "Track", {0, 0, 0});
+    auto* trackPicture = Picture(track, "Settings/track_on", 21, Layer);
+    TouchArea(track, {2.4f, 1.0f});
+    auto* knob = Child(go, "Knob", KnobOn);
+    Picture(knob, "Settings/knob", 22, Layer);
+    TouchItem* knobItem = TouchArea(knob, {0.96f, 0.96f});
+    auto* toggle = go->AddComponent<Toggle>();
+    toggle->background = trackPicture;
+    toggle->button = knobItem;
+    toggle->backgroundSpriteNameOn = "Settings/track_on";
+    toggle->backgroundSpriteNameOff = "Settings/track_off";
+    toggle->positionButtonOn = KnobOn;
+    toggle->positionButtonOff = KnobOff;
+    toggle->Initialization(true);
+    return toggle;
+}
+
+bool CheatsEnabled() {
+    const auto* app = Marvolt::Brickmoor::App::Application::Instance();
+    return app && app->CheatsEnabled();
+}
+
+} // namespace
+
+void SettingsWindow::Start() {
+    Window::Start();
+    engine::Ref<SettingsWindow> self(this);
+    if (Toggle* music = _musicToggle.get())
+        music->Switched.Add(
+            [self](bool off) {
+                if (self)
+                    self->MuteMusicOnToggle(off);
+            },
+            this);
+    if (Toggle* sound = _soundToggle.get())
+        sound->Switched.Add(
+            [self](bool off) {
+                if (self)
+                    self->MuteSoundOnToggle(off);
+            },
+            this);
+    if (LanguageButtonIndicator* language = _languageButton.get())
+        language->Click.Add(
+            [self] {
+                if (self)
+                    self->LanguageButtonOnClick();
+            },
+            this);
+    if (TouchItem* cheats = _cheatsButton.get()) {
+        cheats->OnClick.Add(
+            [self] {
+                if (self)
+                    self->OnCheatsClicked();
+            },
+            this);
+        if (CheatsEnabled())
+            cheats->gameObject()->SetActive(true);
+    }
+}
+
+void SettingsWindow::Open(Marvolt::UI::ViewParamPtr viewParam) {
+    // The switches show what is stored, whatever was tapped or changed elsewhere before.
+    if (Toggle* music = _musicToggle.get())
+        music->Initialization(!PlayerSwitches::Read(PlayerSwitches::MuteMusic, false));
+    if (Toggle* sound = _soundToggle.get())
+        sound->Initialization(!PlayerSwitches::Read(PlayerSwitches::MuteSound, false));
+    Window::Open(std::move(viewParam));
+    if (Marvolt::UI::WindowContent* frame = WindowContent.get())
+        if (WindowSettings* settings = frame->Settings())
+            settings->SetReward();
+}
+
+void SettingsWindow::MuteSoundOnToggle(bool off) {
+    Services::AnalyticsCollector::Instance().TutorialSoundChanged(!off);
+    PlayerSwitches::Write(PlayerSwitches::SetMuteSound, off);
+}
+
+void SettingsWindow::MuteMusicOnToggle(bool off) {
+    Services::AnalyticsCollector::Instance().TutorialMusicChanged(!off);
+    PlayerSwitches::Write(PlayerSwitches::SetMuteMusic, off);
+}
+
+void SettingsWindow::LanguageButtonOnClick() { WindowManager::Open(WindowID::Languages, nullptr); }
+
+void SettingsWindow::OnCheatsClicked() {
+    if (CheatsEnabled())
+        WindowManager::Open(WindowID::Cheats, nullptr);
+}
+
+engine::GameObject* SettingsWindow::Build(engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("SettingsWindow", parent, false);
+    Picture(Child(root, "Panel", {0, 0, 0}), "Settings/panel", 20, Layer);
+    auto* title = Marvolt::UI::TemplateParts::Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f,
+                                                    {255, 255, 255, 255}, 22, 0, "settings_label", Layer);
+    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
+    Picture(close, "UI/close_button", 23, Layer);
+    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+
+    Toggle* sound = BuildSwitch(root, "SoundToggle", "Settings/icon_sound", 1.9f);
+    Toggle* music = BuildSwitch(root, "MusicToggle", "Settings/icon_music", 0.2f);
+
+    auto* languageLabel = Child(root, "LanguageLabel", {-1.2f, -1.6f, -0.1f});
+    Marvolt::UI::TemplateParts::Label(languageLabel, 0.6f, {74, 52, 40, 255}, 22, 0, "languages_label",
+                                      Layer);
+    LanguageButtonIndicator* language = LanguageButtonIndicator::Build(root->transform());
+    language->transform()->SetLocalPosition({1.9f, -1.6f, -0.1f});
+    for (auto* renderer : language->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        renderer->sortingLayerName = Layer;
+        renderer->sortingOrder += 12;
+    }
+
+    auto* cheats = Child(root, "CheatsButton", {0, -3.3f, -0.1f});
+    Picture(cheats, "Settings/cheats_button", 21, Layer);
+    TouchItem* cheatsItem = TouchArea(cheats, {1.6f, 1.0f});
+    cheats->SetActive(false);
+
+    auto* window = root->AddComponent<SettingsWindow>();
+    window->closeButton = closeItem;
+    window->_soundToggle = sound;
+    window->_musicToggle = music;
+    window->_languageButton = language;
+    window->_cheatsButton = cheatsItem;
+    window->Title = title;
+    root->SetActive(true);
+    return root;
+}
+
+void SettingsWindow::Register() {
+    Marvolt::PoolObjects::RegisterTemplate("SettingsWindow",
+                                           [](engine::Transform* parent) { return Build(parent); });
+}
