@@ -723,9 +723,11 @@ void Board::Check(bool fromUndo) {
     }
     StepComplete.SafeInvoke(args);
     IsNothingMatching = CheckGameOver();
+    // Taps open before the no-moves entry, so that the shuffle it may start keeps them
+    // blocked while it plays.
+    CanTap = true;
     if (IsNothingMatching)
         GameOverDialog();
-    CanTap = true;
 }
 
 uint64_t Board::ScoreCalculateWhithHeroes(double population) const {
@@ -758,12 +760,6 @@ void Board::CheckGameOver2() {
     IsNothingMatching = CheckGameOver();
     if (IsNothingMatching)
         GameOverDialog();
-}
-
-void Board::GameOverDialog() {
-    if (Tournament::Instance().IsTournamentEnded())
-        return;
-    PopupManager::Open(PopupID::GameOverDialog, nullptr);
 }
 
 // ---- The cells' destroy events and the level-24 clearing -----------------------------------

@@ -23,8 +23,12 @@
 //   game end:   GameFinished, then ResetGameNothigMatch (no moves left) or ResetGameManually
 //               (the player restarted), and last OnGameRetry.
 //
-// What still stands in: the no-moves entry only queues the no-moves popup (before the
-// tutorial gift the board is to shuffle itself instead).
+// The end of a game (BoardGameOver.cpp): the no-moves entry shuffles the board before the
+// tutorial's gift and otherwise queues the no-moves popup, unless the tournament waits for its
+// claim; an ending reports the game, opens the results (and, on reaching the league's
+// promotion score online, the tournament result behind them) and wraps the game up through
+// OnGameRetry; the clearing drops every piece off the board and leads to the hero choice or
+// the last tutorial level.
 
 #include "board/BoardData.h"
 #include "board/ChangeLayerEventArgs.h"
@@ -49,6 +53,7 @@
 #include "heroes/IHeroDropBoard.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -288,8 +293,40 @@ public:
     // Unless the game is over: the game-over test again, and the no-moves entry when no
     // group is left.
     void CheckGameOver2();
-    // The no-moves entry: the no-moves popup, unless the tournament waits for its claim.
+    // The no-moves entry: before the tutorial's gift a shuffle; else the no-moves popup,
+    // unless the tournament waits for its claim (its end then takes the game over).
     void GameOverDialog();
+
+    // ---- The end of a game (BoardGameOver.cpp) --------------------------------------------
+
+    // The player gave up in the no-moves dialog: GameFinished, ResetGameNothigMatch, the
+    // windows, OnGameRetry; taps stay blocked until the next game has been filled.
+    void GameOver();
+    // The player restarted (or the tournament's end or the prestige reset ended the game):
+    // as GameOver, with RestartInProgress set and ResetGameManually in place of
+    // ResetGameNothigMatch, raised only while the tournament does not wait for its claim.
+    void GameOverManually();
+    // After the report: the tournament result while the tournament waits for its claim, else
+    // the immediate promotion, the confetti and the results window; last OnGameRetry.
+    void SwipeCellsDownComplete();
+    // The reached promotion of the player's league: today's score at the league's promotion
+    // score or more, and online.
+    static bool IsPromotionDue();
+    // The restart dialog: its yes ends the game (GameOverManually), its no tests the board again.
+    void RetryDialog();
+    // DropCellsOnTrashStarting, then every piece falls 15.4 units below its cell and goes back
+    // to the pool; when the last cell's piece has gone (at once when that cell is empty) the
+    // confetti stops and the hero choice opens, or, before the first game after the
+    // tutorials, the last tutorial level loads.
+    void Clear();
+    // The tournament result's continuation: the board is cleared, unless it was cleared
+    // already for this ended game (the results' close did it); a window still stacked is logged.
+    void OpenHeroesChoose();
+    // The tutorial tournament has ended: the game is over, OnGameRetry, the board is cleared.
+    void GameOverAfterTutorialTournament();
+    // Every piece falls away as in Clear, with complete when the last cell's piece has gone
+    // and no event; taps blocked.
+    void SwipeCellsDown(std::function<void()> complete);
     // The high-level popup may be offered: no dealer due, no window, no popup, no dealer
     // reward running.
     bool CanShowHighLevelOpenedPopup() const;
@@ -409,6 +446,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Both endings; manually for GameOverManually.
+    void EndGame(bool manually);
+    // The fall of Clear and SwipeCellsDown.
+    void DropAllPieces(std::function<void()> lastGone);
+    // The end of Clear's fall.
+    void Retry();
+
     void TurnHeroesIntoBuilds(bool fromUndo);
     void AddCell(int x, int y);
     void AddAdapters(int column);
@@ -455,6 +499,8 @@ private:
 
     // The next settled step is the game's first.
     bool _firstStep = true;
+    // The board has been cleared since the game ended.
+    bool clearedSinceGameOver_ = false;
     uint64_t _cheatsScore = 0;
     std::vector<engine::Ref<Cell>> _changeCells;
     bool _changeInProgress = false;

@@ -141,6 +141,14 @@ void AnalyticsCollector::SendCustomEvent(const std::string& eventName, const Par
     NewAnalyticsCreated().SafeInvoke(eventName, eventParams);
 }
 
+void AnalyticsCollector::GameOverWindowOpened(const std::string& reason, uint64_t score, int maxLevel,
+                                              int maxLevelOnBoard) {
+    SendCustomEvent("gmpage_gameover_window_shown", {{"reason", reason},
+                                                     {"score", score},
+                                                     {"max_level", int32_t{maxLevel}},
+                                                     {"max_level_on_board", int32_t{maxLevelOnBoard}}});
+}
+
 void AnalyticsCollector::GamePageHighBuildingCreated(int level, uint64_t score) {
     SendCustomEvent("gmpage_bilding_created",
                     {{"level", int32_t{level}}, {"score", score}, {"session", Data().SessionNumber}});

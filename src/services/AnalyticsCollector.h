@@ -52,6 +52,10 @@ public:
     // Sends one analytics event.
     void SendCustomEvent(const std::string& eventName, const Params& eventParams);
 
+    // "gmpage_gameover_window_shown": the results window opened at the end of a game, why
+    // ("restart" or "gameOver"), with the score, the highest level reached and the highest
+    // level left on the board.
+    void GameOverWindowOpened(const std::string& reason, uint64_t score, int maxLevel, int maxLevelOnBoard);
     // "gmpage_bilding_created": a merge made a building above level 10.
     void GamePageHighBuildingCreated(int level, uint64_t score);
     // A merged piece reached level: the first level-up of a game only takes the board's

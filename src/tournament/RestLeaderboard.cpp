@@ -11,6 +11,21 @@ LeagueType RestLeaderboard::GetNowLeagueType() {
     return row ? row->LeagueType : LeagueType::Bootcamp;
 }
 
+int RestLeaderboard::GetPromouteScoreForLeague() {
+    switch (GetNowLeagueType()) {
+    case LeagueType::Quella:
+        return 4'000'000;
+    case LeagueType::Medieval:
+        return 17'000'000;
+    case LeagueType::Modern:
+        return 40'000'000;
+    case LeagueType::Hitech:
+        return 45'000'000;
+    default:
+        return 999'999'999;
+    }
+}
+
 float RestLeaderboard::GetNowLeagueScoreCoff() {
     switch (GetNowLeagueType()) {
     case LeagueType::Medieval:

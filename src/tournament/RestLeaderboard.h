@@ -19,6 +19,12 @@ public:
     // The league of the player's row; Bootcamp while the player has no row.
     LeagueType GetNowLeagueType();
     int GetNowLeagueTypeValue() { return static_cast<int>(GetNowLeagueType()); }
+    // The player's row in today's table; none before the league data exist.
+    std::shared_ptr<LeaderboardData> GetPlayerToday() { return Data().PlayerToday; }
+    // The score of today that promotes the player out of the current league at once:
+    // 4,000,000 in Quella, 17,000,000 in Medieval, 40,000,000 in Modern, 45,000,000 in Hitech,
+    // 999,999,999 elsewhere.
+    int GetPromouteScoreForLeague();
     // What every simulated score of the current league is scaled by.
     float GetNowLeagueScoreCoff();
     // The player's row's prestige; 0 without a row.

@@ -37,6 +37,12 @@ Marvolt::Event<uint32_t>& Tournament::Complete() { return TheEvents().complete; 
 Marvolt::Event<>& Tournament::Ended() { return TheEvents().ended; }
 Marvolt::Event<float>& Tournament::TimerTick() { return TheEvents().timerTick; }
 
+void Tournament::SetStartTournamentTime(DateTime time) {
+    _startTime = time;
+    if (_timer && !_timer->IsStopped())
+        StartTimer();
+}
+
 void Tournament::SetIsTournamentEnded(bool ended) {
     _isTournamentEnded = ended;
     if (ended)

@@ -21,9 +21,10 @@ class Tournament : public Marvolt::Singleton<Tournament> {
 public:
     using DateTime = Marvolt::TimeManager::DateTime;
 
-    // A new tournament starts at the network clock's now.
+    // A new tournament starts at the network clock's now. A running countdown starts again
+    // from the new start (and so ends at once when its time is up).
     DateTime StartTournamentTime() const { return _startTime; }
-    void SetStartTournamentTime(DateTime time) { _startTime = time; }
+    void SetStartTournamentTime(DateTime time);
 
     // Its time is over (or it was ended early) and its result has not been claimed. Setting
     // it to true raises Ended.

@@ -14,6 +14,7 @@
 #include "heroes/TurnIntoBuild.h"
 #include "screens/UICheats.h"
 #include "services/AnalyticsCollector.h"
+#include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,29 @@ TEST_F(BoardStepTest, ABoardOfLonePiecesMatchesNothingAndOffersTheNoMovesDialog)
     EXPECT_TRUE(Board::IsNothingMatching);
     EXPECT_EQ(PopupManager::Head().id(), PopupID::GameOverDialog);
     EXPECT_TRUE(Board::CanTap);
+}
+
+TEST_F(BoardStepTest,
+       BeforeTheTutorialsGiftAStuckBoardShufflesItselfWithTapsBlockedInsteadOfTheNoMovesDialog) {
+    std::vector<StepEventArgs> steps;
+    Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e); });
+    int shuffles = 0;
+    board->OnShuffleStarted.Add([&] { ++shuffles; });
+    board_testing::Fill(
+        *board, {{g1, y1, g1, y1}, {y1, g1, y1, g1}, {g1, y1, g1, y1}, {y1, g1, y1, Building(12)}}, false);
+    Marvolt::Brickmoor::Tutorials::Tutorial::SetIsGiftGiven(false);
+    board->CheckHeroConverToBuild(false);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(shuffles, 1) << "the stuck board shuffles at once";
+    EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "no no-moves dialog before the gift";
+    EXPECT_FALSE(Board::CanTap) << "taps stay blocked while the shuffle plays";
+    for (int i = 0; i < 600 && !Board::CanTap; ++i)
+        Step();
+    EXPECT_TRUE(Board::CanTap) << "the shuffle settles the board";
+    EXPECT_GE(steps.size(), 2u) << "the shuffled board is reported as a step";
+    if (!Board::IsNothingMatching) {
+        EXPECT_EQ(shuffles, 1) << "a board that can merge again is not shuffled twice";
+    }
 }
 
 TEST_F(BoardStepTest, TheScoreIsThePopulationWithTheLevel24BonusTheHeroesSharesAndTheCheatScore) {

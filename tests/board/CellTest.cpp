@@ -278,6 +278,7 @@ TEST_F(CellTest, AConfirmedChangeSwapsTheTwoPiecesAndReportsTheSwapAsAStep) {
     ASSERT_EQ(PopupManager::Head().id(), PopupID::GameOverDialog)
         << "a board without a group offers no moves";
     PopupManager::CloseLast();
+    Store::Instance().BuyChange(1, "test"); // past the tutorials the swap is paid
     Content* green = PieceAt(0, 0);
     Content* yellow = PieceAt(1, 0);
     board->IsChangeAttention = true;

@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "foundation/PoolObjects.h"
 #include "support/EngineFixture.h"
+#include "tutorials/Tutorial.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,7 +62,11 @@ inline void Put(Cell* cell, Content* piece, const ContentData& data) {
 
 // Puts pieces into the board's cells straight away (rows from the top down); every other
 // piece waits in the pool. Then, unless settle is false, the board settles as after a step.
+// The player counts as past the tutorials and their gift, so that a board without a group
+// offers the no-moves dialog instead of shuffling itself (and a relaunch resumes the board).
 inline void Fill(Board& board, const std::vector<std::vector<P>>& rowsTopDown, bool settle = true) {
+    Marvolt::Brickmoor::Tutorials::Tutorial::SetIsCompleted(true);
+    Marvolt::Brickmoor::Tutorials::Tutorial::SetIsGiftGiven(true);
     for (Cell* cell : board.cells)
         if (Content* piece = cell->GetContent()) {
             cell->SetContent(nullptr);

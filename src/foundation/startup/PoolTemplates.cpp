@@ -6,15 +6,20 @@
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/MentorPopups.h"
 #include "screens/SettingsWindow.h"
+#include "screens/UIGameOverResults.h"
 #include "store/CurrencyTemplates.h"
 #include "store/ExpendedTemplates.h"
 #include "store/MembershipPositive.h"
 #include "store/OneTimeOfferWindow.h"
+#include "tournament/TournamentResultWindow.h"
+#include "tournament/WindowCurrentTournamentInfo.h"
 #include "tutorials/ConsumableTutorialWindow.h"
 #include "tutorials/NewComics.h"
 #include "ui/ScreenFrames.h"
 
 namespace Marvolt::Brickmoor::Startup {
+
+using Marvolt::PoolObjects;
 
 void RegisterPoolTemplates() {
     BoardTemplates::Register();
@@ -31,6 +36,11 @@ void RegisterPoolTemplates() {
     PoolObjects::RegisterTemplate(Tutorials::NewComics::TemplateName, &Tutorials::NewComics::Build);
     PoolObjects::RegisterTemplate("HeroChoose", &GameScene::BuildHeroChoose);
     SettingsWindow::Register();
+    PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
+    PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
+                                  &TournamentResultWindow::BuildTemplate);
+    PoolObjects::RegisterTemplate(WindowCurrentTournamentInfo::TemplateName,
+                                  &WindowCurrentTournamentInfo::BuildTemplate);
 }
 
 } // namespace Marvolt::Brickmoor::Startup

@@ -28,6 +28,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/startup/GameScene.h"
+#include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/PopupManager.h"
 
@@ -98,6 +99,12 @@ public:
     // Loads the game scene and waits for its first settled board; false (with the report's
     // failure) when it does not come.
     bool Start() {
+        // A player past the tutorials: the first game comes through the hero choice, and a
+        // stuck board ends the game (before the tutorial's gift it would shuffle itself).
+        using Marvolt::Brickmoor::Tutorials::Tutorial;
+        Tutorial::SetIsCompleted(true);
+        Tutorial::SetIsGiftGiven(true);
+        Tutorial::SetIsFirstStartGameBeforeTutorials(false);
         engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::GameScene::Name);
         Frame(); // the scene is built, with the popup frame the monolog stands in
         monolog_.Add();
