@@ -328,16 +328,8 @@ void UISideGameplay::OnWindowClosed() {
 void UISideGameplay::RetryOnClick() {
     if (!CanTap())
         return;
-    // The restart question; ending the game on its yes comes with the game's end.
-    auto dialog = std::make_shared<Marvolt::UI::DialogData>(Marvolt::Localization::Texts::Dialog_restart(),
-                                                            MentorEmotion::Panic, MentorAlign::Center);
-    auto recheck = [] {
-        if (Board* board = Board::Instance())
-            board->CheckGameOver2();
-    };
-    dialog->ClickPositive = recheck;
-    dialog->ClickNegative = recheck;
-    PopupManager::Open(PopupID::Dialog, std::make_shared<Marvolt::UI::ViewParam>(dialog));
+    if (Board* board = Board::Instance())
+        board->RetryDialog();
 }
 
 void UISideGameplay::RouletteOnClick() {
