@@ -109,6 +109,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(Brickmoor::Progress::StepFilePath()));
     }
 
+    void CheckEnding(bool manually);
+
     // Frames until no window is stacked, or the frames run out.
     void StepUntilNoWindow(int frames = 120) {
         for (int i = 0; i < frames && !WindowManager::IsStackEmpty(); ++i)
@@ -137,14 +139,16 @@ protected:
     }
 };
 
-TEST_F(BoardGameOverTest, EachEndingReportsTheGameOpensTheResultsAndWrapsUpLastWithTheProgressGone) {
+// An ending reports the game, opens the results and wraps up last, with the progress gone.
+void BoardGameOverTest::CheckEnding(bool manually) {
     struct Case {
         const char* name;
         bool manually;
         const char* reset;
     };
-    for (const Case c : {Case{"no moves left", false, "ResetGameNothigMatch"},
-                         Case{"a restart", true, "ResetGameManually"}}) {
+    const Case c = manually ? Case{"a restart", true, "ResetGameManually"}
+                            : Case{"no moves left", false, "ResetGameNothigMatch"};
+    {
         Board::Building24LevelScore = 7'000'000;
         EndEvents events(*board);
         c.manually ? board->GameOverManually() : board->GameOver();
@@ -169,9 +173,15 @@ TEST_F(BoardGameOverTest, EachEndingReportsTheGameOpensTheResultsAndWrapsUpLastW
         EXPECT_FALSE(events.names.back() == "DropCellsOnTrashStarting") << c.name << ": not cleared yet";
         board->CheckGameOver2();
         EXPECT_TRUE(PopupManager::IsQueueEmpty()) << c.name << ": an ended game is not tested again";
-        TearDown();
-        SetUp();
     }
+}
+
+TEST_F(BoardGameOverTest, NoMovesLeftReportsTheGameOpensTheResultsAndWrapsUpLastWithTheProgressGone) {
+    CheckEnding(false);
+}
+
+TEST_F(BoardGameOverTest, ARestartReportsTheGameOpensTheResultsAndWrapsUpLastWithTheProgressGone) {
+    CheckEnding(true);
 }
 
 TEST_F(BoardGameOverTest, ClosingTheResultsLeadsThroughTheTournamentWindowAndTheFallToANewGame) {

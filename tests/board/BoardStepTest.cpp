@@ -14,6 +14,7 @@
 #include "heroes/TurnIntoBuild.h"
 #include "screens/UICheats.h"
 #include "services/AnalyticsCollector.h"
+#include "store/Store.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
 
@@ -368,6 +369,7 @@ TEST_F(BoardStepTest, ADestroyedPieceIsRefilledAndTheStepSettles) {
     int steps = 0;
     Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
     Cell* target = At(3, 0);
+    Store::Instance().BuyDestroy(1, "test"); // past the tutorials the destroy is paid
     Board::CanTap = true;
     target->DestroyDialog_Open();
     EXPECT_FALSE(Board::CanTap) << "taps wait while the confirmation is open";
