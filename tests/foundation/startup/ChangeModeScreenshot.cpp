@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     engine::Camera* cam = startup_testing::StartGameScene(check);
     if (!cam)
         return 1;
+    // Past the tutorial's gift, the board set up below without a group waits for the player
+    // instead of shuffling itself.
+    Tutorial::SetIsGiftGiven(true);
     Board* board = Board::Instance();
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
