@@ -32,6 +32,7 @@
 #include "screens/MentorPopups.h"
 #include "screens/Monolog.h"
 #include "screens/MonologChestContent.h"
+#include "support/BlurredCameras.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
 #include "ui/Blur.h"
@@ -138,15 +139,7 @@ int main(int argc, char** argv) {
     const LanguageId language = Marvolt::Localization::Settings::Language();
     Marvolt::Localization::Settings::SetLanguage(LanguageId::Russian);
 
-    const uint32_t frames = engine::LayerMask::GetMask({"Popup", "Mentor"});
-    engine::Camera* game = testing_support::LayerCamera("GameCamera", 0, ~frames, true);
-    engine::Camera* popups = testing_support::LayerCamera("PopupCamera", 1, frames, false);
-    auto* blurObject = engine::GameObject::Create("Blur", nullptr, false);
-    auto* blur = blurObject->AddComponent<Blur>();
-    blur->cameraMenu = game;
-    blurObject->SetActive(true);
-    engine::Ref<Blur> sceneBlur(blur);
-    Blur::SetSceneProvider([sceneBlur] { return sceneBlur.get(); });
+    engine::Camera* popups = testing_support::CamerasUnderABlur().popups;
 
     board_testing::PreparePool();
     MentorPopups::Register();

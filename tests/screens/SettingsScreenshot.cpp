@@ -17,6 +17,7 @@
 #include "localization/Settings.h"
 #include "localization/Texts.h"
 #include "screens/SettingsWindow.h"
+#include "support/BlurredCameras.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
 #include "ui/Blur.h"
@@ -92,15 +93,7 @@ int main(int argc, char** argv) {
     const std::string englishPath = testing_support::Beside(russianPath, "-english");
     Marvolt::Localization::Settings::SetLanguage(LanguageId::English);
 
-    const uint32_t frames = engine::LayerMask::GetMask({"Popup", "Mentor"});
-    engine::Camera* game = testing_support::LayerCamera("GameCamera", 0, ~frames, true);
-    engine::Camera* windows = testing_support::LayerCamera("PopupCamera", 1, frames, false);
-    auto* blurObject = engine::GameObject::Create("Blur", nullptr, false);
-    auto* blur = blurObject->AddComponent<Blur>();
-    blur->cameraMenu = game;
-    blurObject->SetActive(true);
-    engine::Ref<Blur> sceneBlur(blur);
-    Blur::SetSceneProvider([sceneBlur] { return sceneBlur.get(); });
+    engine::Camera* windows = testing_support::CamerasUnderABlur().popups;
     ScreenFrames::BuildWindowFrame(nullptr);
     auto* window = SettingsWindow::Build(nullptr)->GetComponent<SettingsWindow>();
     testing_support::PlayFrames(3);

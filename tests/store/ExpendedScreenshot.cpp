@@ -16,6 +16,7 @@
 #include "services/AdvertisementService.h"
 #include "store/ConsumableExpendedDialog.h"
 #include "store/ExpendedTemplates.h"
+#include "support/BlurredCameras.h"
 #include "support/WindowPicture.h"
 #include "support/WindowTest.h"
 #include "ui/Blur.h"
@@ -68,15 +69,7 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     const std::string noVideoPath = testing_support::Beside(path, "-novideo");
 
-    const uint32_t frames = engine::LayerMask::GetMask({"Popup", "Mentor"});
-    engine::Camera* game = testing_support::LayerCamera("GameCamera", 0, ~frames, true);
-    engine::Camera* popups = testing_support::LayerCamera("PopupCamera", 1, frames, false);
-    auto* blurObject = engine::GameObject::Create("Blur", nullptr, false);
-    auto* blur = blurObject->AddComponent<Marvolt::UI::Blur>();
-    blur->cameraMenu = game;
-    blurObject->SetActive(true);
-    engine::Ref<Marvolt::UI::Blur> sceneBlur(blur);
-    Marvolt::UI::Blur::SetSceneProvider([sceneBlur] { return sceneBlur.get(); });
+    engine::Camera* popups = testing_support::CamerasUnderABlur().popups;
 
     ExpendedTemplates::Register();
     Marvolt::PoolObjects& pool = Marvolt::PoolObjects::Instance();

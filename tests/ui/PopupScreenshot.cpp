@@ -16,6 +16,7 @@
 #include "engine/Sprites.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
+#include "support/BlurredCameras.h"
 #include "support/WindowTest.h"
 #include "text/MVLTextLocalizer.h"
 #include "text/Text.h"
@@ -153,15 +154,7 @@ int main(int argc, char** argv) {
     const std::string beforePath = testing_support::Beside(popupPath, "-before");
     const std::string windowPath = testing_support::Beside(popupPath, "-window");
 
-    const uint32_t frames = engine::LayerMask::GetMask({"Popup", "Mentor"});
-    engine::Camera* menu = testing_support::LayerCamera("GameCamera", 0, ~frames, true);
-    testing_support::LayerCamera("PopupCamera", 1, frames, false);
-    auto* blurObject = engine::GameObject::Create("Blur", nullptr, false);
-    auto* blur = blurObject->AddComponent<Blur>();
-    blur->cameraMenu = menu;
-    blurObject->SetActive(true);
-    engine::Ref<Blur> sceneBlur(blur);
-    Blur::SetSceneProvider([sceneBlur] { return sceneBlur.get(); });
+    testing_support::CamerasUnderABlur();
     BusyPicture();
     ScreenFrames::BuildWindowFrame(nullptr);
     ScreenFrames::BuildPopupFrame(nullptr);
