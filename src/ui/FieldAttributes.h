@@ -60,7 +60,8 @@ struct OpenWindowAttribute {
     explicit OpenWindowAttribute(WindowID windowId) : windowId(windowId) {}
 };
 
-// A click opens a web link in the system browser.
+// A click opens a web link in the system browser (only an https address on a host the game
+// lists; see foundation/Links.h).
 struct OpenUrlAttribute {
     std::string url;
 

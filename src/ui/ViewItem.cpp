@@ -1,10 +1,10 @@
 #include "ui/ViewItem.h"
 
 #include "engine/Audio.h"
-#include "engine/Platform.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "foundation/GameSoundManager.h"
+#include "foundation/Links.h"
 #include "ui/BackManager.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
@@ -64,7 +64,7 @@ void ViewItem::WireMarkedFields() {
                     self->OpenWindow(id);
             });
         if (marks.openUrl)
-            item->OnClick.Add([url = marks.openUrl->url] { engine::Platform::OpenURL(url); });
+            item->OnClick.Add([url = marks.openUrl->url] { Links::OpenAddress(url); });
     }
 }
 

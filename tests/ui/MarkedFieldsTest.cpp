@@ -66,7 +66,7 @@ protected:
         fields.Add(later, FeedbackSoundAttribute());
         fields.Add(list, FeedbackSoundAttribute());
         fields.Add(shared, FeedbackSoundAttribute());
-        fields.Add(link, OpenUrlAttribute("https://example.org/brickmoor"));
+        fields.Add(link, OpenUrlAttribute("https://www.marvolt.com/brickmoor"));
         fields.Add(clipSound, FeedbackSoundAttribute(std::make_shared<engine::AudioClip>()));
         fields.Add(analytics, AnalyticsClickEventAttribute(), FeedbackFXAttribute());
         ViewItem::DeclareMarkedFields(fields);
@@ -176,7 +176,7 @@ TEST_F(MarkedFieldsTest, EachFieldIsWiredAsItsMarksSayWhenTheItemIsPressed) {
         Tap({c.x, 0});
         EXPECT_EQ(TakePlayedSounds(), c.sounds) << c.name;
     }
-    EXPECT_EQ(engine::Platform::openedUrls(), std::vector<std::string>{"https://example.org/brickmoor"});
+    EXPECT_EQ(engine::Platform::openedUrls(), std::vector<std::string>{"https://www.marvolt.com/brickmoor"});
     EXPECT_EQ(panel->reported, std::vector<TouchItem*>{panel->analytics.get()}) << "the click is reported";
 }
 
