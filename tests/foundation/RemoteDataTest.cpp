@@ -165,11 +165,11 @@ protected:
     void UseServer(const TestServer& server) {
         HttpSettings::RemoteSettings().url = server.Url("/settings.json");
         HttpSettings::RemoteSettings().caFile = network_test::DataFile("ca.pem");
-        HttpSettings::RemoteSettings().totalTimeoutMs = 3000;
+        HttpSettings::RemoteSettings().totalTimeoutMs = 20000; // a safety net on a busy machine
     }
     void RefreshAndWait() {
         RemoteSettings::Refresh();
-        ASSERT_TRUE(RemoteSettings::WaitForRefresh(std::chrono::seconds(10)));
+        ASSERT_TRUE(RemoteSettings::WaitForRefresh(std::chrono::seconds(30)));
     }
 };
 

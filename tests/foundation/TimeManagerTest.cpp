@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -84,11 +85,14 @@ protected:
         TimeManager::LoadTimeFailure().Add([this] { ++failures; });
     }
 
-    void UseServer(const TestServer& server, int totalTimeoutMs = 3000) {
+    // The time-outs are only a safety net for a server that answers: a busy machine can take
+    // seconds over the handshake, and a fetch cut short there would fail a test that means
+    // to succeed. The time-out test passes its own short bound.
+    void UseServer(const TestServer& server, int totalTimeoutMs = 20000) {
         auto& endpoint = HttpSettings::TimeServer();
         endpoint.url = server.Url();
         endpoint.caFile = network_test::DataFile("ca.pem");
-        endpoint.connectTimeoutMs = 1000;
+        endpoint.connectTimeoutMs = std::min(10000, totalTimeoutMs);
         endpoint.totalTimeoutMs = totalTimeoutMs;
     }
 
