@@ -5,6 +5,7 @@
 #include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
 #include "screens/PlayerSwitches.h"
+#include "screens/SwitchTemplate.h"
 #include "services/AnalyticsCollector.h"
 #include "text/Text.h"
 #include "ui/LanguageButtonIndicator.h"
@@ -27,29 +28,10 @@ using Marvolt::UI::TemplateParts::Picture;
 using Marvolt::UI::TemplateParts::TouchArea;
 
 constexpr const char* Layer = "Window";
-// The knob's places on the track, left of the track's middle for off.
-constexpr engine::Vector3 KnobOn{0.7f, 0.05f, -0.05f};
-constexpr engine::Vector3 KnobOff{-0.7f, 0.05f, -0.05f};
 
 // A switch row: its icon on the left, the switch on the right.
 Toggle* BuildSwitch(engine::GameObject* root, const char* name, const char* icon, float y) {
-    Picture(Child(root, (std::string(name) + "Icon").c_str(), {-2.4f, y, -0.1f}), icon, 21, Layer);
-    auto* go = Child(root, name, {1.5f, y, -0.1f});
-    auto* track = Child(go, "Track", {0, 0, 0});
-    auto* trackPicture = Picture(track, "Settings/track_on", 21, Layer);
-    TouchArea(track, {2.4f, 1.0f});
-    auto* knob = Child(go, "Knob", KnobOn);
-    Picture(knob, "Settings/knob", 22, Layer);
-    TouchItem* knobItem = TouchArea(knob, {0.96f, 0.96f});
-    auto* toggle = go->AddComponent<Toggle>();
-    toggle->background = trackPicture;
-    toggle->button = knobItem;
-    toggle->backgroundSpriteNameOn = "Settings/track_on";
-    toggle->backgroundSpriteNameOff = "Settings/track_off";
-    toggle->positionButtonOn = KnobOn;
-    toggle->positionButtonOff = KnobOff;
-    toggle->Initialization(true);
-    return toggle;
+    return SwitchTemplate::Build(root, name, icon, {-2.4f, y, -0.1f}, {1.5f, y, -0.1f}, Layer, 21);
 }
 
 bool CheatsEnabled() {

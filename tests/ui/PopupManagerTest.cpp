@@ -2,6 +2,7 @@
 
 #include "ManagerTestScene.h"
 #include "ViewTestScene.h"
+#include "foundation/PoolObjects.h"
 #include "support/EngineFixture.h"
 #include "ui/Popup.h"
 #include "ui/ScreenRegistry.h"
@@ -17,6 +18,8 @@ class PopupManagerTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The pool offers no popup screens: every popup here is a bare entry of the queue.
+        Marvolt::PoolObjects::SetInstance(std::make_unique<Marvolt::PoolObjects>());
         auto note = [this](const char* what) {
             return [this, what](PopupID id) {
                 events.push_back(std::string(what) + std::to_string(int(id)));

@@ -114,7 +114,7 @@ const std::vector<Row> Popups = {
 // Ids whose screen class does not exist yet, by kind. Each issue that builds a screen takes
 // its id off this list.
 const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
-    {ScreenKind::Menu, {"Main", "LeagueMap"}},
+    {ScreenKind::Menu, {"LeagueMap"}},
     {ScreenKind::SideMenu, {}},
     {ScreenKind::Window,
      {"Languages",

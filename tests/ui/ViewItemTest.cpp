@@ -2,9 +2,11 @@
 
 #include "ViewTestScene.h"
 #include "engine/Transform.h"
+#include "foundation/PoolObjects.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
 
+#include <memory>
 #include <vector>
 
 using engine::LogLevel;
@@ -37,6 +39,8 @@ TEST_F(ViewItemTest, NavigationGoesBackThroughThePopupQueueOnlyWhenTheScreenAllo
         {"back pressed over the chest", false, PopupID::ChestPopup, [](BusyView* v) { v->OnBackPressed(); },
          false},
     };
+    // The pool offers no popup screens: the heads are bare entries, which close at once.
+    Marvolt::PoolObjects::SetInstance(std::make_unique<Marvolt::PoolObjects>());
     for (const auto& c : cases) {
         auto* view = Make<BusyView>(c.name, false);
         view->busy = c.busy;

@@ -24,6 +24,7 @@
 #include "screens/EffectTemplates.h"
 #include "screens/HintTemplates.h"
 #include "screens/UIGameplay.h"
+#include "screens/UIMain.h"
 #include "store/CurrencyTemplates.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"
@@ -92,6 +93,8 @@ void GameScene::Build(engine::Scene&) {
     }
     // The game screen: the menu button, the HUD between the store and the missions, the tab bar.
     UIGameplay::Build()->gameObject()->SetActive(true);
+    // The main menu, which the game screen's menu button opens over the board.
+    UI::UIMain::Build(nullptr)->SetActive(true);
     // The currency panel waiting above the screen and the tip card above the board (from the
     // first game). The hint strip waits for room at the bottom, which the tab bar takes.
     CurrencyTemplates::Indicator();

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene: the portrait camera that takes touches over the evening background, the
 // effects, the game screen that carries the board (its menu button, HUD and tab bar), the
-// currency panel and the tip card, and the hero choose window; the loading
+// currency panel and the tip card, the main menu, and the hero choose window; the loading
 // sequence then builds the board and its pool and shows them on their tray (ShowBoard).
 // Opened directly ("brickmoor --scene game", and tests), it also gets the window and popup
 // frames and a start of its own that does the board's part of loading: it connects the sound
