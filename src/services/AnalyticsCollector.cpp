@@ -7,6 +7,7 @@
 #include "engine/Resettable.h"
 #include "foundation/Loading.h"
 #include "store/ConsumableExpendedDialog.h"
+#include "store/Store.h"
 
 #include <chrono>
 #include <cmath>
@@ -170,6 +171,15 @@ void AnalyticsCollector::StoreChestContentInfoShowed(ChestType type) {
 
 void AnalyticsCollector::TutorialSoundChanged(bool on) {
     SendCustomEvent("onboarding_menu_sound", {{"action", std::string(on ? "on" : "off")}});
+}
+
+void AnalyticsCollector::GameOverPopupOpened() {
+    Store& store = Store::Instance();
+    SendCustomEvent("gmover_screen_shown", {{"shuffle", int32_t{store.ShuffleCount()}},
+                                            {"destroy", int32_t{store.DestroyCount()}},
+                                            {"hand", int32_t{store.ChangeCount()}},
+                                            {"soft", int32_t{store.AllCoin()}},
+                                            {"hard", int32_t{store.AllCrystal()}}});
 }
 
 void AnalyticsCollector::TutorialMusicChanged(bool on) {

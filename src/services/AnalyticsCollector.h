@@ -6,7 +6,8 @@
 // loading took, the very first launch, the board's building of a high level and its level
 // progress (the best level of the game, reported once per new best as an attribution
 // event), the membership windows shown, closed, paused and quit on, the one-time offer shown,
-// the opening of the chest-content monolog and the settings window's sound and music switches.
+// the opening of the chest-content monolog, the settings window's sound and music switches and
+// the no-moves dialog's opening and buttons.
 
 #include "common/ChestType.h"
 #include "foundation/Event.h"
@@ -83,6 +84,15 @@ public:
     // settings window's sound or music switch, its state after the change.
     void TutorialSoundChanged(bool on);
     void TutorialMusicChanged(bool on);
+    // "gmover_screen_shown": the no-moves dialog opened, with the boosters, coins and crystals
+    // the player holds ("shuffle", "destroy", "hand", "soft", "hard").
+    void GameOverPopupOpened();
+    // "gmover_retry_pressed", "gmover_continue_pressed": its Reset and Continue buttons;
+    // "gmover_eye_down", "gmover_eye_up": its eye button pressed and released.
+    void GameOverPopupRetryClicked() { SendCustomEvent("gmover_retry_pressed", {}); }
+    void GameOverPopupContinueClicked() { SendCustomEvent("gmover_continue_pressed", {}); }
+    void GameOverPopupEaseDown() { SendCustomEvent("gmover_eye_down", {}); }
+    void GameOverPopupEaseUp() { SendCustomEvent("gmover_eye_up", {}); }
 
     // What was sent since the start of the run, oldest first.
     const std::vector<Report>& Sent() const { return sent_; }

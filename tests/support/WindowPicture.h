@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,27 @@ struct Image {
 inline double Distance(const Rgb& a, const Rgb& b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                      (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// A colour as "(r, g, b)" for a failure's message.
+inline std::string ToText(const Rgb& c) {
+    return "(" + std::to_string(std::lround(c[0])) + ", " + std::to_string(std::lround(c[1])) + ", " +
+           std::to_string(std::lround(c[2])) + ")";
+}
+
+// How sharp a box of the picture is: the mean colour step between neighbouring pixels
+// across it (a blur lowers it).
+inline double Sharpness(const Image& image, const Image::Box& box) {
+    double sum = 0;
+    int n = 0;
+    for (int y = std::max(0, box[1]); y < std::min(image.height, box[3]); ++y)
+        for (int x = std::max(0, box[0]); x + 1 < std::min(image.width, box[2]); ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            const uint8_t* q = p + 4;
+            sum += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+            ++n;
+        }
+    return n ? sum / n : 0;
 }
 
 class Checker {

@@ -141,7 +141,7 @@ const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
       "PushRewardWindow",
       "Cheats"}},
     {ScreenKind::Popup,
-     {"VideoAdsPopup", "ExitDialog", "NotEnoughCrystalDialog", "GameOverDialog", "MonologMatchingLevel3",
+     {"VideoAdsPopup", "ExitDialog", "NotEnoughCrystalDialog", "MonologMatchingLevel3",
       "UpdateDialog", "ChestPopup", "ChestAdditionalPopup", "GameOverHeroUnlock", "LeagueBonusHero"}},
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
 #include "screens/BoosterDialogTemplates.h"
+#include "screens/GameOverDialog.h"
 #include "screens/MentorPopups.h"
 #include "screens/SettingsWindow.h"
 #include "screens/UIGameOverResults.h"
@@ -28,6 +29,7 @@ void RegisterPoolTemplates() {
     BoosterDialogTemplates::Register();
     ConsumableTutorialWindow::Register();
     ExpendedTemplates::Register();
+    GameOverDialog::Register();
     MembershipPositive::Register();
     OneTimeOfferWindow::Register();
     PoolObjects::RegisterTemplate("BackgroundWindow", &UI::ScreenFrames::BuildWindowFrame);

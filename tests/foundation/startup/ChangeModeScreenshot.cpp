@@ -1,6 +1,7 @@
 // Plays the Change booster's mode on the game scene in a window: once the game has dealt its
-// first board the pieces are set to a known layout, the HUD's Change button is tapped with a
-// Change owned and one cell is picked. The pictures before and in the mode show it: the
+// first board the pieces are set to a known layout without a group, the player goes on from
+// the no-moves dialog with Continue, the HUD's Change button is tapped with a Change owned and
+// one cell is picked. The pictures before and in the mode show it: the
 // screen around the board is blurred (its sharp edges are gone), while the board stands
 // lifted above the blur and keeps its sharp pieces, and the picked cell is drawn over the
 // others.
@@ -16,11 +17,14 @@
 #include "engine/Transform.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/startup/GameSceneWindow.h"
+#include "screens/FadedButton.h"
+#include "screens/GameOverDialog.h"
 #include "screens/UISideGameplay.h"
 #include "store/ConsumableButton.h"
 #include "store/Store.h"
 #include "support/WindowTest.h"
 #include "tutorials/Tutorial.h"
+#include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
 
 #include <array>
@@ -32,6 +36,7 @@ using Marvolt::Brickmoor::Cell;
 using Marvolt::Brickmoor::Tutorials::Tutorial;
 using testing_support::Checker;
 using testing_support::Image;
+using testing_support::Sharpness;
 
 namespace {
 
@@ -42,20 +47,6 @@ const std::array<std::array<int, 4>, 4> Colours{{
     {{3, 1, 3, 2}},
     {{1, 2, 1, 3}},
 }};
-
-// How sharp a box is: the mean colour step between neighbouring pixels across it.
-double Sharpness(const Image& image, std::array<int, 4> box) {
-    double sum = 0;
-    int n = 0;
-    for (int y = std::max(0, box[1]); y < std::min(image.height, box[3]); ++y)
-        for (int x = std::max(0, box[0]); x + 1 < std::min(image.width, box[2]); ++x) {
-            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            const uint8_t* q = p + 4;
-            sum += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
-            ++n;
-        }
-    return n ? sum / n : 0;
-}
 
 std::string Number(double v) {
     char buffer[32];
@@ -82,12 +73,23 @@ int main(int argc, char** argv) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             startup_testing::SetTile(Index(x, y), Colours[static_cast<size_t>(y)][static_cast<size_t>(x)], 1);
-    board->CheckHeroConverToBuild(false);
-    engine::Engine::Run(60);
+    engine::Engine::Run(2);
 
     Image plain, mode;
     if (!testing_support::DrawAndReadFrame(before.c_str(), plain, check))
         return 1;
+
+    // The board settles without a group: the no-moves dialog opens, and the player goes on
+    // to the board with Continue.
+    board->CheckHeroConverToBuild(false);
+    engine::Engine::Run(60);
+    auto* dialog = PopupManager::Get<GameOverDialog>(PopupID::GameOverDialog);
+    check.Expect(dialog && PopupManager::Opened() == PopupID::GameOverDialog, "the no-moves dialog is open");
+    if (!dialog)
+        return 1;
+    dialog->ButtonContinue->OnClick.SafeInvoke();
+    engine::Engine::Run(60);
+    check.Expect(dialog->ContinueViewActive(), "Continue shows the board with the HUD's boosters");
 
     Tutorial::SetChangeTutorialCompleted(true);
     Store::Instance().BuyChange(1, "window test");

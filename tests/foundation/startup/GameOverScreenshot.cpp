@@ -1,7 +1,7 @@
 // The end of a game on the game scene in a window: once the game has dealt its first board,
 // the pieces are set to a board without any group (a chequer of green and yellow tiles with
-// a level-12 building in a corner); the board offers no moves and the player ends the game
-// as the no-moves dialog's answer does. The results window opens over the blurred game: the
+// a level-12 building in a corner); the board offers no moves and the player closes the
+// no-moves dialog without a choice, which ends the game. The results window opens over the blurred game: the
 // picture shows its cream paper, the dark plate of the score with its white digits, the
 // level-12 building beside its coins, the grey silhouettes of the three empty hero rows and
 // the green button at the bottom; the building's coins are in the wallet already.
@@ -24,7 +24,7 @@
 #include "store/Store.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
-#include "tutorials/Tutorial.h"
+#include "ui/BackManager.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
 #include "ui/WindowManager.h"
@@ -34,20 +34,15 @@
 #include <cstdio>
 #include <string>
 
-using Marvolt::Brickmoor::Tutorials::Tutorial;
 using testing_support::Checker;
 using testing_support::Image;
 using testing_support::Rgb;
+using testing_support::ToText;
 
 namespace {
 
 engine::Vector3 At(const engine::Component* part) {
     return part ? part->transform()->position() : engine::Vector3{};
-}
-
-std::string Text(const Rgb& c) {
-    return "(" + std::to_string(std::lround(c[0])) + ", " + std::to_string(std::lround(c[1])) + ", " +
-           std::to_string(std::lround(c[2])) + ")";
 }
 
 } // namespace
@@ -58,31 +53,26 @@ int main(int argc, char** argv) {
     const std::string after = argv[1];
     const std::string before = testing_support::Beside(after, "-before");
     Checker check;
-    // A player past the tutorials: a stuck board offers no moves instead of shuffling itself.
-    Tutorial::SetIsCompleted(true);
-    Tutorial::SetIsGiftGiven(true);
-    Tutorial::SetIsFirstStartGameBeforeTutorials(false);
+    startup_testing::PastTheTutorials();
 
     engine::Camera* cam = startup_testing::StartGameScene(check);
     if (!cam)
         return 1;
     Board* board = Board::Instance();
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            startup_testing::SetTile(Index(x, y), 1 + (x + y) % 2, 1);
+    startup_testing::SetChequer();
     board->GetCell(Index(3, 3))->GetContent()->SetData(ContentData(12, Content::TypeOfLevel(12)));
-    board->CheckHeroConverToBuild(false);
-    engine::Engine::Run(60);
-    check.Expect(Board::IsNothingMatching, "the arranged board has no group left");
+    engine::Engine::Run(2);
     Image stuck, results;
     if (!testing_support::DrawAndReadFrame(before.c_str(), stuck, check))
         return 1;
+    board->CheckHeroConverToBuild(false);
+    engine::Engine::Run(60);
+    check.Expect(Board::IsNothingMatching, "the arranged board has no group left");
+    check.Expect(PopupManager::Opened() == PopupID::GameOverDialog, "the no-moves dialog is open");
 
     const int coinsBefore = Store::Instance().AllCoin();
-    while (!PopupManager::IsQueueEmpty())
-        PopupManager::CloseLast();
-    board->GameOver();        // the no-moves dialog's answer: the game ends
-    engine::Engine::Run(150); // the window opens and counts its coins up
+    BackManager::Back();      // the dialog closed without a choice: the game ends once it has gone
+    engine::Engine::Run(180); // the window opens and counts its coins up
     auto* window = WindowManager::Get<UIGameOverResults>(WindowID::GameOverResult);
     check.Expect(window && WindowManager::Opened() == WindowID::GameOverResult,
                  "the results window is shown");
@@ -108,15 +98,15 @@ int main(int argc, char** argv) {
     const engine::Vector3 coins = At(window->_coinsText.get());
     const Rgb paper = results.Mean(around(score, -4.2f, -5.0f, 0.25f));
     check.Expect(paper[0] > 215 && paper[1] > 195 && paper[2] > 140 && paper[0] > paper[2] + 20,
-                 "the window's cream paper " + Text(paper));
+                 "the window's cream paper " + ToText(paper));
     const Rgb plate = results.Mean(around(score, -3.0f, 0, 0.2f));
-    check.Expect(plate[2] > plate[0] + 25 && plate[0] < 110, "the score's dark plate " + Text(plate));
+    check.Expect(plate[2] > plate[0] + 25 && plate[0] < 110, "the score's dark plate " + ToText(plate));
     const Box digits = results.BoxOf(*cam, score, 1.6f, 0.45f);
     const int white =
         results.Count(digits, [](const Rgb& p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; });
     check.Expect(white > 60, "the score's white digits (" + std::to_string(white) + " pixels)");
     const Rgb green = results.Mean(around(button, -1.9f, 0, 0.2f));
-    check.Expect(green[1] > green[0] + 40 && green[1] > green[2] + 40, "the green button " + Text(green));
+    check.Expect(green[1] > green[0] + 40 && green[1] > green[2] + 40, "the green button " + ToText(green));
     const double buildingApart = testing_support::Distance(results.Mean(around(building, 0, 0, 0.5f)), paper);
     check.Expect(buildingApart > 50, "the level-12 building stands out of the paper (" +
                                          std::to_string(buildingApart) + " apart)");
@@ -128,7 +118,7 @@ int main(int argc, char** argv) {
         const Rgb icon = results.Mean(results.BoxOf(*cam, At(view->icon.get()), 0.15f, 0.15f));
         const double spread = std::max({icon[0], icon[1], icon[2]}) - std::min({icon[0], icon[1], icon[2]});
         check.Expect(spread < 40 && icon[0] < 200,
-                     "row " + std::to_string(row + 1) + " shows the grey silhouette " + Text(icon));
+                     "row " + std::to_string(row + 1) + " shows the grey silhouette " + ToText(icon));
     }
     const Rgb middleBefore = stuck.Mean(around(score, 0, -3.5f, 1.0f));
     const Rgb middleAfter = results.Mean(around(score, 0, -3.5f, 1.0f));

@@ -16,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "foundation/startup/GameScene.h"
 #include "support/WindowPicture.h"
+#include "tutorials/Tutorial.h"
 
 namespace startup_testing {
 
@@ -52,10 +53,26 @@ inline engine::Camera* StartGameScene(testing_support::Checker& check, int maxFr
     return nullptr;
 }
 
+// A player past the tutorials: the first game comes through the hero choice, and a board
+// without a group opens the no-moves dialog instead of shuffling itself.
+inline void PastTheTutorials() {
+    using Marvolt::Brickmoor::Tutorials::Tutorial;
+    Tutorial::SetIsCompleted(true);
+    Tutorial::SetIsGiftGiven(true);
+    Tutorial::SetIsFirstStartGameBeforeTutorials(false);
+}
+
 // The piece of a cell becomes a plain tile of the colour and level.
 inline void SetTile(const Index& at, int colour, int level) {
     Board::GetCell(at)->GetContent()->SetData(ContentData(colour, level, LevelInfo::GetScoreByLevel(level),
                                                           LevelInfo::GetPopulationByLevel(level)));
+}
+
+// Every piece becomes a level-1 tile of a chequer of green and yellow: no group anywhere.
+inline void SetChequer() {
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            SetTile(Index(x, y), 1 + (x + y) % 2, 1);
 }
 
 } // namespace startup_testing

@@ -2,8 +2,9 @@
 // A seeded headless game on the game scene, tap after tap: each tap is a mouse click on a
 // random cell, fed to the engine's input as the window's back end feeds it, given once the
 // board allows taps. The player closes whatever popup opens (the monolog of a level-24
-// building among them) and, when no group is left, the game ends and a new one starts as the
-// end of a game will have it (the pieces back in the pool, OnGameRetry, StartNewGame). After
+// building among them) and, when no group is left, closes the no-moves dialog without a
+// choice, which ends the game, and then the results window, whose close clears the board for
+// the hero choice and the next game. After
 // every tap that settled the board's invariants are checked. Given a mix, some turns are a
 // shuffle or an undo in place of a tap, asked of the board as the game screen's booster
 // buttons ask it; after each the board must hold the same pieces (a shuffle) or the board it
@@ -31,6 +32,7 @@
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/PopupManager.h"
+#include "ui/WindowManager.h"
 
 #include <cmath>
 #include <cstdint>
@@ -78,6 +80,9 @@ public:
     // level-24 building's clearing with its own refill, with room to spare).
     static constexpr float FrameSeconds = 1.0f / 30;
     static constexpr float LongestChainSeconds = 6.0f;
+    // The longest a game's end may take from the no-moves dialog to the next settled board
+    // (the dialog's close, the results window, the clearing and the new board's fill).
+    static constexpr float NewGameSeconds = 30.0f;
 
     explicit GameSoak(uint64_t seed, SoakMix mix = {}) : random_(seed), mix_(mix) {
         logSink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
@@ -161,7 +166,8 @@ public:
         int waited = 0;
         for (;;) {
             if (Settled()) {
-                if (PopupManager::IsQueueEmpty())
+                // A board without a group waits in its no-moves dialog for the end of the game.
+                if (PopupManager::IsQueueEmpty() || PopupManager::Head().id() == PopupID::GameOverDialog)
                     return true;
                 BackManager::Back();
                 waited = 0; // a closed monolog may start a clearing
@@ -174,19 +180,29 @@ public:
         }
     }
 
-    // The game has no move left: it ends and the next one starts.
+    // The game has no move left: the player closes the no-moves dialog without a choice,
+    // which ends the game, and then the results window; the board is cleared and the hero
+    // choice deals the next game. A failure when no new game has settled after
+    // NewGameSeconds.
     void NewGame() {
-        while (!PopupManager::IsQueueEmpty())
-            PopupManager::CloseLast();
-        board_->IsGameOver = true;
-        for (Cell* cell : board_->cells)
-            if (Content* piece = cell->GetContent()) {
-                cell->SetContent(nullptr);
-                PoolContent::SetContent(piece);
-            }
-        board_->OnGameRetry.SafeInvoke(*board_, GameRetryEventArgs());
         firstStepDue_ = true;
-        board_->StartNewGame();
+        int started = 0;
+        const Marvolt::HandlerId startHandler =
+            Board::GameStart.Add([&started](Board&, const GameStartEventArgs&) { ++started; });
+        const int maxFrames = static_cast<int>(NewGameSeconds / FrameSeconds);
+        for (int i = 0; i <= maxFrames && !(started > 0 && Settled()); ++i) {
+            // Back closes the head popup once it is open, else the top window once it is.
+            if (!PopupManager::IsQueueEmpty() || !WindowManager::IsStackEmpty())
+                BackManager::Back();
+            Frame();
+        }
+        Board::GameStart.Remove(startHandler);
+        if (started == 0) {
+            Fail("no new game started after the no-moves dialog's close");
+            return;
+        }
+        if (started > 1)
+            Fail(std::to_string(started) + " games started after one game's end");
         ++report_.games;
         boards_.clear();
         replayedShuffle_.clear();
