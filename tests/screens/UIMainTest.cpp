@@ -27,6 +27,7 @@
 #include "ui/ScreenRegistry.h"
 #include "ui/Toggle.h"
 #include "ui/TouchItem.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,16 @@ public:
 
 // The game screen under the menu, where the back button leads.
 class GameScreen : public Marvolt::UI::Menu {};
+
+// The rules window, keeping what it was opened with.
+class RulesWindow : public Marvolt::UI::Window {
+public:
+    void Open(Marvolt::UI::ViewParamPtr viewParam) override {
+        opened = viewParam;
+        Window::Open(std::move(viewParam));
+    }
+    Marvolt::UI::ViewParamPtr opened;
+};
 
 class UIMainTest : public testing_support::EngineFixture {
 protected:
@@ -281,6 +292,19 @@ TEST_F(UIMainTest, EachControlDoesItsAction) {
     Step(60);
     EXPECT_FALSE(MenuManager::IsOpen(MenuID::Main)) << "back leaves the menu for the game";
     EXPECT_TRUE(MenuManager::IsStackEmpty());
+}
+
+TEST_F(UIMainTest, TheRulesOpenInTheirReferenceForm) {
+    Marvolt::UI::ScopedScreen<RulesWindow> mark{Marvolt::UI::WindowRegisterAttribute(WindowID::Tutorial)};
+    auto* rules = engine::GameObject::Create("Tutorial")->AddComponent<RulesWindow>();
+    UIMain* menu = Build();
+    OpenMenu();
+    Click(menu->TutorialButton.get());
+    Step(2);
+    ASSERT_TRUE(rules->opened) << "the rules window opens";
+    ASSERT_TRUE(rules->opened->ContainsKey("notTutorial"));
+    EXPECT_TRUE(rules->opened->Get<bool>("notTutorial")) << "the rules pages, not the tutorial";
+    EXPECT_EQ(Notes(), std::vector<std::string>{"TutorialButtonClicked"});
 }
 
 TEST_F(UIMainTest, TheAchievementsSignInFirstAndIgnoreClicksWhileItRuns) {

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     const std::string mutedPath = argv[1];
     const std::string openPath = testing_support::Beside(mutedPath, "-open");
     Checker check;
-    auto stop = [&check] {
+    auto stop = [] {
         engine::Engine::Stop();
         engine::Resettable::ResetAll();
         return 1;
