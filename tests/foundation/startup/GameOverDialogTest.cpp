@@ -29,6 +29,7 @@
 #include "store/OneTimeOfferWindow.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
+#include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/PopupContent.h"
@@ -389,6 +390,70 @@ TEST_F(GameOverDialogTest, TheEyeShowsTheBoardWhileItIsHeld) {
     EXPECT_EQ(Sent("gmover_eye_up"), 1);
     EXPECT_EQ(PopupManager::Opened(), PopupID::GameOverDialog) << "the eye chooses nothing";
     EXPECT_EQ(gamesEnded, 0);
+}
+
+TEST_F(GameOverDialogTest, TheFirstDestroyChoiceShowsTheHelpAfterTheCloseAndItsCloseEntersDestroyMode) {
+    Tutorial::SetDestroyTutorialCompleted(false);
+    Store::Instance().BuyDestroy(1, "test");
+    GameOverDialog* dialog = OpenStuck();
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->ButtonDestroy.get());
+    EXPECT_TRUE(board->IsDestroyAttention) << "the board's Destroy flag is set at the tap";
+    EXPECT_FALSE(WindowManager::IsOpen(WindowID::ConsumableTutorialWindow)) << "not while the dialog closes";
+    ASSERT_TRUE(DialogGone());
+    ASSERT_TRUE(Until([] { return WindowManager::IsOpen(WindowID::ConsumableTutorialWindow); }));
+    EXPECT_FALSE(board->IsGlobalAttention) << "the mode waits for the help";
+
+    BackManager::Back();
+    ASSERT_TRUE(Until([] { return WindowManager::IsStackEmpty(); }));
+    EXPECT_TRUE(Tutorial::DestroyTutorialCompleted());
+    EXPECT_TRUE(board->IsDestroyAttention && board->IsGlobalAttention) << "Destroy mode is on";
+    EXPECT_EQ(gamesEnded, 0);
+}
+
+TEST_F(GameOverDialogTest, OnceTheTournamentHasEndedEveryChoiceEndsTheGame) {
+    Store::Instance().BuyShuffle(1, "test");
+    GameOverDialog* dialog = OpenStuck();
+    ASSERT_NE(dialog, nullptr);
+    BackManager::Back(); // the game ends; the next open finds the tournament over
+    ASSERT_TRUE(DialogGone());
+    ASSERT_EQ(gamesEnded, 1);
+    board->IsGameOver = false;
+    Tournament::Instance().SetIsTournamentEnded(true);
+    PopupManager::Open(PopupID::GameOverDialog, nullptr);
+    ASSERT_TRUE(WaitForDialog());
+    Tap(dialog->ButtonShuffle.get());
+    ASSERT_TRUE(DialogGone());
+    EXPECT_FALSE(board->ShuffleAnimationInProgress) << "the Shuffle is ignored";
+    EXPECT_EQ(Store::Instance().ShuffleCount(), 1);
+    EXPECT_EQ(gamesEnded, 2) << "the close ends the game";
+}
+
+TEST_F(GameOverDialogTest, TheUndoChoiceWithNothingToUndoAsksTheBoardAgain) {
+    Store::Instance().BuyUndo(1, "test");
+    GameOverDialog* dialog = OpenStuck();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(::Brickmoor::Progress::Instance().CanUndo())
+        << "the arranged board is the game's first step";
+    int closed = 0;
+    PopupManager::OnCloseComplete().Add([&](PopupID id) { closed += id == PopupID::GameOverDialog; });
+    dialog->UndoClick();
+    BackManager::Back();
+    ASSERT_TRUE(Until([&] { return closed == 1; }));
+    EXPECT_TRUE(WaitForDialog()) << "the stuck board opens the dialog again";
+    EXPECT_EQ(gamesEnded, 0);
+    EXPECT_EQ(Store::Instance().UndoCount(), 1) << "nothing is paid";
+}
+
+TEST_F(GameOverDialogTest, AfterAChoiceTheEyeShowsNothingAndTheChoiceStillRunsOnce) {
+    GameOverDialog* dialog = OpenStuck();
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->ButtonReset.get());
+    dialog->EaseDown();
+    EXPECT_FALSE(dialog->EaseHeld()) << "a press after the choice is ignored";
+    dialog->EaseUp();
+    ASSERT_TRUE(DialogGone());
+    EXPECT_EQ(gamesEnded, 1);
 }
 
 } // namespace
