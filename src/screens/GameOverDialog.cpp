@@ -77,6 +77,12 @@ void UndoReceived() {
         RecheckBoard();
 }
 
+// The end of the game, unless it has ended already.
+void EndGame() {
+    if (Board* board = TheBoard(); board && !board->IsGameOver)
+        board->GameOver();
+}
+
 void LeaveAttentionLayer(engine::GameObject* button = nullptr) {
     if (Board* board = TheBoard())
         board->SetAttentionLayer(false, button, false, false);
@@ -157,8 +163,7 @@ void GameOverDialog::Open(Marvolt::UI::ViewParamPtr viewParam) {
     // Once the tournament has ended every way out ends the game.
     if (Tournament::Instance().IsTournamentEnded())
         ResultCallback = [] {
-            if (Board* board = TheBoard())
-                board->GameOver();
+            EndGame();
         };
     engine::Tweens::DelayedCall(ConnectNoDelay, [] {
         engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().connect_no);
@@ -175,12 +180,10 @@ void GameOverDialog::OnClose() {
     // keeps it in progress; with no choice the game ends, and with it the decision.
     Callback choice = std::exchange(ResultCallback, nullptr);
     GameOverInProgress = false;
-    if (choice) {
+    if (choice)
         choice();
-        return;
-    }
-    if (Board* board = TheBoard())
-        board->GameOver();
+    else
+        EndGame();
 }
 
 bool GameOverDialog::Record(Callback action) {
@@ -321,10 +324,7 @@ void GameOverDialog::ResetClick() {
     if (ResultCallback)
         return;
     Services::AnalyticsCollector::Instance().GameOverPopupRetryClicked();
-    Record([] {
-        if (Board* board = TheBoard())
-            board->GameOver();
-    });
+    Record([] { EndGame(); });
 }
 
 void GameOverDialog::ContinueClick() {

@@ -166,6 +166,16 @@ TEST_F(GameOverDialogTest, ClosingWithoutAChoiceEndsTheGameOnceTheDialogHasClose
         << "the results window follows";
 }
 
+TEST_F(GameOverDialogTest, AGameEndedWhileTheDialogWasOpenIsNotEndedAgainByItsClose) {
+    GameOverDialog* dialog = OpenStuck();
+    ASSERT_NE(dialog, nullptr);
+    board->GameOverManually(); // the tournament's end takes the game over meanwhile
+    ASSERT_EQ(gamesEnded, 1);
+    BackManager::Back();
+    ASSERT_TRUE(DialogGone());
+    EXPECT_EQ(gamesEnded, 1) << "one game, one end";
+}
+
 TEST_F(GameOverDialogTest, TheFirstChoiceWinsResetEndsTheGameAndAContinueAfterItIsIgnored) {
     GameOverDialog* dialog = OpenStuck();
     ASSERT_NE(dialog, nullptr);
