@@ -127,6 +127,27 @@ TEST_F(MainMenuTest, TheMenuButtonOpensTheMenuWithTheStoredSwitchesAndNoEvent) {
         << "back leads to the game, whose board takes taps again";
 }
 
+TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
+    StartAndPlay();
+    UIMain* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    logs->Clear();
+    for (TouchItem* button :
+         {menu->CharactersButton.get(), menu->_buildingsButton.get(), menu->ButtonDailyReward.get(),
+          menu->ButtonRoulete.get(), menu->TutorialButton.get()}) {
+        button->OnClick.SafeInvoke();
+        Step(10);
+        EXPECT_TRUE(MenuManager::IsOpen(MenuID::Main)) << button->gameObject()->name();
+    }
+    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 5);
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
+        << logs->Texts(engine::LogLevel::Warning).front();
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Error).empty()) << logs->Texts(engine::LogLevel::Error).front();
+    menu->ButtonBack->OnClick.SafeInvoke();
+    EXPECT_TRUE(RunUntil([] { return Board::CanTap; }, 2)) << "the board plays on";
+    EXPECT_TRUE(PlayOneMove());
+}
+
 TEST_F(MainMenuTest, TurningTheMentorSwitchOffStoresFalseThenRaisesMentorToggledTrue) {
     StartAndPlay();
     UIMain* menu = OpenMenu();
