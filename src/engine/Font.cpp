@@ -53,9 +53,11 @@ struct Handler {
     int id;
     std::function<void(Font&)> fn;
 };
+// Never destroyed: labels in a scene torn down at exit unsubscribe after the statics of
+// this file would have gone.
 std::vector<Handler>& Handlers() {
-    static std::vector<Handler> h;
-    return h;
+    static auto* h = new std::vector<Handler>;
+    return *h;
 }
 int& NextHandlerId() {
     static int id = 1;

@@ -132,7 +132,6 @@ int main(int argc, char** argv) {
     engine::Transform* sound = window->_soundToggle->transform();
     engine::Transform* music = window->_musicToggle->transform();
     engine::Transform* flagAt = window->_languageButton->transform();
-    engine::Engine::Stop();
 
     for (const Image* shot : {&english, &russian}) {
         const char* name = shot == &english ? "English" : "Russian";
@@ -166,6 +165,8 @@ int main(int argc, char** argv) {
     check.Expect(blue > 0.1 && red > 0.1 && flagChanged > 0.1,
                  "the Russian flag's blue and red stripes, changed from the English flag: " + Percent(blue) +
                      ", " + Percent(red) + ", " + Percent(flagChanged));
+    // The transforms and the camera above belong to the scene: it goes only after the last look.
+    engine::Engine::Stop();
     std::printf("%s\n", check.failures
                             ? "The settings window pictures are wrong."
                             : "The settings window shows its switches and speaks Russian after the switch.");

@@ -125,5 +125,6 @@ int main(int argc, char** argv) {
         check.Expect(green > 0.25, "a green pack button in its two-button place: " + Percent(green));
     }
     Marvolt::UI::Blur::SetSceneProvider(nullptr);
+    engine::Engine::Stop();
     return check.failures == 0 ? 0 : 1;
 }
