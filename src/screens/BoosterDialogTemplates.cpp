@@ -28,16 +28,6 @@ using UI::TemplateParts::TouchArea;
 constexpr PopupID Ids[] = {PopupID::UseDestroyDialog, PopupID::UseUndoDialog, PopupID::UseShuffleDialog,
                            PopupID::UseChangeDialog};
 
-TouchItem* Answer(engine::GameObject* parent, const char* name, const char* sprite, const char* key,
-                  engine::Vector3 at) {
-    auto* go = Child(parent, name, at);
-    Sliced(go, sprite, {4.1f, 1.45f}, 20, "Popup");
-    TouchItem* item = TouchArea(go, {4.1f, 1.45f});
-    item->text =
-        Label(Child(go, "Label", {0, 0.1f, -0.05f}), 0.62f, {255, 255, 255, 255}, 21, 0, key, "Popup");
-    return item;
-}
-
 template <class T> T* AddDialog(engine::GameObject* root) { return root->AddComponent<T>(); }
 
 UseConsumableDialog* AddFor(PopupID id, engine::GameObject* root) {
@@ -80,8 +70,10 @@ engine::GameObject* BoosterDialogTemplates::Build(PopupID id, engine::Transform*
     auto* root = engine::GameObject::Create(ToString(id), parent, false);
     auto* message = Label(Child(root, "Message", {0, 4.75f, -0.1f}), 0.58f, {74, 52, 40, 255}, 20, 9.0f,
                           MessageKey(id), "Popup");
-    TouchItem* yes = Answer(root, "PositiveButton", "UI/button_green", "dialog_yes", {2.35f, 1.3f, -0.1f});
-    TouchItem* no = Answer(root, "NegativeButton", "UI/button_red", "dialog_no", {-2.35f, 1.3f, -0.1f});
+    TouchItem* yes = UI::ScreenFrames::AnswerButton(root, "PositiveButton", "UI/button_green", "dialog_yes",
+                                                    {2.35f, 1.3f, -0.1f});
+    TouchItem* no = UI::ScreenFrames::AnswerButton(root, "NegativeButton", "UI/button_red", "dialog_no",
+                                                   {-2.35f, 1.3f, -0.1f});
 
     auto* box = Child(root, "CheckBox", {-3.2f, 2.9f, -0.1f});
     Picture(box, "UI/checkbox_box", 20, "Popup");

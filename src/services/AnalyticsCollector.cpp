@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "foundation/Loading.h"
+#include "screens/UILanguage.h"
+#include "screens/UIRateMe.h"
 #include "store/ConsumableExpendedDialog.h"
 #include "store/Store.h"
 
@@ -57,6 +59,11 @@ void AnalyticsCollector::Initialize() {
         if (type != "undo")
             SendCustomEvent("gmpage_bonus_popup_canceled", {{"type", type}});
     });
+    UILanguage::LanguageUnsupported().Add([this](const std::string& language) {
+        SendCustomEvent("menu_lang_unsupported", {{"lang_name", language}});
+    });
+    UIRateMe::HighRated().Add([this] { SendCustomEvent("rating_high_pressed", {}); });
+    UIRateMe::LowRated().Add([this] { SendCustomEvent("rating_low_pressed", {}); });
 }
 
 void AnalyticsCollector::Loading_Started() {

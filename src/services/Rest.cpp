@@ -5,21 +5,32 @@
 namespace Services {
 
 namespace {
-bool& Showed() {
-    static bool showed = false;
+// What this run knows of the version: the warning shown, the server's check and its answer.
+struct VersionState {
+    bool showed = false;
+    bool checked = false;
+    bool valid = true;
+};
+VersionState& State() {
+    static VersionState state;
     static bool registered = false;
     if (!registered) {
         registered = true;
         engine::Resettable::Register([] {
-            showed = false;
+            state = VersionState{};
             registered = false;
         });
     }
-    return showed;
+    return state;
 }
 } // namespace
 
-bool Rest::IsShowedVersionWarning() { return Showed(); }
-void Rest::SetIsShowedVersionWarning(bool value) { Showed() = value; }
+bool Rest::IsVersionInvalidated() { return State().checked && !State().valid; }
+void Rest::SetVersionCheck(bool checked, bool valid) {
+    State().checked = checked;
+    State().valid = valid;
+}
+bool Rest::IsShowedVersionWarning() { return State().showed; }
+void Rest::SetIsShowedVersionWarning(bool value) { State().showed = value; }
 
 } // namespace Services

@@ -47,18 +47,17 @@ TouchItem* BlockingCollider(engine::GameObject* parent) {
     return item;
 }
 
-// An answer button: the sliced picture, its collider and its localized label.
-TouchItem* AnswerButton(engine::GameObject* parent, const char* name, const char* sprite, const char* key,
-                        engine::Vector3 at) {
+} // namespace
+
+TouchItem* ScreenFrames::AnswerButton(engine::GameObject* parent, const char* name, const char* sprite,
+                                      const char* key, engine::Vector3 at, engine::Vector2 size,
+                                      const char* layer) {
     auto* go = Child(parent, name, at);
-    Sliced(go, sprite, {4.1f, 1.45f}, 20, "Popup");
-    TouchItem* item = TouchArea(go, {4.1f, 1.45f});
-    item->text =
-        Label(Child(go, "Label", {0, 0.1f, -0.05f}), 0.62f, {255, 255, 255, 255}, 21, 0, key, "Popup");
+    Sliced(go, sprite, size, 20, layer);
+    TouchItem* item = TouchArea(go, size);
+    item->text = Label(Child(go, "Label", {0, 0.1f, -0.05f}), 0.62f, {255, 255, 255, 255}, 21, 0, key, layer);
     return item;
 }
-
-} // namespace
 
 void ScreenFrames::PutOnPopupLayer(engine::GameObject* object) {
     EngineExtention::SceneObjectExtention::SetLayer(object, engine::LayerMask::NameToLayer("Popup"));

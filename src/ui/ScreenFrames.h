@@ -17,6 +17,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
+class TouchItem;
+
 namespace Marvolt::UI {
 
 struct ScreenFrames {
@@ -33,6 +35,11 @@ struct ScreenFrames {
     static engine::GameObject* BuildPopupFrame(engine::Transform* parent);
     // The general message dialog (PopupID Dialog), to be shown in the popup frame.
     static engine::GameObject* BuildDialog(engine::Transform* parent);
+    // An answer button: the sliced green or red picture (4.1 x 1.45 unless given), its touch
+    // area and its label showing the text key, on the popups' sorting layer unless given.
+    static TouchItem* AnswerButton(engine::GameObject* parent, const char* name, const char* sprite,
+                                   const char* key, engine::Vector3 at, engine::Vector2 size = {4.1f, 1.45f},
+                                   const char* layer = "Popup");
     // The render layer "Popup" for the object and everything under it.
     static void PutOnPopupLayer(engine::GameObject* object);
 };

@@ -18,6 +18,7 @@
 #include "localization/Texts.h"
 #include "screens/SettingsWindow.h"
 #include "support/BlurredCameras.h"
+#include "support/WindowPicture.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
 #include "ui/Blur.h"
@@ -35,43 +36,13 @@
 using Marvolt::Localization::LanguageId;
 using Marvolt::Localization::Texts;
 using testing_support::Checker;
+using testing_support::FractionChanged;
+using testing_support::FractionOf;
 using testing_support::Image;
+using testing_support::Percent;
 using namespace Marvolt::UI;
 
 namespace {
-
-using Test = std::function<bool(const uint8_t*)>;
-
-const uint8_t* Pixel(const Image& shot, int x, int y) {
-    return &shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4];
-}
-
-// The share of the box's pixels that pass the test.
-double Share(const Image& shot, const Image::Box& b, const Test& test) {
-    long hits = 0, count = 0;
-    for (int y = std::max(0, b[1]); y < std::min(shot.height, b[3]); ++y)
-        for (int x = std::max(0, b[0]); x < std::min(shot.width, b[2]); ++x, ++count)
-            hits += test(Pixel(shot, x, y)) ? 1 : 0;
-    return count ? static_cast<double>(hits) / count : 0;
-}
-
-// The share of the box's pixels that differ clearly between two pictures of one size.
-double Changed(const Image& a, const Image& b, const Image::Box& box) {
-    long hits = 0, count = 0;
-    for (int y = std::max(0, box[1]); y < std::min(a.height, box[3]); ++y)
-        for (int x = std::max(0, box[0]); x < std::min(a.width, box[2]); ++x, ++count) {
-            const uint8_t* p = Pixel(a, x, y);
-            const uint8_t* q = Pixel(b, x, y);
-            hits += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 90 ? 1 : 0;
-        }
-    return count ? static_cast<double>(hits) / count : 0;
-}
-
-std::string Percent(double share) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f%%", share * 100);
-    return text;
-}
 
 bool Paper(const uint8_t* p) { return p[0] > 235 && p[1] > 215 && p[2] > 150 && p[2] < 240; }
 bool Wood(const uint8_t* p) { return p[0] > 80 && p[0] < 190 && p[1] > 45 && p[1] < 130 && p[2] < 90; }
@@ -137,31 +108,32 @@ int main(int argc, char** argv) {
         const char* name = shot == &english ? "English" : "Russian";
         // The paper between the language row and the foot of the panel.
         engine::Vector3 p = panel->position();
-        const double paper = Share(*shot, shot->BoxOf(*windows, {p.x, p.y - 2.6f, p.z}, 3.6f, 0.4f), Paper);
+        const double paper =
+            FractionOf(*shot, shot->BoxOf(*windows, {p.x, p.y - 2.6f, p.z}, 3.6f, 0.4f), Paper);
         check.Expect(paper > 0.8, std::string(name) + ": the window's paper: " + Percent(paper));
-        const double band = Share(*shot, at(title, 3.0f, 0.45f), Wood);
-        const double letters = Share(*shot, at(title, 3.0f, 0.45f), White);
+        const double band = FractionOf(*shot, at(title, 3.0f, 0.45f), Wood);
+        const double letters = FractionOf(*shot, at(title, 3.0f, 0.45f), White);
         check.Expect(band > 0.35 && letters > 0.04 && letters < 0.45,
                      std::string(name) + ": the white title on the wooden band: " + Percent(band) + ", " +
                          Percent(letters));
         for (engine::Transform* t : {sound, music}) {
-            const double track = Share(*shot, at(t, 1.1f, 0.4f), Green);
-            const double knob =
-                Share(*shot, shot->BoxOf(*windows, t->TransformPoint({0.7f, 0.05f, 0}), 0.3f, 0.3f), White);
+            const double track = FractionOf(*shot, at(t, 1.1f, 0.4f), Green);
+            const double knob = FractionOf(
+                *shot, shot->BoxOf(*windows, t->TransformPoint({0.7f, 0.05f, 0}), 0.3f, 0.3f), White);
             check.Expect(track > 0.3 && knob > 0.4, std::string(name) + ": a switch on, its knob right: " +
                                                         Percent(track) + ", " + Percent(knob));
         }
     }
-    const double titleChanged = Changed(english, russian, at(title, 3.0f, 0.45f));
-    const double labelChanged = Changed(english, russian, at(languageLabel, 1.8f, 0.35f));
+    const double titleChanged = FractionChanged(english, russian, at(title, 3.0f, 0.45f));
+    const double labelChanged = FractionChanged(english, russian, at(languageLabel, 1.8f, 0.35f));
     check.Expect(titleChanged > 0.03 && labelChanged > 0.03,
                  "the language change rewrote the title and the language label on screen: " +
                      Percent(titleChanged) + ", " + Percent(labelChanged));
-    const double switchesChanged = Changed(english, russian, at(sound, 1.2f, 0.5f));
+    const double switchesChanged = FractionChanged(english, russian, at(sound, 1.2f, 0.5f));
     check.Expect(switchesChanged < 0.01, "the switches stayed as they were: " + Percent(switchesChanged));
-    const double blue = Share(russian, at(flagAt, 0.6f, 0.4f), Blue);
-    const double red = Share(russian, at(flagAt, 0.6f, 0.4f), Red);
-    const double flagChanged = Changed(english, russian, at(flagAt, 0.6f, 0.4f));
+    const double blue = FractionOf(russian, at(flagAt, 0.6f, 0.4f), Blue);
+    const double red = FractionOf(russian, at(flagAt, 0.6f, 0.4f), Red);
+    const double flagChanged = FractionChanged(english, russian, at(flagAt, 0.6f, 0.4f));
     check.Expect(blue > 0.1 && red > 0.1 && flagChanged > 0.1,
                  "the Russian flag's blue and red stripes, changed from the English flag: " + Percent(blue) +
                      ", " + Percent(red) + ", " + Percent(flagChanged));

@@ -134,6 +134,34 @@ inline double Sharpness(const Image& image, const Image::Box& box) {
     return n ? sum / n : 0;
 }
 
+// The share of a box's pixels that the test (of an RGBA pixel) accepts.
+template <class Accept> double FractionOf(const Image& shot, const Image::Box& box, Accept accept) {
+    long hits = 0, count = 0;
+    for (int y = std::max(0, box[1]); y < std::min(shot.height, box[3]); ++y)
+        for (int x = std::max(0, box[0]); x < std::min(shot.width, box[2]); ++x, ++count)
+            hits += accept(&shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4]) ? 1 : 0;
+    return count ? static_cast<double>(hits) / count : 0;
+}
+
+// The share of a box's pixels that differ clearly between two pictures of one size.
+inline double FractionChanged(const Image& a, const Image& b, const Image::Box& box) {
+    long hits = 0, count = 0;
+    for (int y = std::max(0, box[1]); y < std::min(a.height, box[3]); ++y)
+        for (int x = std::max(0, box[0]); x < std::min(a.width, box[2]); ++x, ++count) {
+            const uint8_t* p = &a.rgba[(static_cast<size_t>(y) * a.width + x) * 4];
+            const uint8_t* q = &b.rgba[(static_cast<size_t>(y) * b.width + x) * 4];
+            hits += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 90 ? 1 : 0;
+        }
+    return count ? static_cast<double>(hits) / count : 0;
+}
+
+// A share as a percentage for a message ("12.5%").
+inline std::string Percent(double share) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", share * 100);
+    return text;
+}
+
 class Checker {
 public:
     int failures = 0;

@@ -34,10 +34,10 @@ TEST_F(LanguageButtonIndicatorTest, TheFlagFollowsEveryLanguageChange) {
 TEST_F(LanguageButtonIndicatorTest, ALanguageWithoutAFlagIsNamedAndTheFlagStays) {
     Settings::SetLanguage(LanguageId::English);
     button = LanguageButtonIndicator::Build(nullptr);
-    button->SetLanguage(LanguageId::German);
-    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "Not found sprite - German"));
+    button->SetLanguage(LanguageId::Japanese);
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "Not found sprite - Japanese"));
     EXPECT_EQ(Flag(), "Flags/English");
-    EXPECT_EQ(button->Language(), LanguageId::German);
+    EXPECT_EQ(button->Language(), LanguageId::Japanese);
 }
 
 TEST_F(LanguageButtonIndicatorTest, ATapRaisesClickAndAGoneButtonHearsNoMoreChanges) {

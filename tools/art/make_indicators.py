@@ -6,9 +6,10 @@ per world unit).
     tools/art/make_indicators.py            # writes every picture
     tools/art/make_indicators.py --check    # fails when a committed picture is missing
 
-The languages are those named in the localization table's header and in the language list of
-assets/Localization/Settings.json; a language without a flag design here fails the script,
-so a language added to the table gets its flag before it ships.
+The languages are those named in the localization table's header, in the language list of
+assets/Localization/Settings.json and among the further languages the language window shows
+(assets/Localization/LanguageWindow.json); a language without a flag design here fails the
+script, so a language added to the table or the window gets its flag before it ships.
 """
 
 import csv
@@ -223,6 +224,36 @@ def stripes(*colors):
     return fill
 
 
+def columns(*colors):
+    def fill(x, y, w, h):
+        band = w / len(colors)
+        return "".join('<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>' % (x + i * band, y, band + 0.5, h, c)
+                       for i, c in enumerate(colors))
+    return fill
+
+
+def weighted_stripes(*bands):
+    """Horizontal stripes of the given (colour, weight) pairs."""
+    def fill(x, y, w, h):
+        total = sum(weight for _, weight in bands)
+        parts, top = [], y
+        for color, weight in bands:
+            height = h * weight / total
+            parts.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>' % (x, top, w, height + 0.5, color))
+            top += height
+        return "".join(parts)
+    return fill
+
+
+def portuguese_flag(x, y, w, h):
+    """Green at the hoist, red beyond, a golden disc on the seam."""
+    seam = x + w * 0.4
+    return ('<rect x="%g" y="%g" width="%g" height="%g" fill="#046a38"/>' % (x, y, seam - x + 0.5, h)
+            + '<rect x="%g" y="%g" width="%g" height="%g" fill="#da291c"/>' % (seam, y, x + w - seam, h)
+            + '<circle cx="%g" cy="%g" r="%g" fill="#ffe900" stroke="#3a2a22" stroke-width="2"/>'
+            % (seam, y + h / 2, h * 0.24))
+
+
 def union_flag(x, y, w, h):
     """Blue field, white and red diagonals, white and red cross."""
     blue, red = "#1f3f8f", "#cf2a36"
@@ -241,11 +272,19 @@ def union_flag(x, y, w, h):
 FLAG_DESIGNS = {
     "English": union_flag,
     "Russian": stripes("#ffffff", "#1c57a7", "#d52b1e"),
+    "German": stripes("#222222", "#dd0000", "#ffce00"),
+    "French": columns("#0055a4", "#ffffff", "#ef4135"),
+    "Italian": columns("#009246", "#ffffff", "#ce2b37"),
+    "Spanish": weighted_stripes(("#c60b1e", 1), ("#ffc400", 2), ("#c60b1e", 1)),
+    "Portuguese": portuguese_flag,
+    "Polish": stripes("#ffffff", "#dc143c"),
+    "Ukrainian": stripes("#0057b7", "#ffd700"),
 }
 
 
 def languages():
-    """The languages of the table's header, then any others of the settings' list."""
+    """The languages of the table's header, then any others of the settings' list and of the
+    language window."""
     table = os.path.join(ROOT, "assets", "Localization", "Localization.csv")
     with open(table, encoding="utf-8-sig", newline="") as f:
         header = next(csv.reader(f))
@@ -253,6 +292,11 @@ def languages():
     with open(os.path.join(ROOT, "assets", "Localization", "Settings.json"), encoding="utf-8") as f:
         settings = json.load(f)
     for n in settings.get("supportLanguage", {}).get("list", []):
+        if n not in names:
+            names.append(n)
+    with open(os.path.join(ROOT, "assets", "Localization", "LanguageWindow.json"), encoding="utf-8") as f:
+        window = json.load(f)
+    for n in window.get("languages", []):
         if n not in names:
             names.append(n)
     return names

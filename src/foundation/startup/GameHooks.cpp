@@ -65,6 +65,12 @@ void InstallGameHooks() {
     PlayerSwitches::SetIsShowMentorAll = [](bool switchedOff) {
         Settings::Instance().SetIsShowMentorAll(switchedOff);
     };
+    PlayerSwitches::ShowWindowRateMe = [] {
+        return Settings::Instance().ShowWindowRateMe();
+    };
+    PlayerSwitches::SetShowWindowRateMe = [](bool value) {
+        Settings::Instance().SetShowWindowRateMe(value);
+    };
     engine::Resettable::Register([] {
         PlayerSwitches::MuteSound = nullptr;
         PlayerSwitches::SetMuteSound = nullptr;
@@ -72,6 +78,8 @@ void InstallGameHooks() {
         PlayerSwitches::SetMuteMusic = nullptr;
         PlayerSwitches::IsShowMentorAll = nullptr;
         PlayerSwitches::SetIsShowMentorAll = nullptr;
+        PlayerSwitches::ShowWindowRateMe = nullptr;
+        PlayerSwitches::SetShowWindowRateMe = nullptr;
         BoosterDialogRules::ShowDialog = nullptr;
         BoosterDialogRules::SetShowDialog = nullptr;
         BoosterDialogRules::IsShuffleDialogSkipped = nullptr;

@@ -253,8 +253,9 @@ void LoadingSequence::CompleteLoading() {
 
 void LoadingSequence::FadeSplashIn() {
     if (Services::Rest::IsVersionInvalidated() && !Services::Rest::IsShowedVersionWarning()) {
-        auto param = std::make_shared<UI::ViewParam>(std::make_shared<UI::DialogData>(MentorEmotion::Panic));
-        param->Close = [] {
+        // The dialog runs its data's OnClose once it has closed, whichever button closed it.
+        auto dialog = std::make_shared<UI::DialogData>(MentorEmotion::Panic);
+        dialog->OnClose = [] {
             Services::Rest::SetIsShowedVersionWarning(true);
             Tournament::Instance().OnGameLoad();
             LoadingSequence* loading = Instance();
@@ -263,7 +264,7 @@ void LoadingSequence::FadeSplashIn() {
             else
                 LoadComplete();
         };
-        ::PopupManager::Open(PopupID::UpdateDialog, param);
+        ::PopupManager::Open(PopupID::UpdateDialog, std::make_shared<UI::ViewParam>(dialog));
         return;
     }
     Tournament::Instance().OnGameLoad();

@@ -76,8 +76,8 @@ public:
     // Every part has reported: the tall-screen check, the fade, the tutorial's finger while
     // the tutorial runs, and after the comics the board's first game.
     void CompleteLoading();
-    // The outdated-version warning when it is due (never, as no server is asked), else the
-    // tournament's hooks and the fade into LoadComplete.
+    // The outdated-version warning when it is due (never, as no server is asked), whose close
+    // goes on as without it: the tournament's hooks and the fade into LoadComplete.
     void FadeSplashIn();
     // The loading object goes and the fade screen fades out into LoadComplete.
     void FadeSplashDalay();

@@ -4,10 +4,16 @@
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
 #include "screens/BoosterDialogTemplates.h"
+#include "screens/ExitDialogPopup.h"
 #include "screens/GameOverDialog.h"
+#include "screens/LeagueDescription.h"
 #include "screens/MentorPopups.h"
 #include "screens/SettingsWindow.h"
+#include "screens/UICredits.h"
 #include "screens/UIGameOverResults.h"
+#include "screens/UILanguage.h"
+#include "screens/UIRateMe.h"
+#include "screens/UpdateDialog.h"
 #include "store/CurrencyTemplates.h"
 #include "store/ExpendedTemplates.h"
 #include "store/MembershipPositive.h"
@@ -32,12 +38,18 @@ void RegisterPoolTemplates() {
     GameOverDialog::Register();
     MembershipPositive::Register();
     OneTimeOfferWindow::Register();
-    PoolObjects::RegisterTemplate("BackgroundWindow", &UI::ScreenFrames::BuildWindowFrame);
-    PoolObjects::RegisterTemplate("BackgroundPopup", &UI::ScreenFrames::BuildPopupFrame);
-    PoolObjects::RegisterTemplate("Dialog", &UI::ScreenFrames::BuildDialog);
+    PoolObjects::RegisterTemplate("BackgroundWindow", &Marvolt::UI::ScreenFrames::BuildWindowFrame);
+    PoolObjects::RegisterTemplate("BackgroundPopup", &Marvolt::UI::ScreenFrames::BuildPopupFrame);
+    PoolObjects::RegisterTemplate("Dialog", &Marvolt::UI::ScreenFrames::BuildDialog);
     PoolObjects::RegisterTemplate(Tutorials::NewComics::TemplateName, &Tutorials::NewComics::Build);
     PoolObjects::RegisterTemplate("HeroChoose", &GameScene::BuildHeroChoose);
     SettingsWindow::Register();
+    UILanguage::Register();
+    UIRateMe::Register();
+    UI::UICredits::Register();
+    LeagueDescription::Register();
+    UpdateDialog::Register();
+    ExitDialogPopup::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);

@@ -15,10 +15,14 @@
 #include "foundation/startup/GameScene.h"
 #include "foundation/startup/LoadingSequence.h"
 #include "foundation/startup/SplashScreen.h"
+#include "screens/UpdateDialog.h"
 #include "screens/VisualEffect.h"
+#include "services/Rest.h"
 #include "tutorials/NewComics.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialData.h"
+#include "ui/PopupManager.h"
+#include "ui/TouchItem.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +95,25 @@ TEST_F(StartupTest, ALaterStartRunsTheSplashTheLoadingAndResumesTheSavedBoard) {
     EXPECT_EQ(PiecesOnTheBoard(), 16) << "every cell holds a landed piece";
     EXPECT_EQ(logs->Count(engine::LogLevel::Warning, ""), 0)
         << testing::PrintToString(logs->Texts(engine::LogLevel::Warning));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error, ""), 0)
+        << testing::PrintToString(logs->Texts(engine::LogLevel::Error));
+}
+
+TEST_F(StartupTest, AnOutdatedVersionIsWarnedOfOnceAndTheStartGoesOnWhenTheWarningCloses) {
+    ASSERT_TRUE(FirstStartToBoard());
+    Launch(true);
+    Services::Rest::SetVersionCheck(true, false);
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Opened() == PopupID::UpdateDialog; }, 10))
+        << testing::PrintToString(journal);
+    EXPECT_FALSE(playable) << "the start waits for the warning";
+    Advance(1);
+    EXPECT_FALSE(playable) << "the start waits for the warning";
+    auto* dialog = PopupManager::Get<UpdateDialog>(PopupID::UpdateDialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->buttonNotNow->OnClick.SafeInvoke();
+    ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
+    EXPECT_TRUE(Services::Rest::IsShowedVersionWarning());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Loading.Complete"), 1);
     EXPECT_EQ(logs->Count(engine::LogLevel::Error, ""), 0)
         << testing::PrintToString(logs->Texts(engine::LogLevel::Error));
 }

@@ -1,0 +1,197 @@
+#include "screens/UIRateMe.h"
+
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/Rendering.h"
+#include "engine/Resettable.h"
+#include "foundation/Links.h"
+#include "foundation/PoolObjects.h"
+#include "screens/PlayerSwitches.h"
+#include "text/Text.h"
+#include "ui/Checkbox.h"
+#include "ui/MarkedFields.h"
+#include "ui/ScreenFrames.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/TemplateParts.h"
+#include "ui/TouchItem.h"
+#include "ui/WindowContent.h"
+#include "ui/WindowSettings.h"
+
+BRICKMOOR_SCREEN(UIRateMe, WindowRegisterAttribute(WindowID::RateMe))
+
+using Marvolt::Brickmoor::PlayerSwitches;
+
+namespace {
+
+using Marvolt::UI::TemplateParts::Child;
+using Marvolt::UI::TemplateParts::Label;
+using Marvolt::UI::TemplateParts::Picture;
+using Marvolt::UI::TemplateParts::TouchArea;
+
+constexpr const char* Layer = "Window";
+
+Marvolt::Event<>& ResettableEvent(Marvolt::Event<>& event, bool& registered) {
+    if (!registered) {
+        registered = true;
+        engine::Resettable::Register([&event, &registered] {
+            event.Clear();
+            registered = false;
+        });
+    }
+    return event;
+}
+
+} // namespace
+
+Marvolt::Event<>& UIRateMe::HighRated() {
+    static Marvolt::Event<> event;
+    static bool registered = false;
+    return ResettableEvent(event, registered);
+}
+
+Marvolt::Event<>& UIRateMe::LowRated() {
+    static Marvolt::Event<> event;
+    static bool registered = false;
+    return ResettableEvent(event, registered);
+}
+
+void UIRateMe::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
+    fields.Add(lowRaitingButton, Marvolt::UI::BackButtonAttribute(), Marvolt::UI::FeedbackFXAttribute(),
+               Marvolt::UI::FeedbackSoundAttribute());
+    fields.Add(highRaitingButton, Marvolt::UI::BackButtonAttribute(), Marvolt::UI::FeedbackFXAttribute(),
+               Marvolt::UI::FeedbackSoundAttribute());
+    Window::DeclareMarkedFields(fields);
+}
+
+void UIRateMe::Awake() {
+    Window::Awake();
+    engine::Ref<UIRateMe> self(this);
+    if (TouchItem* low = lowRaitingButton.get())
+        low->OnClick.Add(
+            [self] {
+                if (self)
+                    self->OnClickLowRaiting();
+            },
+            this);
+    if (TouchItem* high = highRaitingButton.get())
+        high->OnClick.Add(
+            [self] {
+                if (self)
+                    self->OnClickHightRaiting();
+            },
+            this);
+    if (Checkbox* box = checkBox.get())
+        box->OnChecked.Add(
+            [self](bool state) {
+                if (self)
+                    self->OnChecked(state);
+            },
+            this);
+}
+
+void UIRateMe::OnDestroy() {
+    if (TouchItem* low = lowRaitingButton.get())
+        low->OnClick.RemoveOwner(this);
+    if (TouchItem* high = highRaitingButton.get())
+        high->OnClick.RemoveOwner(this);
+    if (Checkbox* box = checkBox.get())
+        box->OnChecked.RemoveOwner(this);
+    Window::OnDestroy();
+}
+
+void UIRateMe::Open(Marvolt::UI::ViewParamPtr viewParam) {
+    answered_ = false;
+    const bool ticked = !PlayerSwitches::Read(PlayerSwitches::ShowWindowRateMe, true);
+    if (Checkbox* box = checkBox.get())
+        box->Initialize(ticked);
+    ShowTick(ticked);
+    if (Marvolt::UI::WindowContent* frame = WindowContent.get())
+        if (WindowSettings* settings = frame->Settings())
+            settings->SetReward();
+    Window::Open(std::move(viewParam));
+}
+
+void UIRateMe::OnClickLowRaiting() {
+    if (answered_)
+        return;
+    answered_ = true;
+    engine::Ref<UIRateMe> self(this);
+    AddOnCloseComplete([self] {
+        if (self)
+            self->OpenMarvoltWeb();
+    });
+}
+
+void UIRateMe::OnClickHightRaiting() {
+    if (answered_)
+        return;
+    answered_ = true;
+    engine::Ref<UIRateMe> self(this);
+    AddOnCloseComplete([self] {
+        if (self)
+            self->OpenStore();
+    });
+}
+
+void UIRateMe::OnChecked(bool checkState) {
+    ShowTick(checkState);
+    PlayerSwitches::Write(PlayerSwitches::SetShowWindowRateMe, !checkState);
+}
+
+void UIRateMe::OpenStore() {
+    Marvolt::Links::Open(Marvolt::LinkPage::AndroidStore);
+    if (engine::Platform::platform() == engine::RuntimePlatform::IPhonePlayer)
+        Marvolt::Links::Open(Marvolt::LinkPage::IosStore);
+    HighRated().SafeInvoke();
+}
+
+void UIRateMe::OpenMarvoltWeb() {
+    Marvolt::Links::Open(Marvolt::LinkPage::Support);
+    LowRated().SafeInvoke();
+}
+
+void UIRateMe::ShowTick(bool ticked) {
+    if (engine::SpriteRenderer* tick = Tick.get())
+        tick->SetEnabled(ticked);
+}
+
+engine::GameObject* UIRateMe::Build(engine::Transform* parent) {
+    using Marvolt::UI::ScreenFrames;
+    const Marvolt::Color32 ink{74, 52, 40, 255};
+    auto* root = engine::GameObject::Create("RateMe", parent, false);
+    Picture(Child(root, "Panel", {0, 0, 0}), "Settings/panel", 20, Layer);
+    Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f, {255, 255, 255, 255}, 22, 0, "rate_me_label", Layer);
+    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
+    Picture(close, "UI/close_button", 23, Layer);
+    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+
+    Picture(Child(root, "Stars", {0, 2.3f, -0.1f}), "SmallWindows/rate_stars", 21, Layer);
+    Label(Child(root, "Question", {0, 0.85f, -0.1f}), 0.62f, ink, 22, 7.6f, "rate_me_do_you_like_the_game",
+          Layer);
+    TouchItem* high =
+        ScreenFrames::AnswerButton(root, "HighRatingButton", "UI/button_green", "rate_me_positive",
+                                   {1.95f, -0.9f, -0.1f}, {3.6f, 1.4f}, Layer);
+    TouchItem* low = ScreenFrames::AnswerButton(root, "LowRatingButton", "UI/button_red", "rate_me_negative",
+                                                {-1.95f, -0.9f, -0.1f}, {3.6f, 1.4f}, Layer);
+
+    auto* box = Child(root, "CheckBox", {-2.6f, -2.75f, -0.1f});
+    Picture(box, "UI/checkbox_box", 21, Layer);
+    engine::SpriteRenderer* tick = Picture(Child(box, "Tick", {0, 0, -0.02f}), "UI/checkbox_tick", 22, Layer);
+    TouchArea(box, {0.8f, 0.8f});
+    auto* checkbox = box->AddComponent<Checkbox>();
+    auto* boxLabel = Child(box, "Label", {2.6f, 0.02f, -0.05f});
+    checkbox->text = Label(boxLabel, 0.5f, ink, 22, 0, "button_mentor_dont_ask_label", Layer);
+
+    auto* window = root->AddComponent<UIRateMe>();
+    window->closeButton = closeItem;
+    window->lowRaitingButton = low;
+    window->highRaitingButton = high;
+    window->checkBox = checkbox;
+    window->Tick = tick;
+    root->SetActive(true);
+    return root;
+}
+
+void UIRateMe::Register() {
+    Marvolt::PoolObjects::RegisterTemplate("RateMe", [](engine::Transform* parent) { return Build(parent); });
+}
