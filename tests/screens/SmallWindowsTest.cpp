@@ -17,6 +17,7 @@
 #include "screens/UICredits.h"
 #include "screens/UIRateMe.h"
 #include "screens/UpdateDialog.h"
+#include "services/AnalyticsCollector.h"
 #include "text/Text.h"
 #include "ui/Checkbox.h"
 #include "ui/DialogData.h"
@@ -111,14 +112,26 @@ TEST_F(SmallWindowsTest, ARatingOpensItsPageOnlyOnceTheWindowHasClosed) {
         engine::RuntimePlatform platform;
         std::vector<LinkPage> pages;
         const char* event;
+        const char* report;
     } cases[] = {
-        {"low", false, engine::RuntimePlatform::Android, {LinkPage::Support}, "LowRated"},
-        {"high", true, engine::RuntimePlatform::Android, {LinkPage::AndroidStore}, "HighRated"},
+        {"low",
+         false,
+         engine::RuntimePlatform::Android,
+         {LinkPage::Support},
+         "LowRated",
+         "rating_low_pressed"},
+        {"high",
+         true,
+         engine::RuntimePlatform::Android,
+         {LinkPage::AndroidStore},
+         "HighRated",
+         "rating_high_pressed"},
         {"high on iOS",
          true,
          engine::RuntimePlatform::IPhonePlayer,
          {LinkPage::AndroidStore, LinkPage::IosStore},
-         "HighRated"},
+         "HighRated",
+         "rating_high_pressed"},
     };
     for (const Case& c : cases) {
         Restart();
@@ -127,6 +140,11 @@ TEST_F(SmallWindowsTest, ARatingOpensItsPageOnlyOnceTheWindowHasClosed) {
         std::vector<std::string> events;
         UIRateMe::HighRated().Add([&events] { events.push_back("HighRated"); });
         UIRateMe::LowRated().Add([&events] { events.push_back("LowRated"); });
+        Services::AnalyticsCollector::Instance().Initialize();
+        Services::AnalyticsCollector::NewAnalyticsCreated().Add(
+            [&events](const std::string& name, const Services::AnalyticsCollector::Params&) {
+                events.push_back("analytics " + name);
+            });
         auto* rate = UIRateMe::Build(nullptr)->GetComponent<UIRateMe>();
         Step(2);
         OpenWindow(WindowID::RateMe);
@@ -143,7 +161,8 @@ TEST_F(SmallWindowsTest, ARatingOpensItsPageOnlyOnceTheWindowHasClosed) {
         for (LinkPage page : c.pages)
             expected.push_back(Links::Address(page));
         EXPECT_EQ(Opened(), expected) << c.name;
-        EXPECT_EQ(events, std::vector<std::string>{c.event}) << c.name << ": raised once";
+        EXPECT_EQ(events, (std::vector<std::string>{c.event, std::string("analytics ") + c.report}))
+            << c.name << ": raised once, and analytics hears of it";
     }
 }
 
