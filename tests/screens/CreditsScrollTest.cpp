@@ -151,6 +151,29 @@ TEST_F(CreditsScrollTest, AReleaseAfterADragFlingsAndATapOnlyResetsTheSpeed) {
     }
 }
 
+TEST_F(CreditsScrollTest, WithoutTouchesTheHeldMouseDragsAndFlingsTheList) {
+    engine::Input::SetMouseAsTouch(false);
+    scroll->SetEnable(true);
+    scroll->SetPositionY(20);
+    engine::Vector2 mouse{0, -2};
+    engine::Input::InjectMouseButton(0, true, WorldToScreen(mouse));
+    Step();
+    ASSERT_TRUE(scroll->isScrollAreaPressed) << "the mouse pressed the list";
+    ASSERT_EQ(engine::Input::touchCount(), 0);
+    const float before = Y();
+    for (int i = 0; i < 3; ++i) {
+        mouse.y += 0.5f;
+        engine::Input::InjectMouseMove(WorldToScreen(mouse));
+        Step();
+    }
+    EXPECT_NEAR(Y(), before + 1.5f, 1e-3f) << "the list follows the held mouse";
+    engine::Input::InjectMouseButton(0, false, WorldToScreen(mouse));
+    Step(1, 0.0f);
+    EXPECT_FALSE(scroll->isScrollAreaPressed);
+    EXPECT_NEAR(scroll->Velocity(), 0.5f / (3.0f / 60), 1e-2f) << "the last step over the moving time";
+    engine::Input::SetMouseAsTouch(true);
+}
+
 TEST_F(CreditsScrollTest, OnlyTheLinesInsideTheBandAreDrawnAndSwitchingOffResetsTheSpeed) {
     scroll->SetEnable(true);
     scroll->SetPositionY(10);
