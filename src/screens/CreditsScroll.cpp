@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Rendering.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -23,19 +24,8 @@ void CreditsScroll::Start() {
         engine::Log::Warning("ScrollArea is missing");
         return;
     }
-    engine::Ref<CreditsScroll> self(this);
-    area->OnDown.Add(
-        [self] {
-            if (self)
-                self->OnScrollAreaDown();
-        },
-        this);
-    area->OnUp.Add(
-        [self] {
-            if (self)
-                self->OnScrollAreaUp();
-        },
-        this);
+    area->OnDown.Add(engine::WhileAlive(this, &CreditsScroll::OnScrollAreaDown), this);
+    area->OnUp.Add(engine::WhileAlive(this, &CreditsScroll::OnScrollAreaUp), this);
     ShowLinesInBand();
 }
 

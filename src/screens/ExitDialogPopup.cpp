@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Ref.h"
 #include "foundation/PoolObjects.h"
 #include "ui/MarkedFields.h"
 #include "ui/MentorEmotion.h"
@@ -23,23 +24,12 @@ void ExitDialogPopup::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
 
 void ExitDialogPopup::Awake() {
     Popup::Awake();
-    engine::Ref<ExitDialogPopup> self(this);
     if (TouchItem* yes = positiveButton.get())
-        yes->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickPositiveButton();
-            },
-            this);
+        yes->OnClick.Add(engine::WhileAlive(this, &ExitDialogPopup::OnClickPositiveButton), this);
     else
         engine::Log::Warning("Positive button is missing");
     if (TouchItem* no = negativeButton.get())
-        no->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickNegativeButton();
-            },
-            this);
+        no->OnClick.Add(engine::WhileAlive(this, &ExitDialogPopup::OnClickNegativeButton), this);
 }
 
 void ExitDialogPopup::OnDestroy() {

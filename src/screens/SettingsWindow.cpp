@@ -1,6 +1,7 @@
 #include "screens/SettingsWindow.h"
 
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Rendering.h"
 #include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
@@ -43,35 +44,14 @@ bool CheatsEnabled() {
 
 void SettingsWindow::Start() {
     Window::Start();
-    engine::Ref<SettingsWindow> self(this);
     if (Toggle* music = _musicToggle.get())
-        music->Switched.Add(
-            [self](bool off) {
-                if (self)
-                    self->MuteMusicOnToggle(off);
-            },
-            this);
+        music->Switched.Add(engine::WhileAlive(this, &SettingsWindow::MuteMusicOnToggle), this);
     if (Toggle* sound = _soundToggle.get())
-        sound->Switched.Add(
-            [self](bool off) {
-                if (self)
-                    self->MuteSoundOnToggle(off);
-            },
-            this);
+        sound->Switched.Add(engine::WhileAlive(this, &SettingsWindow::MuteSoundOnToggle), this);
     if (LanguageButtonIndicator* language = _languageButton.get())
-        language->Click.Add(
-            [self] {
-                if (self)
-                    self->LanguageButtonOnClick();
-            },
-            this);
+        language->Click.Add(engine::WhileAlive(this, &SettingsWindow::LanguageButtonOnClick), this);
     if (TouchItem* cheats = _cheatsButton.get()) {
-        cheats->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnCheatsClicked();
-            },
-            this);
+        cheats->OnClick.Add(engine::WhileAlive(this, &SettingsWindow::OnCheatsClicked), this);
         if (CheatsEnabled())
             cheats->gameObject()->SetActive(true);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "engine/Ref.h"
 #include "engine/Rendering.h"
 #include "foundation/Links.h"
 #include "foundation/PoolObjects.h"
@@ -93,21 +94,10 @@ void UICredits::Awake() {
     Window::Awake();
     if (Marvolt::Text* version = versionTextMesh.get())
         version->SetTextValue("v. " + Version::ApplicationVersion());
-    engine::Ref<UICredits> self(this);
     if (TouchItem* site = marvoltButton.get())
-        site->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickMarvoltButton();
-            },
-            this);
+        site->OnClick.Add(engine::WhileAlive(this, &UICredits::OnClickMarvoltButton), this);
     if (TouchItem* social = facebookButton.get())
-        social->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickFacebookButton();
-            },
-            this);
+        social->OnClick.Add(engine::WhileAlive(this, &UICredits::OnClickFacebookButton), this);
     if (CreditsScroll* scroll = creditsScroll.get())
         scroll->ActiveList(false);
 }

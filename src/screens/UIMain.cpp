@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Ref.h"
 #include "engine/Rendering.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
@@ -77,26 +78,14 @@ bool CheatsEnabled() {
 template <class Item, class F> bool Wire(Item* item, UIMain* menu, F action) {
     if (!item)
         return false;
-    engine::Ref<UIMain> self(menu);
-    item->OnClick.Add(
-        [self, action] {
-            if (UIMain* m = self.get())
-                (m->*action)();
-        },
-        menu);
+    item->OnClick.Add(engine::WhileAlive(menu, action), menu);
     return true;
 }
 
 bool WireSwitch(Toggle* toggle, UIMain* menu, void (UIMain::*action)(bool)) {
     if (!toggle)
         return false;
-    engine::Ref<UIMain> self(menu);
-    toggle->Switched.Add(
-        [self, action](bool off) {
-            if (UIMain* m = self.get())
-                (m->*action)(off);
-        },
-        menu);
+    toggle->Switched.Add(engine::WhileAlive(menu, action), menu);
     return true;
 }
 
@@ -171,15 +160,8 @@ void UIMain::Awake() {
         if (!(c.click ? Wire(c.button, this, c.click) : WireSwitch(c.toggle, this, c.switched)))
             engine::Log::Warning(c.missing);
 
-    if (LanguageButtonIndicator* language = _languageButton.get()) {
-        engine::Ref<UIMain> self(this);
-        language->Click.Add(
-            [self] {
-                if (UIMain* m = self.get())
-                    m->LanguageButtonOnClick();
-            },
-            this);
-    }
+    if (LanguageButtonIndicator* language = _languageButton.get())
+        language->Click.Add(engine::WhileAlive(this, &UIMain::LanguageButtonOnClick), this);
 
     Loading::Loading::SabreAspectRatio().Add([this] { AspectRatioOnSabre(); }, this);
     if (Tutorials::Tutorial::Instance().IsSabre)

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
+#include "engine/Ref.h"
 #include "engine/Rendering.h"
 #include "engine/Resettable.h"
 #include "foundation/Links.h"
@@ -65,28 +66,12 @@ void UIRateMe::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
 
 void UIRateMe::Awake() {
     Window::Awake();
-    engine::Ref<UIRateMe> self(this);
     if (TouchItem* low = lowRaitingButton.get())
-        low->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickLowRaiting();
-            },
-            this);
+        low->OnClick.Add(engine::WhileAlive(this, &UIRateMe::OnClickLowRaiting), this);
     if (TouchItem* high = highRaitingButton.get())
-        high->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickHightRaiting();
-            },
-            this);
+        high->OnClick.Add(engine::WhileAlive(this, &UIRateMe::OnClickHightRaiting), this);
     if (Checkbox* box = checkBox.get())
-        box->OnChecked.Add(
-            [self](bool state) {
-                if (self)
-                    self->OnChecked(state);
-            },
-            this);
+        box->OnChecked.Add(engine::WhileAlive(this, &UIRateMe::OnChecked), this);
 }
 
 void UIRateMe::OnDestroy() {
@@ -115,22 +100,14 @@ void UIRateMe::OnClickLowRaiting() {
     if (answered_)
         return;
     answered_ = true;
-    engine::Ref<UIRateMe> self(this);
-    AddOnCloseComplete([self] {
-        if (self)
-            self->OpenMarvoltWeb();
-    });
+    AddOnCloseComplete(engine::WhileAlive(this, &UIRateMe::OpenMarvoltWeb));
 }
 
 void UIRateMe::OnClickHightRaiting() {
     if (answered_)
         return;
     answered_ = true;
-    engine::Ref<UIRateMe> self(this);
-    AddOnCloseComplete([self] {
-        if (self)
-            self->OpenStore();
-    });
+    AddOnCloseComplete(engine::WhileAlive(this, &UIRateMe::OpenStore));
 }
 
 void UIRateMe::OnChecked(bool checkState) {

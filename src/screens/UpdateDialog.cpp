@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
+#include "engine/Ref.h"
 #include "foundation/Links.h"
 #include "foundation/PoolObjects.h"
 #include "ui/DialogData.h"
@@ -24,21 +25,10 @@ void UpdateDialog::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
 
 void UpdateDialog::Awake() {
     Popup::Awake();
-    engine::Ref<UpdateDialog> self(this);
     if (TouchItem* update = buttonUpdate.get())
-        update->OnClick.Add(
-            [self] {
-                if (self)
-                    self->ButtonUpdate_Click();
-            },
-            this);
+        update->OnClick.Add(engine::WhileAlive(this, &UpdateDialog::ButtonUpdate_Click), this);
     if (TouchItem* later = buttonNotNow.get())
-        later->OnClick.Add(
-            [self] {
-                if (self)
-                    self->ButtonNotNow_Click();
-            },
-            this);
+        later->OnClick.Add(engine::WhileAlive(this, &UpdateDialog::ButtonNotNow_Click), this);
 }
 
 void UpdateDialog::OnDestroy() {
