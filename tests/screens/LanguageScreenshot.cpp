@@ -12,7 +12,6 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "localization/LanguageId.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
@@ -50,15 +49,6 @@ bool Blue(const uint8_t* p) { return p[2] > 150 && p[0] < 110; }
 bool Red(const uint8_t* p) { return p[0] > 170 && p[1] < 90 && p[2] < 90; }
 bool Yellow(const uint8_t* p) { return p[0] > 200 && p[1] > 160 && p[2] < 80; }
 
-// A click of the mouse on a world point as the camera shows it.
-void ClickAt(const engine::Camera& camera, engine::Vector3 world) {
-    const engine::Vector3 at = camera.WorldToScreenPoint(world);
-    engine::Input::InjectMouseButton(0, true, {at.x, at.y});
-    testing_support::PlayFrames(2);
-    engine::Input::InjectMouseButton(0, false, {at.x, at.y});
-    testing_support::PlayFrames(2);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,7 +85,7 @@ int main(int argc, char** argv) {
     const engine::Vector3 flagAt = settings->_languageButton->transform()->position();
 
     // The player taps the language button.
-    ClickAt(*windows, flagAt);
+    testing_support::ClickAt(*windows, flagAt, 2);
     testing_support::PlayFrames(90);
     check.Expect(WindowManager::IsOpen(WindowID::Languages),
                  "the language button opened the language window");
@@ -121,7 +111,7 @@ int main(int argc, char** argv) {
     const engine::Vector3 titleOfLanguages = title->position();
 
     // The player taps Russian.
-    ClickAt(*windows, russianCard->position());
+    testing_support::ClickAt(*windows, russianCard->position(), 2);
     check.Expect(Marvolt::Localization::Settings::Language() == LanguageId::Russian,
                  "the language is Russian");
     testing_support::PlayFrames(10);
@@ -129,7 +119,7 @@ int main(int argc, char** argv) {
         return 1;
 
     // The player closes the language window: the settings window comes back.
-    ClickAt(*windows, languages->closeButton->transform()->position());
+    testing_support::ClickAt(*windows, languages->closeButton->transform()->position(), 2);
     testing_support::PlayFrames(90);
     check.Expect(WindowManager::IsOpen(WindowID::SettingsWindow), "the settings window is back");
     const std::string russianTitle = Texts::GetTextByKey("settings_label");

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/sdl/SdlBackend.h"
 #include "support/WindowPicture.h"
 
@@ -99,6 +100,16 @@ inline engine::Camera* LayerCamera(const char* name, float depth, uint32_t mask,
 inline void PlayFrames(int frames) {
     for (int i = 0; i < frames; ++i)
         engine::Engine::Frame(1.0f / 60.0f);
+}
+
+// A click of the mouse on a world point as the camera shows it: pressed for the frames given,
+// then released for as many.
+inline void ClickAt(const engine::Camera& camera, engine::Vector3 world, int frames = 1) {
+    const engine::Vector3 at = camera.WorldToScreenPoint(world);
+    engine::Input::InjectMouseButton(0, true, {at.x, at.y});
+    PlayFrames(frames);
+    engine::Input::InjectMouseButton(0, false, {at.x, at.y});
+    PlayFrames(frames);
 }
 
 // The file beside a picture's: "shot.png" with "-before" is "shot-before.png".

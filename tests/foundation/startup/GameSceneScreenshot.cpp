@@ -15,7 +15,6 @@
 #include "board/LevelInfo.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Resettable.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -95,11 +94,7 @@ int main(int argc, char** argv) {
         return 1;
     int steps = 0;
     Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
-    engine::Vector3 at = cam->WorldToScreenPoint(tapped->Position());
-    engine::Input::InjectMouseButton(0, true, {at.x, at.y});
-    engine::Engine::Run(1);
-    engine::Input::InjectMouseButton(0, false, {at.x, at.y});
-    engine::Engine::Run(1);
+    testing_support::ClickAt(*cam, tapped->Position());
     check.Expect(!Board::CanTap, "the click starts a merge");
     check.Expect(RunUntilSettled(300), "the merge settles");
     engine::Engine::Run(150); // the floating level text and the dust fade away

@@ -15,7 +15,6 @@
 #include "board/SessionController.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "foundation/NumberExtension.h"
@@ -102,11 +101,7 @@ int main(int argc, char** argv) {
     Cell* tapped = Board::GetCell(Index(1, 0));
     const uint64_t before = hud->ScoresIndicator->Value();
     const int movesBefore = SessionController::Instance().Moves();
-    engine::Vector3 at = cam->WorldToScreenPoint(tapped->Position());
-    engine::Input::InjectMouseButton(0, true, {at.x, at.y});
-    engine::Engine::Run(1);
-    engine::Input::InjectMouseButton(0, false, {at.x, at.y});
-    engine::Engine::Run(1);
+    testing_support::ClickAt(*cam, tapped->Position());
     for (int i = 0; i < 300 && !startup_testing::GameSceneSettled(); ++i)
         engine::Engine::Run(1);
     engine::Engine::Run(150); // the second step of the score, the level text and the dust

@@ -11,7 +11,6 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "foundation/startup/GameHooks.h"
@@ -32,6 +31,7 @@ using Marvolt::Brickmoor::Settings;
 using Marvolt::Brickmoor::UI::UIMain;
 using testing_support::Checker;
 using testing_support::Image;
+using testing_support::Percent;
 using testing_support::Rgb;
 
 namespace {
@@ -49,17 +49,7 @@ template <class Accept> double Share(const Image& shot, const Image::Box& b, Acc
     return static_cast<double>(shot.Count(b, accept)) / area;
 }
 
-std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100)) + "%"; }
-
 double Brightness(const Rgb& p) { return (p[0] + p[1] + p[2]) / 3; }
-
-void Click(engine::Camera* cam, engine::Vector3 world) {
-    const engine::Vector3 at = cam->WorldToScreenPoint(world);
-    engine::Input::InjectMouseButton(0, true, {at.x, at.y});
-    engine::Engine::Run(1);
-    engine::Input::InjectMouseButton(0, false, {at.x, at.y});
-    engine::Engine::Run(1);
-}
 
 } // namespace
 
@@ -92,7 +82,7 @@ int main(int argc, char** argv) {
                                            check))
         return stop();
 
-    Click(cam, game->MenuButton->transform()->position());
+    testing_support::ClickAt(*cam, game->MenuButton->transform()->position());
     for (int i = 0; i < 120 && !MenuManager::IsOpen(MenuID::Main); ++i)
         testing_support::PlayFrames(1);
     testing_support::PlayFrames(10);
@@ -102,7 +92,7 @@ int main(int argc, char** argv) {
         return stop();
 
     Toggle* sound = menu->SoundToggle.get();
-    Click(cam, sound->button->transform()->position());
+    testing_support::ClickAt(*cam, sound->button->transform()->position());
     testing_support::PlayFrames(40); // switching off reports after its half second
     check.Expect(engine::Audio::EffectsMuted(), "the sound switch mutes the game's sound effects");
     check.Expect(Settings::MuteSound(), "and stores the mute in the player's settings");
