@@ -434,8 +434,6 @@ public:
     void CancelAwakeFx(std::function<void()> onComplete);
     // The cells shaking now, in their order.
     const std::vector<engine::Ref<Cell>>& AwakeAnimatedCells() const { return _nowAnimateCells; }
-    // Seconds the countdown has left; negative when none runs.
-    float AwakeSecondsLeft() const { return _awakeSecondsLeft; }
 
     // The next settled step is the game's first: true from construction and from every game
     // start until that step.
@@ -508,7 +506,6 @@ private:
     engine::Ref<Cell> _raycastCell;
     std::vector<engine::Ref<Cell>> _nowAnimateCells;
     std::unique_ptr<Marvolt::TickTimer> _awakeAnimTimer;
-    float _awakeSecondsLeft = -1;
     engine::RoutineHandle _awakeAnimRoutine;
     bool _awakeAnimStarted = false;
     Marvolt::HandlerId awakeStepHandler_ = 0, awakeMatchingHandler_ = 0, awakeLayerHandler_ = 0;

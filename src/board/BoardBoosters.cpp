@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "foundation/GameSoundManager.h"
@@ -335,13 +336,8 @@ void Board::UsingChange(Cell* second) {
 }
 
 void Board::CellsChangeFinish() {
-    if (IsChangeAttention) {
-        for (Cell* c : cells) {
-            c->ChangeCancel();
-            c->FindMatchingCells();
-        }
-        Containers.Refresh();
-    }
+    if (IsChangeAttention)
+        LeaveMode(true, false);
     IsChangeAttention = false;
     _changeInProgress = false;
 }
@@ -392,26 +388,16 @@ bool Board::CanShowAwakeAnim() const {
 }
 
 void Board::StartAwakeTimer() {
-    engine::Ref<Board> self(this);
-    _awakeSecondsLeft = static_cast<float>(Marvolt::RemoteData::delayForAwakeBoardAnim);
     _awakeAnimTimer = std::make_unique<Marvolt::TickTimer>(
-        _awakeSecondsLeft,
-        [self] {
-            if (Board* board = self.get())
-                board->OnAwakeTimerComplete();
-        },
-        [self](float left) {
-            if (Board* board = self.get())
-                board->_awakeSecondsLeft = left;
-        });
+        static_cast<float>(Marvolt::RemoteData::delayForAwakeBoardAnim),
+        engine::WhileAlive(this, &Board::OnAwakeTimerComplete), [](float) {});
     _awakeAnimTimer->Start();
 }
 
 void Board::OnBoardStepComplete() {
     if (!_awakeAnimTimer)
         return;
-    _awakeSecondsLeft = static_cast<float>(Marvolt::RemoteData::delayForAwakeBoardAnim);
-    _awakeAnimTimer->SetSeconds(_awakeSecondsLeft);
+    _awakeAnimTimer->SetSeconds(static_cast<float>(Marvolt::RemoteData::delayForAwakeBoardAnim));
 }
 
 void Board::OnAwakeTimerComplete() {

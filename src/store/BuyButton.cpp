@@ -1,6 +1,7 @@
 #include "store/BuyButton.h"
 
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "foundation/RemoteData.h"
 #include "store/Store.h"
@@ -44,12 +45,7 @@ void BuyButton::Awake() {
     restY_ = transform()->localPosition().y;
     engine::Ref<BuyButton> self(this);
     if (TouchItem* item = button.get())
-        item->OnClick.Add(
-            [self] {
-                if (self)
-                    self->Purchase();
-            },
-            this);
+        item->OnClick.Add(engine::WhileAlive(this, &BuyButton::Purchase), this);
     SetCount(count);
     Store::ChangeCoin().Add(
         [self](const ConsumableChangeEventArgs&) {
@@ -98,19 +94,9 @@ void BuyButton::Recolour() {
 
 void BuyButton::Purchase() {
     Store& store = Store::Instance();
-    engine::Ref<BuyButton> self(this);
     if (store.AllCoin() < coinsCost) {
-        store.ProposeConvert(
-            coinsCost,
-            [self] {
-                if (self)
-                    self->Purchase();
-            },
-            [self](int hardCount) {
-                if (self)
-                    self->NotEnoughCoins(hardCount);
-            },
-            nullptr);
+        store.ProposeConvert(coinsCost, engine::WhileAlive(this, &BuyButton::Purchase),
+                             engine::WhileAlive(this, &BuyButton::NotEnoughCoins), nullptr);
         return;
     }
     Sale sale;

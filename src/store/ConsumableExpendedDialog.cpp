@@ -4,6 +4,7 @@
 #include "board/SessionController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "localization/Texts.h"
@@ -41,23 +42,7 @@ std::string WithCount(const char* itemType, int count) {
     return text;
 }
 
-void Grant(ConsumableType type, int count) {
-    Store& store = Store::Instance();
-    switch (type) {
-    case ConsumableType::Undo:
-        store.BuyUndo(count, GainReason);
-        break;
-    case ConsumableType::Shuffle:
-        store.BuyShuffle(count, GainReason);
-        break;
-    case ConsumableType::Destroy:
-        store.BuyDestroy(count, GainReason);
-        break;
-    case ConsumableType::Hand:
-        store.BuyChange(count, GainReason);
-        break;
-    }
-}
+void Grant(ConsumableType type, int count) { Store::Instance().BuyBooster(type, count, GainReason); }
 
 } // namespace
 
@@ -245,12 +230,7 @@ void ConsumableExpendedDialog::AdsVideoButton_OnClick() {
     }
     ResultCallback = [self, itemType = std::string(Booster().videoItemType)] {
         Services::AdvertisementService::Service().ShowRewardVideoPopup(
-            itemType,
-            [self](bool watched) {
-                if (self)
-                    self->OnVideoShown(watched);
-            },
-            &CheckBoard);
+            itemType, engine::WhileAlive(self.get(), &ConsumableExpendedDialog::OnVideoShown), &CheckBoard);
     };
 }
 
@@ -327,15 +307,10 @@ void ConsumableExpendedDialog::BuyPack(int count, int price, bool actionAfterCon
 
 void ConsumableExpendedDialog::CheckConvert(int cost, std::function<void(bool)> buyAction) {
     actionAfterClose_ = false;
-    engine::Ref<ConsumableExpendedDialog> self(this);
     Marvolt::UI::ViewParamPtr current = param;
     PopupID id = Booster().id;
     Store::Instance().ProposeConvert(
-        cost, [buyAction] { buyAction(true); },
-        [self](int missing) {
-            if (self)
-                self->GoToShop(missing);
-        },
+        cost, [buyAction] { buyAction(true); }, engine::WhileAlive(this, &ConsumableExpendedDialog::GoToShop),
         [id, current] { PopupManager::Open(id, current); });
 }
 

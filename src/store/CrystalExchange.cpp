@@ -11,12 +11,7 @@ void CrystalExchange::Awake() {
         coins->SetTextValue(std::to_string(coinCount));
     engine::Ref<CrystalExchange> self(this);
     if (TouchItem* item = button.get())
-        item->OnClick.Add(
-            [self] {
-                if (self)
-                    self->Exchange();
-            },
-            this);
+        item->OnClick.Add(engine::WhileAlive(this, &CrystalExchange::Exchange), this);
     Store::ChangeCrystal().Add(
         [self](const ConsumableChangeEventArgs&) {
             if (self)

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Rendering.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
@@ -52,11 +53,7 @@ void OneTimeOfferWindow::Start() {
     Window::Start();
     if (Item && !wired_) {
         wired_ = true;
-        engine::Ref<OneTimeOfferWindow> self(this);
-        Item->OnClick.Add([self] {
-            if (self)
-                self->OnItemClicked();
-        });
+        Item->OnClick.Add(engine::WhileAlive(this, &OneTimeOfferWindow::OnItemClicked));
     }
 }
 
@@ -136,21 +133,7 @@ void OneTimeOfferWindow::AnimateClick() {
 }
 
 void OneTimeOfferWindow::Grant() {
-    Store& store = Store::Instance();
-    switch (_consumableType) {
-    case ConsumableType::Shuffle:
-        store.BuyShuffle(_consumableCount, GrantReason);
-        break;
-    case ConsumableType::Destroy:
-        store.BuyDestroy(_consumableCount, GrantReason);
-        break;
-    case ConsumableType::Hand:
-        store.BuyChange(_consumableCount, GrantReason);
-        break;
-    case ConsumableType::Undo:
-        store.BuyUndo(_consumableCount, GrantReason);
-        break;
-    }
+    Store::Instance().BuyBooster(_consumableType, _consumableCount, GrantReason);
 }
 
 void OneTimeOfferWindow::OnOfferClosed() { _canClick = true; }

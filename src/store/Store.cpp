@@ -134,6 +134,23 @@ void Store::BuyChange(int count, const std::string& reason) {
     Save();
 }
 
+void Store::BuyBooster(ConsumableType type, int count, const std::string& reason) {
+    switch (type) {
+    case ConsumableType::Undo:
+        BuyUndo(count, reason);
+        break;
+    case ConsumableType::Shuffle:
+        BuyShuffle(count, reason);
+        break;
+    case ConsumableType::Destroy:
+        BuyDestroy(count, reason);
+        break;
+    case ConsumableType::Hand:
+        BuyChange(count, reason);
+        break;
+    }
+}
+
 void Store::BuyCoins(int coinCount, const std::string& reason, bool withoutAnimation,
                      AccrualType accrualType) {
     Coin().Add(coinCount);

@@ -99,6 +99,8 @@ public:
     void BuyShuffle(int count, const std::string& reason);
     void BuyDestroy(int count, const std::string& reason);
     void BuyChange(int count, const std::string& reason);
+    // The one of the four above for the booster's type.
+    void BuyBooster(ConsumableType type, int count, const std::string& reason);
     // Without animation the coins grow silently: no ChangeCoin.
     void BuyCoins(int coinCount, const std::string& reason, bool withoutAnimation, AccrualType accrualType);
     void BuyCrystal(int crystalCount, const std::string& reason, AccrualType accrualType);

@@ -154,11 +154,6 @@ engine::Routine GameScene::Run() {
     Board* board = Board::Instance();
     PoolContent* pool = PoolContent::Instance();
     Loading::LoadingSequence::CheckAspectRatio();
-    if (Tutorial::Instance().IsSabre) {
-        Board::aspectRatioKoef = 0.8f;
-        board->transform()->SetLocalScale({0.85f, 0.85f, 1});
-        pool->transform()->SetLocalScale({0.85f, 0.85f, 1});
-    }
 
     engine::Ref<GameScene> self(this);
     ::Brickmoor::Progress::Instance().LoadingData([self] {
