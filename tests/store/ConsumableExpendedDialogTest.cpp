@@ -3,7 +3,9 @@
 #include "ExpendedScene.h"
 #include "board/Board.h"
 #include "engine/GameObject.h"
+#include "engine/Platform.h"
 #include "foundation/RemoteData.h"
+#include "foundation/RemoteSettings.h"
 #include "localization/Texts.h"
 #include "store/ConsumableButton.h"
 #include "store/ConverterDialog.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -335,11 +339,17 @@ TEST_F(ConsumableExpendedDialogTest, TheCancelIsReportedWithTheBoostersName) {
 }
 
 TEST_F(ConsumableExpendedDialogTest, ThePricesAreTheRemoteSettingsAndTheCoinsTellWhatIsAffordable) {
+    // Prices kept from an earlier run's remote settings, other than the shipped 160 and 450.
+    std::ofstream(std::filesystem::path(engine::Platform::persistentDataPath()) /
+                  Marvolt::RemoteSettings::CacheFileName)
+        << R"({"shuffle1Cost": 200, "shuffle3Cost": 500})";
     const Kind& kind = Kinds[1];
     auto* dialog = Open(kind);
-    EXPECT_EQ(dialog->Pack1Cost(), static_cast<int>(Marvolt::RemoteData::shuffleCost1));
-    EXPECT_EQ(dialog->Pack3Cost(), static_cast<int>(Marvolt::RemoteData::shuffleCost3));
-    Wallets(160, 0);
+    EXPECT_EQ(dialog->Pack1Cost(), 200);
+    EXPECT_EQ(dialog->Pack3Cost(), 500);
+    Wallets(199, 0);
+    EXPECT_FALSE(dialog->CanBuyPack1()) << "one coin short of the remote price";
+    Wallets(200, 0);
     EXPECT_TRUE(dialog->CanBuyPack1());
     EXPECT_FALSE(dialog->CanBuyPack3());
 }

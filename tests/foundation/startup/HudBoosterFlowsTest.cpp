@@ -41,8 +41,12 @@ protected:
         Marvolt::Brickmoor::Startup::InstallGameHooks();
         engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
         engine::SceneManager::LoadScene(GameScene::Name);
-        for (int i = 0; i < 600 && !(GameScene::Current() && GameScene::Current()->IsStarted()); ++i)
+        for (int i = 0; i < 600 && !(GameScene::Current() && GameScene::Current()->IsStarted()); ++i) {
+            // The saved game is read on a worker thread: frames stepped by hand may all pass
+            // before a busy machine has read it.
+            ::Brickmoor::Progress::Instance().WaitForLoader();
             Step();
+        }
         ASSERT_TRUE(GameScene::Current() && GameScene::Current()->IsStarted());
         hud = UISideGameplay::Instance();
         board = Board::Instance();
