@@ -10,6 +10,7 @@
 #include "engine/Tweens.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/NumberExtension.h"
+#include "heroes/BuildingsController.h"
 #include "heroes/HeroesController.h"
 #include "localization/Texts.h"
 #include "screens/HeroBonusView.h"
@@ -47,16 +48,22 @@ using Marvolt::Brickmoor::Tutorials::Tutorial;
 using Marvolt::Localization::Texts;
 using namespace Marvolt::UI::TemplateParts;
 
-// The upgrade of a building level as the results read it. The building upgrades are not
-// read here yet: every level counts at upgrade level 1, no video watched towards the next.
+// The upgrade of a building level as the results read it: the level's record in the
+// building upgrades, or upgrade level 1 with no video watched when there is none.
 struct BuildingUpgrade {
     int UpgradeLevel = 1;
     int ViewedAdsCount = 0;
     int NeedAdsCount = 0;
 };
 
-BuildingUpgrade UpgradeOf(int) {
+BuildingUpgrade UpgradeOf(int level) {
     BuildingUpgrade upgrade;
+    if (const BuildData* data = BuildingsController::Instance().GetBuildData(level)) {
+        upgrade.UpgradeLevel = data->UpgradeLevel;
+        upgrade.ViewedAdsCount = data->ViewedAdsCount;
+        upgrade.NeedAdsCount = data->NeedAdsCount;
+        return upgrade;
+    }
     upgrade.NeedAdsCount = LevelInfo::GetAdsCountToUpgrade(upgrade.UpgradeLevel);
     return upgrade;
 }
@@ -325,7 +332,8 @@ engine::GameObject* UIGameOverResults::BuildTemplate(engine::Transform* parent) 
         auto* iconObject = Child(rowObject, "Icon", {-3.55f, 0, -0.02f});
         iconObject->transform()->SetLocalScale({0.75f, 0.75f, 1});
         auto* icon = Picture(iconObject, HeroBonusView::EmptySprite, 4, WindowLayer);
-        auto* text = Label(Child(rowObject, "Text", {0.55f, 0.02f, -0.05f}), 0.36f, Ink, 5, 6.6f, {}, WindowLayer);
+        auto* text =
+            Label(Child(rowObject, "Text", {0.55f, 0.02f, -0.05f}), 0.36f, Ink, 5, 6.6f, {}, WindowLayer);
         auto* view = rowObject->AddComponent<HeroBonusView>();
         view->icon = icon;
         view->text = text;
@@ -335,7 +343,8 @@ engine::GameObject* UIGameOverResults::BuildTemplate(engine::Transform* parent) 
     auto* buttonObject = Child(root, "X2Button", {0, -5.65f, -0.05f});
     Sliced(buttonObject, "UI/button_green", {4.8f, 1.4f}, 6, WindowLayer);
     TouchItem* button = TouchArea(buttonObject, {4.8f, 1.4f});
-    button->text = Label(Child(buttonObject, "Label", {0, 0.08f, -0.05f}), 0.6f, White, 7, 0, {}, WindowLayer);
+    button->text =
+        Label(Child(buttonObject, "Label", {0, 0.08f, -0.05f}), 0.6f, White, 7, 0, {}, WindowLayer);
 
     window->_scoreText = score;
     window->_levelText = level;

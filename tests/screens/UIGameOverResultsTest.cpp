@@ -9,6 +9,7 @@
 #include "board/LevelInfo.h"
 #include "foundation/NumberExtension.h"
 #include "foundation/Storage.h"
+#include "heroes/BuildingsController.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroesController.h"
 #include "localization/Texts.h"
@@ -110,6 +111,18 @@ TEST_F(UIGameOverResultsTest, ClearedLevel24BuildingsShowLevel24AndPayTheirRewar
     EXPECT_EQ(Store::Instance().AllCoin(), coinsBefore + expected) << "credited as the window opened";
     EXPECT_EQ(UIGameOverResults::CoinsFor(9, 0), 0);
     EXPECT_EQ(UIGameOverResults::CoinsFor(10, 0), Reward(10));
+}
+
+TEST_F(UIGameOverResultsTest, ABuildingPaysTheRewardOfItsUpgradeLevel) {
+    BuildingsController::Instance().Preload();
+    BuildData* twelve = BuildingsController::Instance().GetBuildData(12);
+    ASSERT_NE(twelve, nullptr);
+    twelve->UpgradeLevel = 3;
+    const int upgraded = static_cast<int>(LevelInfo::GetSoftForLevel(12, 3));
+    ASSERT_NE(upgraded, Reward(12)) << "the third upgrade pays more than the first";
+    EndAndOpen(12);
+    EXPECT_EQ(window->CoinsValue(), upgraded);
+    EXPECT_EQ(Store::Instance().AllCoin(), coinsBefore + upgraded);
 }
 
 TEST_F(UIGameOverResultsTest, TheVideosOutcomeDoublesTheRewardOrLeavesItWithTheMentorsApology) {
