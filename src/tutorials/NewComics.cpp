@@ -7,6 +7,7 @@
 #include "foundation/Loading.h"
 #include "text/Text.h"
 #include "text/TextTweenExtensions.h"
+#include "tutorials/FirstRunStandIn.h"
 #include "tutorials/Tutorial.h"
 #include "ui/TemplateParts.h"
 #include "ui/TouchItem.h"
@@ -26,7 +27,8 @@ engine::Ref<NewComics>& Current() {
     return current;
 }
 
-// The first board is dealt once start-up is complete; the handler removes itself.
+// The first board is dealt once start-up is complete, and the first run ends with it (the
+// tutorials' lessons are not built); the handler removes itself.
 HandlerId& StartupHandler() {
     static HandlerId id = 0;
     return id;
@@ -35,6 +37,7 @@ HandlerId& StartupHandler() {
 void OnLoadingComplete() {
     Loading::Loading::Complete().Remove(std::exchange(StartupHandler(), 0));
     Board::FillBoardAfterTutorial();
+    FirstRunStandIn::Finish();
 }
 
 } // namespace

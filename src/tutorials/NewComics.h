@@ -4,8 +4,8 @@
 // them marks this run as the one that showed the comics (Tutorial::AfterComics); the
 // continue button closes them: the first launch is saved as done (Tutorial::SwipeCompleted),
 // the comics go, Closed is raised (start-up resumes loading on it), and once start-up is
-// complete the first board is dealt (Board::FillBoardAfterTutorial). A second tap while they
-// close is ignored.
+// complete the first board is dealt (Board::FillBoardAfterTutorial) and the first run ends
+// (FirstRunStandIn). A second tap while they close is ignored.
 
 #include "engine/Ref.h"
 #include "engine/Rendering.h"

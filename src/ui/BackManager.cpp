@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Resettable.h"
+#include "ui/Menu.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
 #include "ui/Window.h"
@@ -48,6 +49,17 @@ void BackManager::Back() {
     }
 }
 
+void BackManager::BackKey() {
+    if (!IsEmpty()) {
+        Back();
+        return;
+    }
+    // Nothing above the main menu: the key is the main menu's own back action (the game
+    // screen offers the exit popup).
+    if (Marvolt::UI::Menu* main = MenuManager::Get(MenuManager::mainMenuId()))
+        main->OnBackPressed();
+}
+
 bool BackManager::IsEmpty() {
     return PopupManager::IsQueueEmpty() && WindowManager::IsStackEmpty() && MenuManager::IsStackEmpty();
 }
@@ -65,7 +77,7 @@ void BackManager::ListenToBackKey() {
         using engine::Input;
         using engine::KeyCode;
         if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Back))
-            Back();
+            BackKey();
     });
     // The engine drops its hooks when it stops; a later start listens again when asked.
     engine::Engine::AddQuitHook([] { BackKeyHook() = 0; });

@@ -30,6 +30,7 @@
 #include "services/Rest.h"
 #include "services/SocialManager.h"
 #include "tournament/Tournament.h"
+#include "tutorials/FirstRunStandIn.h"
 #include "tutorials/Tutorial.h"
 #include "ui/DialogData.h"
 #include "ui/MenuManager.h"
@@ -241,6 +242,7 @@ void LoadingSequence::CompleteLoading() {
     AnnounceFirstPlayableBoard();
     CheckAspectRatio();
     FadeSplashIn();
+    Tutorials::FirstRunStandIn::FinishUnfinishedFirstRun();
     if (!Tutorial::IsCompleted())
         Tutorial::Load();
     if (Tutorial::AfterComics()) {
