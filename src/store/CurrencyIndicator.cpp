@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,6 +114,7 @@ void CurrencyIndicator::OnSabreAspectRatio() {
 // ---- the panel's slides --------------------------------------------------------------------
 
 void CurrencyIndicator::Open() {
+    closeAfterSlide_ = false;
     if (_isOpened)
         return;
     bool targetsKnown = _coinsPosition != engine::Vector3{} && _crystalsPosition != engine::Vector3{};
@@ -127,6 +129,8 @@ void CurrencyIndicator::Open() {
             OpenComplete.Remove(recordTargets_);
             recordTargets_ = 0;
             _isOpened = true;
+            if (std::exchange(closeAfterSlide_, false) && ActionStack.empty())
+                Close();
         });
     }
     engine::Tweens::Kill(transform());
@@ -138,6 +142,10 @@ void CurrencyIndicator::Open() {
 }
 
 void CurrencyIndicator::Close() {
+    if (!_isOpened && recordTargets_) {
+        closeAfterSlide_ = true;
+        return;
+    }
     if (!_isOpened || _changeAnimationInProgress || _flightAnimationInProgress)
         return;
     _isOpened = false;

@@ -95,7 +95,9 @@ public:
     void Refresh();
     // Slides the panel in; nothing when it is open.
     void Open();
-    // Slides the panel out, unless it is closed or a count or a flight is under way.
+    // Slides the panel out, unless it is closed or a count or a flight is under way. A close
+    // asked for during the first slide-in (the panel is not open until it has ended) slides
+    // it out once it has ended, unless a change is waiting or it was asked in again.
     void Close();
     // Shows the plus button and adds the action to its handlers.
     void ActivatePlusButton(Action action);
@@ -176,6 +178,8 @@ private:
     float _shownDestination = ShownY;
 
     Marvolt::HandlerId recordTargets_ = 0;
+    // A close came during the first slide-in.
+    bool closeAfterSlide_ = false;
     Marvolt::HandlerId afterSlide_ = 0;
     Marvolt::HandlerId afterChest_ = 0;
     Marvolt::HandlerId sabre_ = 0;

@@ -451,4 +451,34 @@ TEST_F(CurrencyIndicatorScreensTest, TheDialogsThatDealInMoneyBringThePanelButTh
     EXPECT_EQ(samples.back().panelY, CurrencyIndicator::HiddenY);
 }
 
+TEST_F(CurrencyIndicatorScreensTest, AMoneyScreenClosedDuringTheFirstSlideInTakesThePanelAwayWhenItEnds) {
+    // The hero choice after a finished game opens and closes within a frame or two: the panel's
+    // first slide-in is still under way when the close comes.
+    struct Case {
+        const char* name;
+        bool openedAgain;
+        float expected;
+    };
+    const Case cases[] = {{"closed during the slide", false, CurrencyIndicator::HiddenY},
+                          {"closed, then opened again during the slide", true, CurrencyIndicator::ShownY}};
+    for (const Case& c : cases) {
+        Make();
+        PopupManager::Open(PopupID::DialogDestroyExpended, nullptr);
+        Record(0.05f);
+        PopupManager::CloseLast();
+        if (c.openedAgain)
+            PopupManager::Open(PopupID::DialogDestroyExpended, nullptr);
+        Record(0.05f);
+        EXPECT_FALSE(indicator->IsOpened()) << c.name << ": still sliding in";
+        Record(1.0f);
+        EXPECT_EQ(samples.back().panelY, c.expected) << c.name;
+        EXPECT_EQ(indicator->IsOpened(), c.openedAgain) << c.name;
+        if (c.openedAgain)
+            PopupManager::CloseLast();
+        engine::Destroy(indicator->gameObject());
+        Step();
+        Restart();
+    }
+}
+
 } // namespace
