@@ -439,6 +439,9 @@ public:
     // start until that step.
     bool FirstStepPending() const { return _firstStep; }
     uint64_t CheatsScore() const { return _cheatsScore; }
+    // The HUD's Destroy and Change buttons (none before the HUD exists).
+    engine::GameObject* DestroyButtonObject() const;
+    engine::GameObject* ChangeButtonObject() const;
 
 protected:
     void OnDestroy() override;
@@ -484,9 +487,6 @@ private:
     void LeaveMode(bool change, bool check);
     // The swap's two moves; done runs when the second piece has landed.
     void SwapPieces(Cell* first, Cell* second, std::function<void()> done);
-    // The HUD's Destroy and Change buttons (none before the HUD exists).
-    engine::GameObject* DestroyButtonObject() const;
-    engine::GameObject* ChangeButtonObject() const;
 
     void OnBoardStepComplete();
     void StartAwakeTimer();

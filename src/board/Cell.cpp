@@ -276,8 +276,9 @@ void Cell::DestroyDialog_ClickPositive() {
     BuildDestroyStart.SafeInvoke(BuildDestroyEventArgs(this));
     Content* piece = GetContent();
     std::string spriteName = piece && piece->Build ? piece->Build->SpriteName() : std::string();
+    // The Destroy button, lifted with the board when the mode began, goes back down with it.
     if (Board* board = Board::Instance())
-        board->SetAttentionLayer(false, nullptr, false, false);
+        board->SetAttentionLayer(false, board->DestroyButtonObject(), false, false);
     engine::Ref<Cell> self(this);
     auto finished = [self, spriteName] {
         Cell* cell = self.get();
@@ -306,7 +307,7 @@ void Cell::DestroyDialog_ClickNegative() {
     Board* board = Board::Instance();
     if (board) {
         board->UseDestroyComplete.SafeInvoke();
-        board->SetAttentionLayer(false, nullptr, true, false);
+        board->SetAttentionLayer(false, board->DestroyButtonObject(), true, false);
         board->CheckGameOver2();
     }
     BuildDestroyCancel.SafeInvoke(BuildDestroyEventArgs(this));
@@ -327,7 +328,7 @@ void Cell::DestroyAttention() {
     case AttentionState::Destroy:
         piece->BuildDestoryCancel();
         _attentionState = AttentionState::None;
-        SetLayer(LayerHelper::Default());
+        SetLayer(BoardLayer());
         OnDestroyCancel.SafeInvoke(*this);
         break;
     case AttentionState::None:
@@ -351,7 +352,7 @@ void Cell::ChangeAttention() {
     case AttentionState::Change:
         piece->BuildDestoryCancel();
         _attentionState = AttentionState::None;
-        SetLayer(LayerHelper::Default());
+        SetLayer(BoardLayer());
         OnChangeCancel.SafeInvoke(*this);
         break;
     case AttentionState::None:
@@ -368,7 +369,7 @@ void Cell::DestroyCancel() {
     if (Content* piece = GetContent())
         piece->BuildDestoryCancel();
     _attentionState = AttentionState::None;
-    SetLayer(LayerHelper::Default());
+    SetLayer(BoardLayer());
     OnDestroyCancel.SafeInvoke(*this);
 }
 
@@ -381,7 +382,7 @@ void Cell::DestroyCancelFast() {
         piece->BuildDestoryCancel();
     _attentionState = AttentionState::None;
     isSetLayer = false;
-    SetLayer(LayerHelper::Default());
+    SetLayer(BoardLayer());
     OnDestroyCancelFast.SafeInvoke(*this);
 }
 
@@ -392,7 +393,7 @@ void Cell::ChangeCancelFast() {
         piece->BuildDestoryCancel();
     _attentionState = AttentionState::None;
     isSetLayer = false;
-    SetLayer(LayerHelper::Default());
+    SetLayer(BoardLayer());
     OnDestroyCancelFast.SafeInvoke(*this);
 }
 
@@ -405,7 +406,7 @@ void Cell::OnClickInChangeAttention() {
         return;
     if (SelectedToChange) {
         SelectedToChange = false;
-        SetLayer(LayerHelper::Default());
+        SetLayer(BoardLayer());
         board->CancelChange(false, nullptr);
     } else if (!board->CanSelectedToChange(this)) {
         MakeShaking();
@@ -518,6 +519,8 @@ void Cell::HideGlowFX() {
 }
 
 bool Cell::HasGlow() const { return static_cast<bool>(level10FX); }
+
+int Cell::BoardLayer() { return gameObject()->layer(); }
 
 void Cell::SetLayer(int layer) {
     Content* piece = GetContent();

@@ -127,6 +127,10 @@ public:
     bool HasGlow() const;
 
     void SetLayer(int layer);
+    // The render layer the board stands on (the cell follows it): "Popup" while the board is
+    // lifted over the blur, "Default" otherwise. A piece that leaves a booster state goes back
+    // to it, so the lifted board keeps showing every piece.
+    int BoardLayer();
     void OnSwipeEvent();
     void OnReplaceContentData(Cell* cell);
 
