@@ -6,6 +6,7 @@
 #include "screens/UseDestroyDialog.h"
 #include "screens/UseShuffleDialog.h"
 #include "screens/UseUndoDialog.h"
+#include "text/Text.h"
 #include "ui/Checkbox.h"
 #include "ui/PopupID.h"
 #include "ui/ScreenFrames.h"
@@ -80,8 +81,11 @@ engine::GameObject* BoosterDialogTemplates::Build(PopupID id, engine::Transform*
     auto* tick = Picture(Child(box, "Tick", {0, 0, -0.02f}), "UI/checkbox_tick", 21, "Popup");
     TouchArea(box, {0.8f, 0.8f});
     auto* checkbox = box->AddComponent<Checkbox>();
+    // The label starts right of the box.
     checkbox->text = Label(Child(box, "Label", {0.6f, 0.02f, -0.05f}), 0.5f, {74, 52, 40, 255}, 21, 0,
                            "button_mentor_dont_ask_label", "Popup");
+    checkbox->text->anchor = 3;
+    checkbox->text->alignment = Alignment::Left;
 
     UseConsumableDialog* dialog = AddFor(id, root);
     dialog->message = message;

@@ -29,10 +29,9 @@ void Checkbox::Initialize(bool state) {
 }
 
 void Checkbox::PlayAnimation(const std::string& animationName) {
-    if (!skeletonAnimation) {
-        engine::Log::Warning("[Checkbox] Skeleton animation is missing");
+    // A box drawn by pictures has no figure to animate: its screen shows the tick.
+    if (!skeletonAnimation)
         return;
-    }
     auto entry = skeletonAnimation->SetAnimation(0, animationName, false);
     if (entry)
         entry->Complete = [](engine::TrackEntry&) {

@@ -1,7 +1,7 @@
 #pragma once
-// A tick box drawn by a skeletal figure and flipped by a tap (the do-not-ask-again choices
-// of confirmation dialogs, the rate-me window). Screens set the first state with Initialize
-// and follow OnChecked.
+// A tick box flipped by a tap (the do-not-ask-again choices of confirmation dialogs, the
+// rate-me window), drawn by a skeletal figure or by pictures (then the screen shows the tick
+// on OnChecked). Screens set the first state with Initialize and follow OnChecked.
 
 #include "engine/AnimationSkeleton.h"
 #include "engine/Physics.h"
@@ -36,7 +36,7 @@ public:
 
     // Shows the resting look of the state; no sound, no event.
     void Initialize(bool state);
-    // Plays the animation once on track 0.
+    // Plays the animation once on track 0; nothing for a box without a figure.
     void PlayAnimation(const std::string& animationName);
     bool IsVisible() const { return isVisible; }
     // The box's renderer, collider and label.
