@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/Content.h"
 #include "board/MatchingAnimationParam.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
@@ -12,6 +13,7 @@
 #include "screens/AnimationsStore.h"
 #include "text/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Marvolt::Brickmoor::FX {
@@ -38,7 +40,49 @@ void SetAlpha(Text* text, float alpha) {
         text->SetColor32(c);
 }
 
+// The label's drawn box in world units around its origin: half its width and half its
+// height (none before it has been built).
+engine::Vector2 HalfExtent(Text* label) {
+    const auto& mesh = label ? label->TextMesh() : nullptr;
+    if (!mesh || mesh->vertices.empty())
+        return {0, 0};
+    float left = mesh->vertices.front().x, right = left;
+    float bottom = mesh->vertices.front().y, top = bottom;
+    for (const engine::Vector3& v : mesh->vertices) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        bottom = std::min(bottom, v.y);
+        top = std::max(top, v.y);
+    }
+    const engine::Vector3 scale = label->transform()->lossyScale();
+    return {(right - left) * std::abs(scale.x) / 2, (top - bottom) * std::abs(scale.y) / 2};
+}
+
 } // namespace
+
+engine::Vector3 TextLevelUp::PlaceInView(engine::Vector3 position, engine::Vector2 halfExtent,
+                                         const std::vector<Placed>& inFlight) {
+    if (engine::Camera* camera = engine::Camera::main()) {
+        const float halfView = camera->orthographicSize * camera->aspect();
+        const float centre = camera->transform()->position().x;
+        const float room = halfView - halfExtent.x - ScreenMargin;
+        if (room <= 0)
+            position.x = centre;
+        else
+            position.x = std::clamp(position.x, centre - room, centre + room);
+    }
+    // Below every text in flight that it would cover, so that the two rise one over the other.
+    std::vector<Placed> above(inFlight);
+    std::sort(above.begin(), above.end(),
+              [](const Placed& a, const Placed& b) { return a.centre.y > b.centre.y; });
+    for (const Placed& other : above) {
+        const bool acrossX = std::abs(other.centre.x - position.x) < other.halfExtent.x + halfExtent.x;
+        const float apart = other.halfExtent.y + halfExtent.y;
+        if (acrossX && std::abs(other.centre.y - position.y) < apart)
+            position.y = other.centre.y - apart;
+    }
+    return position;
+}
 
 engine::Color TextLevelUp::GetCurrentColor(int steps, int currentStep) {
     if (steps <= 1)
@@ -89,16 +133,26 @@ TextLevelUpItem TextLevelUp::Dequeue(const std::string& text, engine::Color colo
         shadow->SetTextValue(text);
         shadow->Rebuild();
     }
-    item.PositionStart = position;
     engine::Transform* t = label->transform();
     t->SetParent(board, true);
-    t->SetPosition(position);
     t->SetPosition({position.x, position.y, FlightZ});
+    // Wholly inside the screen, and clear of the texts still rising.
+    std::vector<Placed> inFlight;
+    for (const engine::Ref<Text>& flying : inFlight_)
+        if (Text* other = flying.get(); other && other != label)
+            inFlight.push_back({other->transform()->position(), HalfExtent(other)});
+    position = PlaceInView(position, HalfExtent(label), inFlight);
+    item.PositionStart = position;
+    t->SetPosition({position.x, position.y, FlightZ});
+    inFlight_.push_back(item.TextMesh);
     return item;
 }
 
 void TextLevelUp::Enqueue(TextLevelUpItem item) {
     Text* label = item.TextMesh.get();
+    inFlight_.erase(std::remove_if(inFlight_.begin(), inFlight_.end(),
+                                   [label](const engine::Ref<Text>& t) { return !t || t.get() == label; }),
+                    inFlight_.end());
     if (!label || label->IsDestroyPending())
         return; // gone with the board it flew over; the queue is one text shorter
     if (item.MeshRenderer)

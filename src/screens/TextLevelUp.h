@@ -3,8 +3,9 @@
 // of this object (each child a label, with a darker copy of it under it as its shadow), and
 // are never made or destroyed after that: a text waits hidden in the queue under this object,
 // flies up from a piece and fades (shown, under the board), and goes back to the tail of the
-// queue at the end of its flight, as it was. While every text is in flight a request shows
-// nothing; one that waits for its completion gets it at once.
+// queue at the end of its flight, as it was. A text starts wholly inside the screen and
+// below the texts still rising that it would cover. While every text is in flight a request
+// shows nothing; one that waits for its completion gets it at once.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -14,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -45,6 +47,19 @@ public:
     static constexpr float CompleteDelay = 0.3f;
     // A text shown in flight stands this far in front of the board.
     static constexpr float FlightZ = -9;
+    // A text starts at least this far inside the screen's left and right edges.
+    static constexpr float ScreenMargin = 0.15f;
+
+    // A text's place: its centre in the world and half its width and height.
+    struct Placed {
+        engine::Vector3 centre;
+        engine::Vector2 halfExtent;
+    };
+    // Where a text of the half extent starts that would start at position: moved sideways to
+    // stand wholly inside the main camera's view (centred on a view narrower than it), then
+    // below every text in flight that it would cover.
+    static engine::Vector3 PlaceInView(engine::Vector3 position, engine::Vector2 halfExtent,
+                                       const std::vector<Placed>& inFlight);
 
     // The texts waiting to fly, oldest first.
     std::deque<TextLevelUpItem> textsQueue;
@@ -79,6 +94,8 @@ private:
     void Fly(TextLevelUpItem item, bool waited);
 
     int textCount_ = 0;
+    // The texts shown and not yet back in the queue.
+    std::vector<engine::Ref<Marvolt::Text>> inFlight_;
 };
 
 } // namespace Marvolt::Brickmoor::FX

@@ -2,12 +2,17 @@
 
 #include "board/ContentAnimation/AnimatedBoard.h"
 #include "board/MatchingAnimationParam.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "text/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +129,57 @@ TEST_F(TextLevelUpTest, AReturnedTextFliesAgainAsNew) {
         Advance(1.05f);
         EXPECT_EQ(Texts()->FreeCount(), Texts()->TextCount()) << round;
     }
+}
+
+// The drawn box of a label in the world: left, right, bottom, top.
+struct Box {
+    float left, right, bottom, top;
+};
+Box DrawnBox(Marvolt::Text* text) {
+    Box box{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const engine::Vector3& v : text->TextMesh()->vertices) {
+        engine::Vector3 w = text->transform()->TransformPoint(v);
+        box = {std::min(box.left, w.x), std::max(box.right, w.x), std::min(box.bottom, w.y),
+               std::max(box.top, w.y)};
+    }
+    return box;
+}
+
+TEST_F(TextLevelUpTest, TextsStartWhollyInsideTheScreenAndClearOfTheTextsStillRising) {
+    // The game's camera: 10.8 units wide on a portrait screen, centred on the board's middle.
+    engine::Screen::SetSize(450, 800);
+    auto* cameraGo = engine::GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    auto* camera = cameraGo->AddComponent<engine::Camera>();
+    camera->orthographicSize = 9.6f;
+    const float halfView = camera->orthographicSize * camera->aspect();
+    Fill({{Tile(1, 14), __, __, Tile(1, 14)}, {__, __, __, __}, {__, __, __, __}, {__, __, __, __}}, false);
+    struct Case {
+        const char* name;
+        int column;
+    };
+    for (const Case& c : {Case{"the left column", 0}, Case{"the right column", 3}}) {
+        Content* edge = PieceAt(c.column, 3);
+        ASSERT_NE(edge, nullptr) << c.name;
+        // A merge that gains two levels shows a text for each, a bounce apart.
+        Texts()->Play(MatchingAnimationParam(15, 12), edge, nullptr);
+        Advance(0.25f, 0.005f);
+        Texts()->Play(MatchingAnimationParam(15, 13), edge, nullptr);
+        std::vector<Box> boxes;
+        for (auto* text : engine::FindObjectsOfType<Marvolt::Text>(true))
+            if (text->gameObject()->name().rfind("LevelUpText", 0) == 0 && text->MeshRender()->enabled())
+                boxes.push_back(DrawnBox(text));
+        ASSERT_EQ(boxes.size(), 2u) << c.name;
+        for (const Box& box : boxes) {
+            EXPECT_GE(box.left, -halfView) << c.name << ": cut off at the left edge";
+            EXPECT_LE(box.right, halfView) << c.name << ": cut off at the right edge";
+        }
+        const bool apart = boxes[0].top <= boxes[1].bottom + 1e-3f || boxes[1].top <= boxes[0].bottom + 1e-3f;
+        EXPECT_TRUE(apart) << c.name << ": the two texts overlap";
+        Advance(1.1f);
+        EXPECT_EQ(Texts()->FreeCount(), Texts()->TextCount()) << c.name;
+    }
+    engine::Destroy(cameraGo);
 }
 
 } // namespace
