@@ -66,7 +66,10 @@ void Confetti::Stop() {
         effector->Stop();
 }
 
-void Confetti::StopImmediately() { Stop(); }
+void Confetti::StopImmediately() {
+    Stop();
+    Clear();
+}
 
 void Confetti::Clear() {
     if (effector)

@@ -31,8 +31,10 @@ public:
     // Initialize now when the board's game is loaded, else when it loads.
     void Preload();
     void Play();
-    // Both stop the emission (the two are one).
+    // Stops the emission; the slips in the air fall on.
     void Stop();
+    // Stops the emission and takes every slip away at once (the board of a new game gets
+    // no confetti of the old one).
     void StopImmediately();
     void Clear();
 

@@ -77,9 +77,15 @@ TEST_F(ConfettiTest, PlayStopAndClearReachEverySystem) {
     for (size_t i = 0; i < Confetti::effector->particles.size(); ++i)
         EXPECT_EQ(Confetti::effector->particles[i]->ParticleCount(), 0) << "system " << i;
     confetti->Play();
+    Advance(1);
+    ASSERT_GT(First()->ParticleCount(), 0);
     confetti->StopImmediately();
     EXPECT_FALSE(confetti->IsPlaying);
-    EXPECT_FALSE(First()->IsPlaying());
+    for (size_t i = 0; i < Confetti::effector->particles.size(); ++i) {
+        EXPECT_FALSE(Confetti::effector->particles[i]->IsPlaying()) << "system " << i;
+        EXPECT_EQ(Confetti::effector->particles[i]->ParticleCount(), 0)
+            << "system " << i << ": no slip falls on over the next board";
+    }
 }
 
 TEST_F(ConfettiTest, PreloadWaitsForTheBoardsGameUnlessItIsLoaded) {
