@@ -356,8 +356,10 @@ def piece_shadow():
 
 
 def badge():
+    """A light disc with a dark rim: the dark number of levels 1 to 9 reads on it as it is,
+    and the board tints it to the night colour for the white number from level 10 on."""
     svg = kit.Svg(84, 84)
-    svg.add(kit.circle(42, 42, 36, P["night_light"], outline="#ffffff", stroke=4, shadow=False))
+    svg.add(kit.circle(42, 42, 36, P["cream"], outline=P["night_light"], stroke=5, shadow=False))
     return svg
 
 

@@ -47,6 +47,11 @@ void LevelIndicator::SetLevel(int value) {
     bool high = level_ >= HighLevel;
     if (HasBar())
         ProgressBar->SetColor(high ? HighLevelBarColor() : LowLevelBarColor());
+    if (HasMark()) {
+        engine::Color tint = high ? HighLevelBadgeColor() : LowLevelBadgeColor();
+        tint.a = spriteMark->color.a;
+        spriteMark->color = tint;
+    }
     if (HasText()) {
         // The colour is picked up by the rebuild that the new number starts.
         text->color = Marvolt::Color32::From(high ? HighLevelTextColor() : LowLevelTextColor());

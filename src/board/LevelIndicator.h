@@ -32,9 +32,14 @@ public:
     static engine::Color HighLevelBarColor();
     static engine::Color LowLevelTextColor();
     static engine::Color HighLevelTextColor() { return engine::Color::White(); }
+    // The badge's tint: its light picture as it is under the dark number below level 10, and
+    // turned to the night colour under the white number from level 10 on.
+    static engine::Color LowLevelBadgeColor() { return engine::Color::White(); }
+    static constexpr engine::Color HighLevelBadgeColor() { return {0.231f, 0.239f, 0.5f, 1}; }
 
     int Level() const { return level_; }
-    // Capped at 24 (a negative level shows 0); sets the colours and the number.
+    // Capped at 24 (a negative level shows 0); sets the colours (bar, number, badge) and the
+    // number.
     void SetLevel(int value);
 
     void Show();

@@ -157,6 +157,29 @@ TEST_F(LevelIndicatorTest, CrossingLevelTenChangesTheColoursBothWays) {
     EXPECT_EQ(b.Drawn(), "9");
 }
 
+TEST_F(LevelIndicatorTest, TheBadgeIsLightUnderTheDarkNumberAndDarkUnderTheWhiteOne) {
+    // The badge's picture is light: below level 10 it is drawn as it is, under the dark number;
+    // from 10 on it is tinted dark, under the white one.
+    auto luminance = [](engine::Color c) {
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    Badge b = Make();
+    for (int level : {1, 9, 10, 24, 3}) {
+        b.indicator->Show(level);
+        const bool high = level >= LevelIndicator::HighLevel;
+        EXPECT_TRUE(Near(b.mark->color,
+                         high ? LevelIndicator::HighLevelBadgeColor() : LevelIndicator::LowLevelBadgeColor()))
+            << "level " << level;
+        const float badge = luminance(b.mark->color);
+        const float number =
+            luminance(high ? LevelIndicator::HighLevelTextColor() : LevelIndicator::LowLevelTextColor());
+        EXPECT_GT(std::abs(badge - number), 0.45f) << "level " << level << ": the number reads on the badge";
+    }
+    b.mark->color.a = 0.5f;
+    b.indicator->Show(12);
+    EXPECT_FLOAT_EQ(b.mark->color.a, 0.5f) << "the tint keeps the badge's transparency";
+}
+
 TEST_F(LevelIndicatorTest, TheBarFillsUpwardWithTheValueKeptInsideTheBar) {
     struct Case {
         const char* name;
