@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if BRICKMOOR_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +24,33 @@ int MixVolume(float output) {
 SdlAudioBackend::~SdlAudioBackend() { Shutdown(); }
 
 namespace {
+
+#if BRICKMOOR_HAVE_ALSA
+// ALSA writes its own lines to the terminal when it finds no sound card; while the device is
+// opened they are dropped (the opening's result is logged by the game).
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA keeps quiet for the scope's life.
+class QuietSoundLibrary {
+public:
+    QuietSoundLibrary() {
+#if BRICKMOOR_HAVE_ALSA
+        snd_lib_error_set_handler(&QuietAlsa);
+#endif
+    }
+    ~QuietSoundLibrary() {
+#if BRICKMOOR_HAVE_ALSA
+        snd_lib_error_set_handler(nullptr);
+#endif
+    }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+};
+
 // Starts SDL's audio with the named driver (null: SDL's own choice) and opens the mixer on it.
 bool OpenMixer(const char* driver, bool& ownsSubsystem, std::string& error) {
+    QuietSoundLibrary quiet;
     if (driver)
         SDL_setenv("SDL_AUDIODRIVER", driver, 1);
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
