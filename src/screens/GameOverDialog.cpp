@@ -95,7 +95,7 @@ GameOverDialog* GameOverDialog::Find() { return PopupManager::Get<GameOverDialog
 void GameOverDialog::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
     using namespace Marvolt::UI;
     for (engine::Ref<FadedButton>* button :
-         {&ButtonShuffle, &ButtonDestroy, &ButtonChange, &ButtonReset, &ButtonContinue})
+         {&ButtonShuffle, &ButtonDestroy, &ButtonChange, &ButtonUndo, &ButtonReset, &ButtonContinue})
         fields.Add(*button, BackButtonAttribute(), FeedbackFXAttribute(), FeedbackSoundAttribute());
     fields.Add(ButtonEase, FeedbackFXAttribute(), FeedbackSoundAttribute());
     Popup::DeclareMarkedFields(fields);
@@ -109,6 +109,7 @@ void GameOverDialog::Awake() {
     follow(Store::ChangeShuffle());
     follow(Store::ChangeDestroy());
     follow(Store::ChangeChange());
+    follow(Store::ChangeUndo());
     Board::GameStart.Add([this](Board&, const GameStartEventArgs&) { OnNewGame(); }, this);
 }
 
@@ -128,6 +129,7 @@ void GameOverDialog::Start() {
         wire(ButtonShuffle.get(), &GameOverDialog::ShuffleClick);
         wire(ButtonChange.get(), &GameOverDialog::ChangeClick);
         wire(ButtonDestroy.get(), &GameOverDialog::DestroyClick);
+        wire(ButtonUndo.get(), &GameOverDialog::UndoClick);
         wire(ButtonReset.get(), &GameOverDialog::ResetClick);
         wire(ButtonContinue.get(), &GameOverDialog::ContinueClick);
         if (TouchItem* eye = ButtonEase.get()) {
@@ -148,6 +150,7 @@ void GameOverDialog::OnDestroy() {
     Store::ChangeShuffle().RemoveOwner(this);
     Store::ChangeDestroy().RemoveOwner(this);
     Store::ChangeChange().RemoveOwner(this);
+    Store::ChangeUndo().RemoveOwner(this);
     Board::GameStart.RemoveOwner(this);
     EndContinueView();
     Popup::OnDestroy();
@@ -201,6 +204,8 @@ void GameOverDialog::ShowCounts() {
         b->SetText(store.DestroyString());
     if (FadedButton* b = ButtonChange.get(); b && b->TextMesh())
         b->SetText(store.ChangeString());
+    if (FadedButton* b = ButtonUndo.get(); b && b->TextMesh())
+        b->SetText(store.UndoString());
 }
 
 void GameOverDialog::OnNewGame() {
@@ -507,8 +512,11 @@ FadedButton* Faded(engine::GameObject* go, engine::Vector2 size) {
 }
 
 // A booster's button: its slot, the HUD's booster picture and its count on a badge.
-FadedButton* BoosterButton(engine::GameObject* root, const char* name, const std::string& sprite, float x) {
+FadedButton* BoosterButton(engine::GameObject* root, const char* name, const std::string& sprite, int slot) {
+    const float x = (static_cast<float>(slot) - 1.5f) * GameOverDialog::BoosterButtonSpacing;
     auto* go = Child(root, name, {x, 5.35f, -0.1f});
+    const float s = GameOverDialog::BoosterButtonScale;
+    go->transform()->SetLocalScale({s, s, 1});
     FadedButton* button = Faded(go, {2.7f, 2.7f});
     button->BackGroundSprite = Picture(go, "GameOver/booster_slot", 20, "Popup");
     button->icon = Picture(Child(go, "Icon", {0, 0.08f, -0.02f}), sprite, 21, "Popup");
@@ -534,9 +542,10 @@ engine::GameObject* GameOverDialog::Build(engine::Transform* parent) {
     Picture(Child(root, "NoMoves", {-3.55f, 7.65f, -0.1f}), "GameOver/no_moves", 20, "Popup");
     Marvolt::Text* message =
         Label(Child(root, "Message", {0.35f, 7.65f, -0.1f}), 0.78f, Ink, 20, 6.0f, "game_over_text", "Popup");
-    FadedButton* shuffle = BoosterButton(root, "ButtonShuffle", HudLook::BoosterShuffle, -3.2f);
-    FadedButton* change = BoosterButton(root, "ButtonChange", HudLook::BoosterChange, 0);
-    FadedButton* destroy = BoosterButton(root, "ButtonDestroy", HudLook::BoosterDestroy, 3.2f);
+    FadedButton* undo = BoosterButton(root, "ButtonUndo", HudLook::BoosterUndo, 0);
+    FadedButton* shuffle = BoosterButton(root, "ButtonShuffle", HudLook::BoosterShuffle, 1);
+    FadedButton* change = BoosterButton(root, "ButtonChange", HudLook::BoosterChange, 2);
+    FadedButton* destroy = BoosterButton(root, "ButtonDestroy", HudLook::BoosterDestroy, 3);
     FadedButton* reset = AnswerButton(root, "ButtonReset", "UI/button_red", "button_label_retry", -2.45f);
     FadedButton* next =
         AnswerButton(root, "ButtonContinue", "UI/button_green", "button_text_continue", 2.45f);
@@ -551,6 +560,7 @@ engine::GameObject* GameOverDialog::Build(engine::Transform* parent) {
     dialog->ButtonShuffle = shuffle;
     dialog->ButtonChange = change;
     dialog->ButtonDestroy = destroy;
+    dialog->ButtonUndo = undo;
     dialog->ButtonReset = reset;
     dialog->ButtonContinue = next;
     dialog->ButtonEase = eye;

@@ -1,6 +1,6 @@
 #pragma once
 // The no-moves dialog the board opens when no group is left: it offers the boosters that can
-// save the game (Shuffle, Change, Destroy, each with its count or "+"), Reset, which ends the
+// save the game (Undo, Shuffle, Change, Destroy, each with its count or "+"), Reset, which ends the
 // game, Continue, which lets the player look at the lifted board and use the HUD's booster
 // buttons (a tap beside the board outside a booster mode brings the dialog back), and an eye
 // button that shows the board while it is held. Nothing acts on the tap itself: the first
@@ -38,7 +38,11 @@ public:
     static constexpr engine::Vector3 EaseCollider{3, 3, 1};
 
     engine::Ref<Marvolt::Text> Message;
-    engine::Ref<FadedButton> ButtonShuffle, ButtonDestroy, ButtonChange, ButtonReset, ButtonContinue;
+    engine::Ref<FadedButton> ButtonShuffle, ButtonDestroy, ButtonChange, ButtonUndo, ButtonReset,
+        ButtonContinue;
+    // The booster buttons stand smaller than the HUD's, four in a row.
+    static constexpr float BoosterButtonScale = 0.82f;
+    static constexpr float BoosterButtonSpacing = 2.4f;
     // The eye: its icon is the touch item's own.
     engine::Ref<TouchItem> ButtonEase;
 
@@ -65,7 +69,8 @@ public:
     void ShuffleClick();
     void ChangeClick();
     void DestroyClick();
-    // The Undo choice, which no button of the dialog offers.
+    // The Undo choice: its help on the first use; with nothing to undo the board is asked
+    // again; when owned the undo; else the Undo-expended popup.
     void UndoClick();
     void ResetClick();
     void ContinueClick();
@@ -86,7 +91,7 @@ public:
     static void Register();
 
 protected:
-    // The five buttons go back with the click's effect and sound; the eye only clicks.
+    // The six buttons go back with the click's effect and sound; the eye only clicks.
     void DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) override;
 
 private:

@@ -48,6 +48,7 @@ inline constexpr engine::Vector3 StepsLabelAt{0.32f, 0.0f, -0.02f};
 inline constexpr float StepsLabelSize = 0.6f;
 
 // The booster buttons: a rounded tile with the booster's picture and a count badge.
+inline const std::string BoosterUndo = "HUD/booster_undo";
 inline const std::string BoosterShuffle = "HUD/booster_shuffle";
 inline const std::string BoosterChange = "HUD/booster_change";
 inline const std::string BoosterDestroy = "HUD/booster_destroy";
@@ -77,8 +78,8 @@ inline constexpr float CancelButtonSize = 1.1f;
 // Where the HUD's parts stand on the portrait screen (10.8 x 19.2 units, the board's tray
 // from y 4.7 down to -5.6 and the tab bar below -7.7). The top group: the menu button and the
 // rank button in the top corners, the score between them, the move counter under the score,
-// the retry and roulette buttons beside it. The bottom group: the three booster buttons
-// between the board and the tab bar.
+// the retry and roulette buttons beside it. The bottom group: the four booster buttons (Undo,
+// Shuffle, Change, Destroy) between the board and the tab bar.
 inline constexpr engine::Vector3 MenuButtonAt{-4.5f, 8.5f, 0};
 inline constexpr engine::Vector3 ScoreAt{0, 8.35f, 0};
 inline constexpr engine::Vector3 RankAt{3.95f, 8.5f, 0};
@@ -87,7 +88,7 @@ inline constexpr engine::Vector3 RetryAt{-4.5f, 6.75f, 0};
 inline constexpr engine::Vector3 RouletteAt{4.5f, 6.75f, 0};
 inline constexpr engine::Vector3 CancelAt{4.55f, 5.45f, -0.5f};
 inline constexpr float BoostersY = -6.68f;
-inline constexpr float BoosterSpacing = 3.3f;
+inline constexpr float BoosterSpacing = 2.45f;
 inline constexpr float BoosterScale = 0.86f;
 
 // A shared picture: the frame marks its area (11 x 16 units from y 9.4 down to -6.6, its

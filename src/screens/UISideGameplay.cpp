@@ -187,6 +187,8 @@ void UISideGameplay::Awake() {
         shuffle->OnClick.Add([this] { ShuffleButtonOnClick(); }, this);
     if (ConsumableButton* destroy = DestroyButton.get())
         destroy->OnClick.Add([] { DestroyButtonOnClick(); }, this);
+    if (ConsumableButton* undo = UndoButton.get())
+        undo->OnClick.Add([] { UndoButtonOnClick(); }, this);
     if (RankButtonIndicator* rank = RankButton.get())
         rank->Click.Add([this] { RankOnClick(); }, this);
     if (TouchItem* roulette = RouletteButton.get())
@@ -207,6 +209,9 @@ void UISideGameplay::Awake() {
     follow(Store::ChangeShuffle(), ShuffleButton);
     follow(Store::ChangeDestroy(), DestroyButton);
     follow(Store::ChangeChange(), ChangeButton);
+    follow(Store::ChangeUndo(), UndoButton);
+    if (ConsumableButton* b = UndoButton.get())
+        b->Initialize(store.UndoPremium(), store.UndoBonus());
     if (ConsumableButton* b = ShuffleButton.get())
         b->Initialize(store.ShufflePremium(), store.ShuffleBonus());
     if (ConsumableButton* b = DestroyButton.get())
@@ -236,10 +241,12 @@ void UISideGameplay::OnDestroy() {
     Store::ChangeShuffle().RemoveOwner(this);
     Store::ChangeDestroy().RemoveOwner(this);
     Store::ChangeChange().RemoveOwner(this);
+    Store::ChangeUndo().RemoveOwner(this);
     Board::StepComplete.RemoveOwner(this);
     ScoreFxWithDelay().RemoveOwner(this);
     WindowManager::OnClose().RemoveOwner(this);
-    for (ConsumableButton* button : {ChangeButton.get(), ShuffleButton.get(), DestroyButton.get()})
+    for (ConsumableButton* button :
+         {ChangeButton.get(), ShuffleButton.get(), DestroyButton.get(), UndoButton.get()})
         if (button)
             button->OnClick.RemoveOwner(this);
     if (RankButtonIndicator* rank = RankButton.get())
@@ -687,13 +694,13 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
     cancel->gameObject()->SetActive(false);
 
     const float s = HudLook::BoosterScale;
-    ConsumableButton* boosters[3];
-    const char* names[] = {"ShuffleButton", "ChangeButton", "DestroyButton"};
-    const std::string* pictures[] = {&HudLook::BoosterShuffle, &HudLook::BoosterChange,
+    ConsumableButton* boosters[4];
+    const char* names[] = {"UndoButton", "ShuffleButton", "ChangeButton", "DestroyButton"};
+    const std::string* pictures[] = {&HudLook::BoosterUndo, &HudLook::BoosterShuffle, &HudLook::BoosterChange,
                                      &HudLook::BoosterDestroy};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         boosters[i] = ConsumableButton::Build(bottom->transform(), names[i], *pictures[i],
-                                              {(i - 1) * HudLook::BoosterSpacing, HudLook::BoostersY, 0});
+                                              {(i - 1.5f) * HudLook::BoosterSpacing, HudLook::BoostersY, 0});
         boosters[i]->transform()->SetLocalScale({s, s, 1});
     }
 
@@ -733,9 +740,10 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
     hud->RetryButton = retry;
     hud->RouletteButton = roulette;
     hud->CancelBoardAttentionButton = cancel;
-    hud->ShuffleButton = boosters[0];
-    hud->ChangeButton = boosters[1];
-    hud->DestroyButton = boosters[2];
+    hud->UndoButton = boosters[0];
+    hud->ShuffleButton = boosters[1];
+    hud->ChangeButton = boosters[2];
+    hud->DestroyButton = boosters[3];
     hud->BlockingCollider = blocker;
     hud->GuiTopTransform = top->transform();
     hud->GuiBottomTransform = bottom->transform();

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD around the board, the game screen's gameplay side menu: the score and the move
-// counter, the tournament rank button, the Shuffle, Change and Destroy buttons with their
+// counter, the tournament rank button, the Undo, Shuffle, Change and Destroy buttons with their
 // counts, the retry, roulette and cancel buttons, the blocking collider, and the capture of
 // the framed board for sharing. Its taps act only while the board takes taps. It follows the
 // board's steps (the score), the move counter (the steps), the wallets (the booster counts),
@@ -46,7 +46,7 @@ public:
     static constexpr engine::Vector3 TallBottomPosition{0, -7.3f, -3};
 
     // Scene data.
-    engine::Ref<ConsumableButton> ChangeButton, ShuffleButton, DestroyButton;
+    engine::Ref<ConsumableButton> ChangeButton, ShuffleButton, DestroyButton, UndoButton;
     engine::Ref<ScoreIndicator> ScoresIndicator;
     engine::Ref<StepsIndicator> StepsIndicatorView;
     engine::Ref<RankButtonIndicator> RankButton;
@@ -102,7 +102,8 @@ public:
     // Captures and writes the picture to the data folder, returning its path, or an empty path
     // (with an error line and the no-connection monolog) when it could not be written.
     std::string ButtonShareOnClick();
-    // Puts the three booster buttons on a render layer.
+    // Puts the Shuffle, Change and Destroy buttons on a render layer (the no-moves dialog's
+    // Continue view lifts them; the dialog offers Undo itself).
     void SetConsumableGuiLayer(int layer);
     // The tournament tutorial's HUD: without the bottom group, the retry and roulette buttons
     // and the tab bar, the rank button too unless withoutRankButton, and the menu button opening

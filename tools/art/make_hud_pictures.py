@@ -6,7 +6,8 @@ and the share logo into assets/Sprites/logo_share.png:
   HUD/score_star         that star
   HUD/steps_panel        the move counter's plate, with HUD/steps_icon (two footprints)
   HUD/rank_panel         the tournament rank button, with HUD/rank_icon (a cup)
-  HUD/booster_shuffle    the three booster buttons: crossed arrows on blue,
+  HUD/booster_undo       the four booster buttons: an arrow turning back on orange,
+  HUD/booster_shuffle      crossed arrows on blue,
   HUD/booster_change       two tiles trading places on purple,
   HUD/booster_destroy      a lit bomb on red
   HUD/count_badge        the booster count's green disc
@@ -106,6 +107,28 @@ def rank_icon():
 
 def booster_plate(svg, color):
     svg.add(kit.panel(8, 8, 194, 190, color, radius=46, stroke=8))
+
+
+def booster_undo():
+    """An arrow that turns back: most of a circle running anticlockwise from its upper right,
+    its head at the upper left, over a tile it takes back."""
+    svg = kit.Svg(210, 210)
+    booster_plate(svg, P["orange"])
+    white, rim = P["white"], "#b86a00"
+    svg.add(kit.panel(92, 108, 46, 46, P["tile_1"], radius=10, stroke=4))
+    c, cy, r = 105, 118, 52
+    a_start, a_end = math.radians(-30), math.radians(200)
+    x0, y0 = c + r * math.cos(a_start), cy + r * math.sin(a_start)
+    x1, y1 = c + r * math.cos(a_end), cy + r * math.sin(a_end)
+    svg.add(kit.stroke_path("M%g %g A %g %g 0 1 0 %g %g" % (x0, y0, r, r, x1, y1), white, 14, outline=rim))
+    # The head where the line ends, pointing the way it runs (anticlockwise on screen).
+    tx, ty = math.sin(a_end), -math.cos(a_end)
+    nx, ny = -ty, tx
+    tip = (x1 + tx * 22, y1 + ty * 22)
+    back = (x1 - tx * 4, y1 - ty * 4)
+    svg.add(kit.arrow_head(tip, (back[0] + nx * 20, back[1] + ny * 20), (back[0] - nx * 20, back[1] - ny * 20),
+                           white, outline=rim))
+    kit.render(svg, out("booster_undo"))
 
 
 def booster_shuffle():
@@ -259,6 +282,7 @@ def main():
     small_panel("rank_panel")
     steps_icon()
     rank_icon()
+    booster_undo()
     booster_shuffle()
     booster_change()
     booster_destroy()

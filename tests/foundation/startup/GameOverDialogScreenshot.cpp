@@ -1,9 +1,10 @@
 // The no-moves dialog on the game scene in a window: once the game has dealt its first board,
 // the pieces are set to a board without any group (a chequer of green and yellow tiles) and
 // the board settles on it. The dialog opens over the blurred game: the picture shows its
-// cream paper, the dark words of its message, the three booster buttons in their slots (the
-// blue Shuffle, the purple Change and the red Destroy) with their green count badges, the
-// red Reset and the green Continue button and the blue eye, while the HUD above is blurred.
+// cream paper, the dark words of its message, the four booster buttons in their slots (the
+// orange Undo, the blue Shuffle, the purple Change and the red Destroy) with their green count
+// badges, the red Reset and the green Continue button and the blue eye, while the HUD above is
+// blurred.
 // Held down, the eye hides the dialog and shows the board sharp again where the paper was.
 //
 //   game_over_dialog_screenshot FILE.png   (FILE-before.png is the stuck board, FILE-eye.png
@@ -49,6 +50,7 @@ bool Red(const Rgb& c) { return c[0] > c[1] + 70 && c[0] > c[2] + 70; }
 bool Green(const Rgb& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
 bool Blue(const Rgb& c) { return c[2] > c[0] + 60 && c[2] > c[1] + 20; }
 bool Purple(const Rgb& c) { return c[0] > c[1] + 40 && c[2] > c[1] + 40; }
+bool Orange(const Rgb& c) { return c[0] > 200 && c[0] > c[1] + 40 && c[1] > c[2] + 40; }
 
 } // namespace
 
@@ -102,15 +104,18 @@ int main(int argc, char** argv) {
         FadedButton* button;
         bool (*colour)(const Rgb&);
     };
-    for (const Booster& b : {Booster{"Shuffle", dialog->ButtonShuffle.get(), Blue},
+    const float k = GameOverDialog::BoosterButtonScale;
+    for (const Booster& b : {Booster{"Undo", dialog->ButtonUndo.get(), Orange},
+                             Booster{"Shuffle", dialog->ButtonShuffle.get(), Blue},
                              Booster{"Change", dialog->ButtonChange.get(), Purple},
                              Booster{"Destroy", dialog->ButtonDestroy.get(), Red}}) {
-        const Rgb icon = dialogShot.Mean(box(dialogShot, At(b.button, -0.75f, 0.55f), 0.12f));
+        const Rgb icon = dialogShot.Mean(box(dialogShot, At(b.button, -0.75f * k, 0.55f * k), 0.1f));
         check.Expect(b.colour(icon), std::string("the ") + b.name + " button's picture " + ToText(icon));
-        const Rgb slot = dialogShot.Mean(box(dialogShot, At(b.button, 0, -1.2f), 0.06f));
+        const Rgb slot = dialogShot.Mean(box(dialogShot, At(b.button, 0, -1.2f * k), 0.05f));
         check.Expect(slot[0] > 150 && slot[0] > slot[2] + 20,
                      std::string("the ") + b.name + "'s slot of darker paper " + ToText(slot));
-        const Rgb badge = dialogShot.Mean(box(dialogShot, At(b.button, 0.95f - 0.25f, -0.9f), 0.06f));
+        const Rgb badge =
+            dialogShot.Mean(box(dialogShot, At(b.button, (0.95f - 0.25f) * k, -0.9f * k), 0.05f));
         check.Expect(Green(badge), std::string("the ") + b.name + "'s green count badge " + ToText(badge));
     }
     const Rgb eye = dialogShot.Mean(box(dialogShot, At(dialog->ButtonEase.get(), 0, -0.45f), 0.06f));

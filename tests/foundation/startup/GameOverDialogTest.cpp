@@ -455,6 +455,41 @@ TEST_F(GameOverDialogTest, TheUndoChoiceWithNothingToUndoAsksTheBoardAgain) {
     EXPECT_EQ(Store::Instance().UndoCount(), 1) << "nothing is paid";
 }
 
+TEST_F(GameOverDialogTest, TheUndoButtonTakesTheLastMergeBackAfterTheCloseAndPaysOneUndo) {
+    Store::Instance().BuyUndo(2, "test");
+    auto picture = [this] {
+        std::string out;
+        for (Board::Cell* c : board->cells)
+            out += c->GetContent()->Data().SpriteName + " ";
+        return out;
+    };
+    const std::string before = picture();
+    Board::Cell* cell = board->GetCellForMatching(0);
+    ASSERT_NE(cell, nullptr);
+    cell->OnClick();
+    ASSERT_TRUE(Until([] { return Board::CanTap && PopupManager::IsQueueEmpty(); }));
+    ASSERT_NE(picture(), before);
+    ASSERT_TRUE(::Brickmoor::Progress::Instance().CanUndo());
+    // The merge left the board stuck.
+    for (Board::Cell* c : board->cells) {
+        const int colour = 1 + (c->index.x + c->index.y) % 2;
+        c->GetContent()->SetData(
+            ContentData(colour, 1, LevelInfo::GetScoreByLevel(1), LevelInfo::GetPopulationByLevel(1)));
+    }
+    PopupManager::Open(PopupID::GameOverDialog, nullptr);
+    GameOverDialog* dialog = WaitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->ButtonUndo, nullptr);
+    EXPECT_EQ(dialog->ButtonUndo->Text().value_or("?"), "2") << "the Undo count";
+    Tap(dialog->ButtonUndo.get());
+    EXPECT_EQ(Store::Instance().UndoCount(), 2) << "not on the tap";
+    ASSERT_TRUE(DialogGone());
+    ASSERT_TRUE(Until([] { return Board::CanTap && PopupManager::IsQueueEmpty(); }));
+    EXPECT_EQ(picture(), before) << "the board as it stood before the merge";
+    EXPECT_EQ(Store::Instance().UndoCount(), 1) << "one Undo is paid";
+    EXPECT_EQ(gamesEnded, 0);
+}
+
 TEST_F(GameOverDialogTest, AfterAChoiceTheEyeShowsNothingAndTheChoiceStillRunsOnce) {
     GameOverDialog* dialog = OpenStuck();
     ASSERT_NE(dialog, nullptr);

@@ -148,6 +148,33 @@ TEST_F(HudBoosterFlowsTest, AnUndoOfAShuffleIsPaidOnceAndARefusedUndoPaysNothing
     EXPECT_EQ(Store::Instance().UndoCount(), 1);
 }
 
+TEST_F(HudBoosterFlowsTest, TheUndoButtonAsksFirstThenTakesAMergeBackWithOneUndoPaid) {
+    Tutorial::SetUndoTutorialCompleted(true);
+    Store::Instance().BuyUndo(2, "test");
+    ASSERT_NE(hud->UndoButton, nullptr);
+    EXPECT_EQ(hud->UndoButton->Count(), 2) << "the button shows the Undo wallet";
+    const std::string before = Picture();
+    Board::Cell* cell = board->GetCellForMatching(0);
+    ASSERT_NE(cell, nullptr);
+    cell->OnClick();
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(Picture(), before);
+
+    Tap(hud->UndoButton.get());
+    Step(3);
+    ASSERT_TRUE(PopupManager::IsExistOnQueue(PopupID::UseUndoDialog)) << "confirmations on: it asks";
+    auto* dialog = PopupManager::Get<Marvolt::Brickmoor::UseConsumableDialog>(PopupID::UseUndoDialog);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->positiveButton);
+    for (int i = 0; i < 120 && PopupManager::Opened() != PopupID::UseUndoDialog; ++i)
+        Step();
+    dialog->positiveButton->OnClick.SafeInvoke();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Picture(), before) << "the merge is taken back";
+    EXPECT_EQ(Store::Instance().UndoCount(), 1) << "one Undo is paid";
+    EXPECT_EQ(hud->UndoButton->Count(), 1) << "and the button shows what is left";
+}
+
 TEST_F(HudBoosterFlowsTest, ASwapIsUndoneByTheUndoEntryWithOneUndoPaid) {
     Tutorial::SetChangeTutorialCompleted(true);
     Tutorial::SetUndoTutorialCompleted(true);
