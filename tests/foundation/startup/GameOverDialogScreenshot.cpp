@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <string>
 
+using startup_testing::WorldAt;
 using testing_support::Checker;
 using testing_support::Image;
 using testing_support::Rgb;
@@ -39,11 +40,6 @@ using testing_support::Sharpness;
 using testing_support::ToText;
 
 namespace {
-
-engine::Vector3 At(const engine::Component* part, float dx = 0, float dy = 0) {
-    engine::Vector3 p = part ? part->transform()->position() : engine::Vector3{};
-    return {p.x + dx, p.y + dy, 0};
-}
 
 bool Paper(const Rgb& c) { return c[0] > 215 && c[1] > 195 && c[2] > 140 && c[0] > c[2] + 20; }
 bool Red(const Rgb& c) { return c[0] > c[1] + 70 && c[0] > c[2] + 70; }
@@ -89,15 +85,17 @@ int main(int argc, char** argv) {
     auto box = [&](const Image& image, engine::Vector3 at, float half) {
         return image.BoxOf(*cam, at, half, half);
     };
-    const engine::Vector3 paperAt = At(dialog->ButtonReset.get(), 2.45f, 1.65f);
+    const engine::Vector3 paperAt = WorldAt(dialog->ButtonReset.get(), 2.45f, 1.65f);
     const Rgb paper = dialogShot.Mean(box(dialogShot, paperAt, 0.15f));
     check.Expect(Paper(paper), "the dialog's cream paper " + ToText(paper));
-    const int ink = dialogShot.Count(dialogShot.BoxOf(*cam, At(dialog->Message.get()), 2.5f, 0.35f),
+    const int ink = dialogShot.Count(dialogShot.BoxOf(*cam, WorldAt(dialog->Message.get()), 2.5f, 0.35f),
                                      [](const Rgb& p) { return p[0] < 130 && p[1] < 110 && p[2] < 100; });
     check.Expect(ink > 150, "the message's dark words (" + std::to_string(ink) + " pixels)");
-    const Rgb reset = dialogShot.Mean(box(dialogShot, At(dialog->ButtonReset.get(), -1.6f, 0.1f), 0.15f));
+    const Rgb reset =
+        dialogShot.Mean(box(dialogShot, WorldAt(dialog->ButtonReset.get(), -1.6f, 0.1f), 0.15f));
     check.Expect(Red(reset), "the red Reset button " + ToText(reset));
-    const Rgb next = dialogShot.Mean(box(dialogShot, At(dialog->ButtonContinue.get(), 1.6f, 0.1f), 0.15f));
+    const Rgb next =
+        dialogShot.Mean(box(dialogShot, WorldAt(dialog->ButtonContinue.get(), 1.6f, 0.1f), 0.15f));
     check.Expect(Green(next), "the green Continue button " + ToText(next));
     struct Booster {
         const char* name;
@@ -109,16 +107,16 @@ int main(int argc, char** argv) {
                              Booster{"Shuffle", dialog->ButtonShuffle.get(), Blue},
                              Booster{"Change", dialog->ButtonChange.get(), Purple},
                              Booster{"Destroy", dialog->ButtonDestroy.get(), Red}}) {
-        const Rgb icon = dialogShot.Mean(box(dialogShot, At(b.button, -0.75f * k, 0.55f * k), 0.1f));
+        const Rgb icon = dialogShot.Mean(box(dialogShot, WorldAt(b.button, -0.75f * k, 0.55f * k), 0.1f));
         check.Expect(b.colour(icon), std::string("the ") + b.name + " button's picture " + ToText(icon));
-        const Rgb slot = dialogShot.Mean(box(dialogShot, At(b.button, 0, -1.2f * k), 0.05f));
+        const Rgb slot = dialogShot.Mean(box(dialogShot, WorldAt(b.button, 0, -1.2f * k), 0.05f));
         check.Expect(slot[0] > 150 && slot[0] > slot[2] + 20,
                      std::string("the ") + b.name + "'s slot of darker paper " + ToText(slot));
         const Rgb badge =
-            dialogShot.Mean(box(dialogShot, At(b.button, (0.95f - 0.25f) * k, -0.9f * k), 0.05f));
+            dialogShot.Mean(box(dialogShot, WorldAt(b.button, (0.95f - 0.25f) * k, -0.9f * k), 0.05f));
         check.Expect(Green(badge), std::string("the ") + b.name + "'s green count badge " + ToText(badge));
     }
-    const Rgb eye = dialogShot.Mean(box(dialogShot, At(dialog->ButtonEase.get(), 0, -0.45f), 0.06f));
+    const Rgb eye = dialogShot.Mean(box(dialogShot, WorldAt(dialog->ButtonEase.get(), 0, -0.45f), 0.06f));
     check.Expect(Blue(eye), "the blue eye button " + ToText(eye));
 
     // The HUD's top band stands outside the dialog and is blurred behind it.

@@ -17,6 +17,7 @@
 #include "foundation/startup/GameScene.h"
 #include "support/WindowPicture.h"
 #include "tutorials/Tutorial.h"
+#include "ui/PopupManager.h"
 
 namespace startup_testing {
 
@@ -60,6 +61,20 @@ inline void PastTheTutorials() {
     Tutorial::SetIsCompleted(true);
     Tutorial::SetIsGiftGiven(true);
     Tutorial::SetIsFirstStartGameBeforeTutorials(false);
+}
+
+// The world point of a part, moved by dx and dy (z dropped, as a picture sees it).
+inline engine::Vector3 WorldAt(const engine::Component* part, float dx = 0, float dy = 0) {
+    engine::Vector3 p = part ? part->transform()->position() : engine::Vector3{};
+    return {p.x + dx, p.y + dy, 0};
+}
+
+// Frames of a sixtieth of a second until the board takes taps with no popup queued, at most
+// maxFrames; whether it came to rest.
+inline bool PlayUntilAtRest(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && !(Board::CanTap && PopupManager::IsQueueEmpty()); ++i)
+        engine::Engine::Frame(1.0f / 60);
+    return Board::CanTap && PopupManager::IsQueueEmpty();
 }
 
 // The piece of a cell becomes a plain tile of the colour and level.
