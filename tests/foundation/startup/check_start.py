@@ -3,6 +3,9 @@
 saved tutorial record of tests/data/records), headless and in a virtual window, and checks
 that each run goes through the splash and loading to a playable board: the log says so, and
 names no warning and no error. The window run also leaves its screenshot of the first board.
+A last window run is started as a player starts it, with no audio setting (on a machine
+without a sound card SDL looks for one and falls back to silence): nothing but the game's
+own lines reaches the terminal.
 
     check_start.py EXE TUTORIAL_RECORD SCREENSHOT"""
 import hashlib
@@ -18,14 +21,20 @@ PLAYABLE = re.compile(r"^\[info\] The first board is playable, ([0-9.]+) s after
 failures = []
 
 
-def run(name, args, window):
+OWN_LINE = re.compile(r"^(\[(info|warning|error)\] |Ran [0-9]+ frames\.$|Screenshot written to )")
+
+
+def run(name, args, window, audio="dummy"):
     data = tempfile.mkdtemp(prefix="brickmoor-start-")
     try:
         shutil.copy(record, os.path.join(data, hashlib.md5(b"TutorialData").hexdigest()))
         cmd = [exe] + args + ["--data-dir", data]
         if window and not os.environ.get("DISPLAY"):
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", BRICKMOOR_OFFLINE="1")
+        env = dict(os.environ, BRICKMOOR_OFFLINE="1")
+        env.pop("SDL_AUDIODRIVER", None)
+        if audio:
+            env["SDL_AUDIODRIVER"] = audio
         result = subprocess.run(cmd, capture_output=True, text=True, timeout=120, env=env)
     finally:
         shutil.rmtree(data, ignore_errors=True)
@@ -42,6 +51,9 @@ def run(name, args, window):
            if line.startswith(("[warning]", "[error]"))]
     if bad:
         failures.append("%s: the log names problems:\n  %s" % (name, "\n  ".join(bad)))
+    foreign = [line for line in log.splitlines() if line.strip() and not OWN_LINE.match(line)]
+    if foreign:
+        failures.append("%s: lines from outside the game's log:\n  %s" % (name, "\n  ".join(foreign)))
 
 
 run("headless", ["--headless", "--frames", "400"], window=False)
@@ -51,5 +63,6 @@ if os.path.exists(shot):
 run("window", ["--frames", "400", "--screenshot", shot], window=True)
 if not failures and not os.path.exists(shot):
     failures.append("window: no screenshot at %s" % shot)
+run("window, as a player starts it", ["--frames", "400"], window=True, audio=None)
 if failures:
     sys.exit("\n".join(failures))
