@@ -212,7 +212,9 @@ void SkeletonAnimation::Update() {
     if (!valid)
         return;
     float dt = Time::deltaTime() * timeScale;
-    std::vector<int> ids;
+    // The tracks as they stood (callbacks may change them), in room kept between frames.
+    std::vector<int> ids = std::move(updateIds_);
+    ids.clear();
     for (auto& [id, t] : tracks_)
         ids.push_back(id);
     for (int id : ids) {
@@ -251,6 +253,7 @@ void SkeletonAnimation::Update() {
             EndEntry(e);
         }
     }
+    updateIds_ = std::move(ids);
 }
 
 } // namespace engine

@@ -116,6 +116,7 @@ private:
     std::string loadedName_;
     std::string skin_;
     std::map<int, Track> tracks_;
+    std::vector<int> updateIds_; // room for Update's list of tracks
     std::map<std::string, std::string> attachments_;
     std::set<std::string> warned_;
     TrackEntry::Callback onComplete_;

@@ -16,8 +16,9 @@ public:
     virtual bool Init(const EngineConfig& config) = 0;
     // Turns platform events into injected input; may request quit through Platform::Quit.
     virtual void PollEvents() = 0;
-    // Draws the frame's draw list.
-    virtual void Render() = 0;
+    // Draws the frame's draw list; false when the back end left the window as it was because
+    // the frame would draw the same picture as the last one it presented.
+    virtual bool Render() = 0;
     // PNG of the last rendered frame.
     virtual bool SaveScreenshot(const std::string& path) { return false; }
     // Draws only what the camera sees into a picture of the whole screen and reads back the
@@ -33,13 +34,16 @@ public:
     virtual double NowSeconds() const = 0;
     // Waits so frames do not run faster than the target rate.
     virtual void Pace(int targetFps) {}
+    // Waits until an event arrives or the seconds since the end of the last frame have
+    // passed, whichever comes first (after a frame that drew nothing).
+    virtual void WaitForEvents(double seconds) {}
 };
 
 class HeadlessBackend final : public Backend {
 public:
     bool Init(const EngineConfig& config) override;
     void PollEvents() override {}
-    void Render() override;
+    bool Render() override;
     bool IsHeadless() const override { return true; }
     double NowSeconds() const override;
     // Draw items in the last frame's list (tests check ordering through BuildDrawList).

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -50,7 +51,9 @@ struct State {
     std::unordered_map<int, FramePhase> hookPhases;
     std::vector<std::pair<int, std::function<void()>>> quitHooks;
     int nextHookId = 1;
+    bool lastFrameDrawn = true;
 };
+std::atomic<void (*)()> waker{nullptr};
 State& S() {
     static State s;
     return s;
@@ -84,7 +87,10 @@ void RunHooks(FramePhase phase) {
 } // namespace
 
 bool HeadlessBackend::Init(const EngineConfig&) { return true; }
-void HeadlessBackend::Render() { lastDrawCount = BuildDrawList().size(); }
+bool HeadlessBackend::Render() {
+    lastDrawCount = BuildDrawList().size();
+    return true;
+}
 double HeadlessBackend::NowSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -154,7 +160,7 @@ void Engine::Frame(float dt) {
     RunHooks(FramePhase::AfterUpdate);
     World::RunLateUpdates();
     RunHooks(FramePhase::AfterLateUpdate);
-    s.backend->Render();
+    s.lastFrameDrawn = s.backend->Render();
     Routines::ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     World::ProcessDestroyed();
@@ -172,10 +178,30 @@ int64_t Engine::Run(int64_t maxFrames) {
         last = now;
         Frame(dt);
         ++frames;
-        s.backend->Pace(Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60);
+        const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        const double due = s.lastFrameDrawn ? 0 : SecondsToNextDue();
+        if (due > 1.0 / fps)
+            s.backend->WaitForEvents(due);
+        else
+            s.backend->Pace(fps);
     }
     return frames;
 }
+
+double Engine::SecondsToNextDue() {
+    if (Tweens::PlayingCount() > 0)
+        return 0;
+    return std::min(IdleWaitSeconds, Routines::SecondsToNextWake());
+}
+
+bool Engine::LastFrameDrawn() { return S().lastFrameDrawn; }
+
+void Engine::Wake() {
+    if (void (*wake)() = waker.load())
+        wake();
+}
+
+void Engine::SetWaker(void (*wake)()) { waker.store(wake); }
 
 void Engine::SetPaused(bool paused) {
     auto& s = S();

@@ -1,7 +1,9 @@
 #pragma once
 // The engine loop: one frame is input, scene loads, Start, Update, routines and tweens,
 // LateUpdate, drawing, end of frame and destruction. Headless runs are stepped by the
-// caller with a chosen delta; windowed runs by Run().
+// caller with a chosen delta; windowed runs by Run(), which after a frame that drew nothing
+// (nothing on screen changed) waits for the next event, the next due routine or tween, or at
+// most IdleWaitSeconds, instead of running frames that draw the same picture.
 
 #include "engine/Backend.h"
 
@@ -36,6 +38,20 @@ public:
     static void Frame(float deltaSeconds);
     // Frames on the back end's clock until quit or maxFrames (when >= 0); returns frames run.
     static int64_t Run(int64_t maxFrames = -1);
+    // The longest wait between two frames while nothing is drawn: code that polls in its
+    // Update (a countdown read from the clock) still runs ten times a second, and the frame
+    // after the wait keeps a delta no longer than Run's longest.
+    static constexpr double IdleWaitSeconds = 0.1;
+    // Seconds until the next frame is due after one that drew nothing: 0 while a tween
+    // plays, else the next routine's wake, at most IdleWaitSeconds.
+    static double SecondsToNextDue();
+    // Whether the back end drew the last frame (false: nothing on screen changed).
+    static bool LastFrameDrawn();
+    // Ends the wait after an idle frame at once; callable from any thread (work posted to
+    // the main thread calls it).
+    static void Wake();
+    // The back end's way to end its wait, set by a back end that waits (null: none).
+    static void SetWaker(void (*waker)());
     // Application focus: raises OnApplicationPause on every component.
     static void SetPaused(bool paused);
     static bool IsPaused();

@@ -42,15 +42,27 @@ std::vector<uint8_t> ImageBlur::Apply(const std::vector<uint8_t>& rgba, int widt
                                       const BlurPass& pass) {
     if (!pass.active || width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
         return rgba;
+    Buffers buffers;
+    std::vector<uint8_t> out;
+    Apply(rgba.data(), width, height, pass, buffers, out);
+    return out;
+}
+
+void ImageBlur::Apply(const uint8_t* rgba, int width, int height, const BlurPass& pass, Buffers& buffers,
+                      std::vector<uint8_t>& out) {
     int w = 0, h = 0;
     ShrunkSize(width, height, pass, w, h);
     // Box average of the source pixels that fall in each shrunk pixel: each source row is
     // added once into the sums of its shrunk row.
-    std::vector<int> columnEnd(static_cast<size_t>(w));
+    std::vector<int>& columnEnd = buffers.columnEnd;
+    columnEnd.resize(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x)
         columnEnd[static_cast<size_t>(x)] = std::max(x * width / w + 1, (x + 1) * width / w);
-    std::vector<float> a(static_cast<size_t>(w) * h * 4), b(a.size());
-    std::vector<uint32_t> sums(static_cast<size_t>(w) * 4);
+    std::vector<float>&a = buffers.a, &b = buffers.b;
+    a.resize(static_cast<size_t>(w) * h * 4);
+    b.resize(a.size());
+    std::vector<uint32_t>& sums = buffers.sums;
+    sums.resize(static_cast<size_t>(w) * 4);
     for (int y = 0; y < h; ++y) {
         const int y0 = y * height / h, y1 = std::max(y0 + 1, (y + 1) * height / h);
         std::fill(sums.begin(), sums.end(), 0u);
@@ -82,10 +94,9 @@ std::vector<uint8_t> ImageBlur::Apply(const std::vector<uint8_t>& rgba, int widt
         Pass(b, a, w, h, false);
     }
     const float tint[4] = {pass.tint.r, pass.tint.g, pass.tint.b, 1};
-    std::vector<uint8_t> out(a.size());
+    out.resize(a.size());
     for (size_t i = 0; i < a.size(); ++i)
         out[i] = static_cast<uint8_t>(std::clamp(a[i] * tint[i % 4] + 0.5f, 0.0f, 255.0f));
-    return out;
 }
 
 } // namespace engine

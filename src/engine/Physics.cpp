@@ -63,10 +63,16 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) {
-    auto hits = RaycastAll(ray, maxDistance, layerMask);
-    if (hits.empty())
-        return std::nullopt;
-    return hits.front();
+    // The nearest hit, the first of equally near ones as RaycastAll orders them, without a
+    // list (touches are cast every frame).
+    std::optional<RaycastHit> nearest;
+    for (auto* c : Registry()) {
+        if (!c->isActiveAndEnabled() || !(layerMask & (1u << c->gameObject()->layer())))
+            continue;
+        if (auto t = c->Intersect(ray); t && *t <= maxDistance && (!nearest || *t < nearest->distance))
+            nearest = RaycastHit{c, ray.GetPoint(*t), *t};
+    }
+    return nearest;
 }
 
 BoxCollider* Physics::OverlapPoint(Vector2 world, uint32_t layerMask) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -308,6 +309,32 @@ int Routines::RunningCount() {
         if (!r->finished && !r->done && !r->stopRequested)
             ++n;
     return n;
+}
+
+double Routines::SecondsToNextWake() {
+    using detail::WaitKind;
+    SyncClock();
+    auto& s = S();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (auto& r : s.records) {
+        if (r->finished || r->done || r->stopRequested)
+            continue;
+        switch (r->kind) {
+        case WaitKind::Seconds:
+            if (Time::timeScale() > 0)
+                soonest =
+                    std::min(soonest, std::max(0.0, r->seconds - (s.scaled - r->start)) / Time::timeScale());
+            break;
+        case WaitKind::RealSeconds:
+            soonest = std::min(soonest, std::max(0.0, r->seconds - (s.unscaled - r->start)));
+            break;
+        case WaitKind::None:
+            break;
+        default:
+            return 0;
+        }
+    }
+    return soonest;
 }
 
 int Routines::RunningOn(const Component* host) {

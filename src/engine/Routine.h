@@ -136,6 +136,11 @@ public:
     static void StopAll(const Component* host);
     static int RunningCount();
     static int RunningOn(const Component* host);
+    // Seconds of unscaled time until the first running routine's wait may be over: 0 for a
+    // wait on the next frame, the end of the frame, a condition or an async operation; the
+    // time left of a wait for seconds (scaled waits slower or faster by the time scale, a
+    // stopped clock never); infinity with none running.
+    static double SecondsToNextWake();
 
     // Engine side.
     // After Update: resumes frame, time, condition and async waits that are over.

@@ -50,10 +50,14 @@ BlurPlan GaussianBlur::PlanFor(int sourceWidth, int sourceHeight) const {
 }
 
 engine::BlurPass GaussianBlur::PassFor(int sourceWidth, int sourceHeight) const {
-    BlurPlan plan = PlanFor(sourceWidth, sourceHeight);
+    // The plan's size without its list of passes (asked every frame the window draws).
     engine::BlurPass pass;
-    if (!plan.process)
+    if (!isActiveAndEnabled() || ApproximatelyZero(downScale))
         return pass;
+    struct {
+        int width, height;
+    } plan{static_cast<int>(static_cast<float>(sourceWidth) / downScale),
+           static_cast<int>(static_cast<float>(sourceHeight) / downScale)};
     const engine::Color tint = material ? material->color : engine::Color::White();
     const bool white = tint.r >= 1 && tint.g >= 1 && tint.b >= 1;
     if (plan.width >= sourceWidth && plan.height >= sourceHeight && iteration <= 0 && white)

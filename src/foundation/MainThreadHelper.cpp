@@ -1,5 +1,6 @@
 #include "foundation/MainThreadHelper.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 
@@ -83,6 +84,8 @@ void MainThreadHelper::Run(Action action) {
     s.actions.push_back(std::move(action));
     s.pending = s.actions.size();
     s.posted.notify_all();
+    // The window's loop may be waiting for an event while nothing is drawn.
+    engine::Engine::Wake();
 }
 
 size_t MainThreadHelper::PendingCount() { return S().pending.load(); }

@@ -86,8 +86,19 @@ void MentorFigure::LateUpdate() {
     if (skeleton->enabled() && skeleton->valid)
         if (auto entry = skeleton->GetCurrent(0))
             pose = MentorPose::At(entry->animation, entry->trackTime(), entry->duration);
-    SetPicture(face.get(), FacePicture(skeleton->skin()));
-    SetPicture(eyes.get(), pose.eyesClosed ? std::string(ClosedEyesPicture) : EyesPicture(skeleton->skin()));
+    // The skin's picture names are made when the skin changes, not every frame.
+    if (skin_.empty() || skin_ != skeleton->skin()) {
+        skin_ = skeleton->skin();
+        facePicture_ = FacePicture(skin_);
+        eyesPicture_ = EyesPicture(skin_);
+    }
+    SetPicture(face.get(), facePicture_);
+    if (pose.eyesClosed) {
+        if (engine::SpriteRenderer* renderer = eyes.get(); renderer && renderer->sprite != ClosedEyesPicture)
+            renderer->sprite = ClosedEyesPicture;
+    } else {
+        SetPicture(eyes.get(), eyesPicture_);
+    }
     Apply(pose);
 }
 

@@ -55,6 +55,7 @@ private:
 
     engine::Ref<engine::SkeletonAnimation> skeleton_;
     MentorPose pose_;
+    std::string skin_, facePicture_, eyesPicture_; // the skin last drawn and its pictures' names
 };
 
 } // namespace Marvolt::UI

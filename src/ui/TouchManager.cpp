@@ -167,9 +167,12 @@ void TouchManager::SortCameras() {
     for (auto& c : State().cameras)
         if (TouchCamera* camera = c.get(); Alive(camera) && camera->HostCamera())
             sortedCameras.push_back(c);
-    std::stable_sort(sortedCameras.begin(), sortedCameras.end(), [](const auto& a, const auto& b) {
-        return a->HostCamera()->depth > b->HostCamera()->depth;
-    });
+    // Deepest first, in registration order among equals; an insertion sort of the few
+    // cameras, which unlike a stable sort needs no buffer every frame.
+    for (size_t i = 1; i < sortedCameras.size(); ++i)
+        for (size_t j = i;
+             j > 0 && sortedCameras[j - 1]->HostCamera()->depth < sortedCameras[j]->HostCamera()->depth; --j)
+            std::swap(sortedCameras[j - 1], sortedCameras[j]);
 }
 
 // ---- Per frame ----------------------------------------------------------------------------

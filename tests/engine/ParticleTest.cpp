@@ -91,7 +91,7 @@ class MeshOnlyBackend final : public Backend {
 public:
     bool Init(const EngineConfig&) override { return true; }
     void PollEvents() override {}
-    void Render() override {}
+    bool Render() override { return true; }
     bool IsHeadless() const override { return false; }
     double NowSeconds() const override { return 0; }
 };

@@ -18,6 +18,7 @@
 #include "engine/Platform.h"
 #include "engine/Resettable.h"
 #include "engine/SceneManager.h"
+#include "engine/sdl/DrawnFrame.h"
 #include "engine/sdl/SdlBackend.h"
 #include "foundation/Storage.h"
 #include "ui/PopupManager.h"
@@ -41,8 +42,9 @@
 
 namespace bench {
 
-// One frame of the game, the only code callgrind counts.
+// One frame of the game, and one of the plain SDL program: the only code callgrind counts.
 __attribute__((noinline)) void MeasuredFrame() { engine::Engine::Frame(1.0f / 60); }
+__attribute__((noinline)) void MeasuredPlainFrame(const engine::DrawnFrame& frame);
 
 } // namespace bench
 
@@ -90,7 +92,10 @@ void StopBoard() {
     engine::Resettable::ResetAll();
 }
 
+engine::SdlBackend& Window() { return *static_cast<engine::SdlBackend*>(engine::Engine::backend()); }
+
 void MeasureFrames(benchmark::State& state) {
+    Window().SetDrawEveryFrame(true);
     // Under callgrind (started with --instr-atstart=no) only the measured frames are
     // instrumented; elsewhere these do nothing.
     const uint64_t allocationsBefore = bench::AllocationCount();
@@ -102,6 +107,7 @@ void MeasureFrames(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - allocationsBefore) /
         static_cast<double>(state.iterations());
     state.counters["window_width"] = static_cast<double>(state.range(0));
+    Window().SetDrawEveryFrame(false);
 }
 
 void BM_BoardWindowFrame(benchmark::State& state) {
@@ -127,6 +133,31 @@ void BM_NoMovesDialogWindowFrame(benchmark::State& state) {
         return;
     }
     MeasureFrames(state);
+    StopBoard();
+}
+
+// The board's frame drawn by a small SDL program of its own: the same pictures at the same
+// places as the game's frame drew them (recorded from it), as rectangle copies of the pictures
+// as loaded, the same fills and the same text triangles, then presented.
+void BM_BoardFrameOfAPlainSdlProgram(benchmark::State& state) {
+    if (!StartBoard(state, static_cast<int>(state.range(0))))
+        return;
+    engine::DrawnFrame frame;
+    Window().RecordNextFrame(&frame);
+    engine::Engine::Frame(1.0f / 60);
+    if (!frame.renderer) {
+        state.SkipWithError("no frame was recorded");
+        StopBoard();
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        bench::MeasuredPlainFrame(frame);
+    CALLGRIND_START_INSTRUMENTATION;
+    for (auto _ : state)
+        bench::MeasuredPlainFrame(frame);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    state.counters["copies"] = static_cast<double>(frame.copies.size());
+    state.counters["window_width"] = static_cast<double>(state.range(0));
     StopBoard();
 }
 
@@ -201,6 +232,7 @@ int Register() {
     const char* fixed = std::getenv("BRICKMOOR_BENCH_FRAMES");
     const int frames = fixed ? std::atoi(fixed) : 0;
     for (auto [name, fn] : {std::pair{"BM_BoardWindowFrame", &BM_BoardWindowFrame},
+                            std::pair{"BM_BoardFrameOfAPlainSdlProgram", &BM_BoardFrameOfAPlainSdlProgram},
                             std::pair{"BM_NoMovesDialogWindowFrame", &BM_NoMovesDialogWindowFrame}}) {
         auto* b = benchmark::RegisterBenchmark(name, fn)
                       ->Arg(450)
@@ -219,3 +251,51 @@ int Register() {
 const int registered = Register();
 
 } // namespace
+
+namespace bench {
+
+void MeasuredPlainFrame(const engine::DrawnFrame& frame) {
+    SDL_Renderer* r = frame.renderer;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, frame.background.r, frame.background.g, frame.background.b, 255);
+    SDL_RenderClear(r);
+    for (const engine::DrawnFrame::Step& step : frame.order)
+        switch (step.kind) {
+        case engine::DrawnFrame::Kind::Copy: {
+            const auto& c = frame.copies[step.index];
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            if (c.flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r, c.texture, &c.source, &c.target);
+            else
+                SDL_RenderCopyExF(r, c.texture, &c.source, &c.target, 0, nullptr, c.flip);
+            break;
+        }
+        case engine::DrawnFrame::Kind::Fill: {
+            const auto& f = frame.fills[step.index];
+            SDL_SetRenderDrawBlendMode(r, f.blend);
+            SDL_SetRenderDrawColor(r, f.color.r, f.color.g, f.color.b, f.color.a);
+            SDL_RenderFillRectF(r, &f.target);
+            break;
+        }
+        case engine::DrawnFrame::Kind::Geometry: {
+            const auto& g = frame.geometry[step.index];
+            SDL_SetRenderDrawBlendMode(r, g.blend);
+            if (g.texture) {
+                SDL_SetTextureColorMod(g.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(g.texture, 255);
+                SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+            }
+            SDL_RenderGeometry(r, g.texture, &frame.vertices[g.firstVertex], static_cast<int>(g.vertexCount),
+                               &frame.indices[g.firstIndex], static_cast<int>(g.indexCount));
+            break;
+        }
+        }
+    SDL_RenderPresent(r);
+}
+
+} // namespace bench

@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Sprites.h"
+#include "engine/sdl/DrawnFrame.h"
 #include "engine/sdl/SdlBlur.h"
 
 #include <SDL.h>
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +40,16 @@ SDL_Color ToSdl(Color c) {
 void OpenUrlWithSdl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         Log::Warning(std::string("The link could not be opened: ") + SDL_GetError());
+}
+
+// The event that ends the window loop's wait when work is posted from another thread.
+Uint32 wakeEvent = 0;
+void PushWake() {
+    if (wakeEvent == 0 || SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return;
+    SDL_Event e{};
+    e.type = wakeEvent;
+    SDL_PushEvent(&e);
 }
 
 // Directions of the procedural shapes' outline points, worked out once: 40 round a circle,
@@ -75,13 +88,66 @@ struct SdlBackend::Impl {
         uint64_t version = 0;
     };
     std::unordered_map<const Texture*, CachedTexture> textures;
-    std::unordered_map<std::string, SDL_Texture*> pictures; // by file; nullptr: unreadable
-    std::unordered_map<std::string, SDL_Texture*> labels;   // by text
+    // A picture file as drawn: its texture and, with the software renderer, its pixels, from
+    // which the copies scaled for the window are made.
+    struct Picture {
+        SDL_Texture* texture = nullptr; // nullptr: unreadable
+        SDL_Surface* surface = nullptr;
+        int w = 0, h = 0;
+        bool opaque = false; // no pixel lets what is below show through
+    };
+    std::unordered_map<std::string, Picture> pictures;    // by file
+    std::unordered_map<std::string, SDL_Texture*> labels; // by text
     SdlBlur blur; // what a camera's image effect does to the picture drawn so far
+    Uint32 windowFormat = SDL_PIXELFORMAT_ARGB8888;
+
+    // A part of a picture scaled (and mirrored) to the window pixels it covers, made for the
+    // software renderer once the same part has been drawn at the same size in two frames in a
+    // row, so that a still picture is scaled once and then copied pixel for pixel. A size
+    // left unused for a while is given back.
+    struct ScaledKey {
+        const Picture* picture = nullptr;
+        SDL_Rect source{};
+        int w = 0, h = 0;
+        int flip = SDL_FLIP_NONE;
+        bool operator==(const ScaledKey& o) const {
+            return picture == o.picture && source.x == o.source.x && source.y == o.source.y &&
+                   source.w == o.source.w && source.h == o.source.h && w == o.w && h == o.h && flip == o.flip;
+        }
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const {
+            uint64_t h = reinterpret_cast<uintptr_t>(k.picture);
+            for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.w, k.h, k.flip})
+                h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+            return static_cast<size_t>(h ^ (h >> 32));
+        }
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0; // the drawn frame that last asked for it
+    };
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    static constexpr uint64_t ScaledKeptFrames = 300;
+    uint64_t drawnFrames = 0;
+
+    // The digest of the last presented frame, and the blurs of this one: where in the draw
+    // list each blurred camera's part ends, with its pass and the digest of all below it.
+    struct BlurPoint {
+        size_t end = 0;
+        BlurPass pass;
+        uint64_t key = 0;
+    };
+    std::vector<BlurPoint> blurPoints;
+    uint64_t presented = 0;
+    bool redraw = true; // the next frame is drawn whatever it shows
+    bool drawEveryFrame = false;
+    DrawnFrame* record = nullptr; // the frame being recorded, if any
+    int outputW = 0, outputH = 0;
 
     // What drawing a sprite needs beyond its registry entry, found once per entry.
     struct SpriteLook {
-        SDL_Texture* picture = nullptr; // nullptr: drawn from its style
+        const Picture* picture = nullptr; // nullptr: drawn from its style
         SDL_Texture* label = nullptr;
         int labelW = 0, labelH = 0;
     };
@@ -112,16 +178,143 @@ struct SdlBackend::Impl {
         SetBlend(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     }
+    // A rectangle of the colour SetFill set (recorded when the frame is).
+    void Fill(const SDL_FRect& r, SDL_Color c) {
+        if (record) {
+            record->fills.push_back({r, c, blend});
+            record->order.push_back({DrawnFrame::Kind::Fill, record->fills.size() - 1});
+        }
+        SDL_RenderFillRectF(renderer, &r);
+    }
 
-    SDL_Texture* Picture(const std::string& file) {
+    const Picture* LoadPicture(const std::string& file) {
         auto it = pictures.find(file);
         if (it != pictures.end())
-            return it->second;
-        SDL_Texture* tex = IMG_LoadTexture(renderer, file.c_str());
-        if (!tex)
+            return it->second.texture ? &it->second : nullptr;
+        Picture picture;
+        SDL_Surface* argb = nullptr;
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+        if (argb) {
+            picture.texture = SDL_CreateTextureFromSurface(renderer, argb);
+            picture.w = argb->w;
+            picture.h = argb->h;
+            picture.opaque = Opaque(*argb);
+        }
+        if (argb && picture.texture && software)
+            picture.surface = argb;
+        else if (argb)
+            SDL_FreeSurface(argb);
+        if (!picture.texture)
             Log::Warning("The picture " + file + " could not be loaded: " + IMG_GetError());
-        pictures.emplace(file, tex);
-        return tex;
+        Picture& kept = pictures.emplace(file, picture).first->second;
+        return kept.texture ? &kept : nullptr;
+    }
+
+    static bool Opaque(const SDL_Surface& s) {
+        for (int y = 0; y < s.h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+            for (int x = 0; x < s.w; ++x)
+                if ((row[x] >> 24) != 0xFF)
+                    return false;
+        }
+        return true;
+    }
+
+    // The window pixel rectangle as the logical rectangle that the renderer turns back into
+    // exactly those pixels (it cuts a rectangle's place and size to whole pixels apart).
+    SDL_FRect ToLogical(const SDL_Rect& r) const {
+        auto place = [](int v, float scale) {
+            return (static_cast<float>(v) + (v < 0 ? -0.5f : 0.5f)) / scale;
+        };
+        return {place(r.x, scaleX), place(r.y, scaleY), (static_cast<float>(r.w) + 0.5f) / scaleX,
+                (static_cast<float>(r.h) + 0.5f) / scaleY};
+    }
+
+    // The picture scaled to the key's size, mirrored as it asks; nullptr when SDL cannot.
+    SDL_Texture* MakeScaled(const ScaledKey& k) {
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out)
+            return nullptr;
+        SDL_Rect source = k.source;
+        SDL_SetSurfaceBlendMode(k.picture->surface, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(k.picture->surface, &source, out, nullptr);
+        if (k.flip != SDL_FLIP_NONE) {
+            auto* px = static_cast<Uint32*>(out->pixels);
+            const int stride = out->pitch / 4;
+            if (k.flip & SDL_FLIP_HORIZONTAL)
+                for (int y = 0; y < out->h; ++y)
+                    std::reverse(px + y * stride, px + y * stride + out->w);
+            if (k.flip & SDL_FLIP_VERTICAL)
+                for (int y = 0; y < out->h / 2; ++y)
+                    std::swap_ranges(px + y * stride, px + y * stride + out->w,
+                                     px + (out->h - 1 - y) * stride);
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, out);
+        SDL_FreeSurface(out);
+        return texture;
+    }
+
+    // Gives back the scaled parts no frame has asked for in a while.
+    void ForgetUnusedScaled() {
+        if (drawnFrames % 60 != 0)
+            return;
+        for (auto it = scaled.begin(); it != scaled.end();)
+            if (drawnFrames - it->second.lastFrame > ScaledKeptFrames) {
+                if (it->second.texture)
+                    SDL_DestroyTexture(it->second.texture);
+                it = scaled.erase(it);
+            } else {
+                ++it;
+            }
+    }
+
+    // One rectangle copy: the picture's part `source` over the window pixels `target`,
+    // mirrored by flip and tinted by the colour. The software renderer copies a part it has
+    // already scaled to that size pixel for pixel.
+    void Copy(const Picture& picture, SDL_Rect source, SDL_Rect target, SDL_Color color, int flip) {
+        if (target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0)
+            return;
+        if (record) {
+            record->copies.push_back(
+                {picture.texture, source, ToLogical(target), color, static_cast<SDL_RendererFlip>(flip),
+                 picture.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
+            record->order.push_back({DrawnFrame::Kind::Copy, record->copies.size() - 1});
+        }
+        SDL_Texture* texture = picture.texture;
+        SDL_Rect from = source;
+        bool mirrored = flip != SDL_FLIP_NONE;
+        if (software && picture.surface && (mirrored || source.w != target.w || source.h != target.h)) {
+            ScaledKey key{&picture, source, target.w, target.h, flip};
+            auto it = scaled.find(key);
+            const bool known = it != scaled.end();
+            if (!known)
+                it = scaled.emplace(key, Scaled{}).first;
+            Scaled& entry = it->second;
+            // Made on the second frame in a row that asks for it (a mirrored part at once):
+            // a part whose size changes every frame, as it grows or shrinks, is scaled by the
+            // renderer instead of being made anew each time.
+            if (!entry.texture && (mirrored || (known && entry.lastFrame + 1 >= drawnFrames)))
+                entry.texture = MakeScaled(key);
+            entry.lastFrame = drawnFrames;
+            if (entry.texture) {
+                texture = entry.texture;
+                from = {0, 0, target.w, target.h};
+                mirrored = false;
+            }
+        }
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_SetTextureBlendMode(texture,
+                                picture.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect to = ToLogical(target);
+        if (mirrored)
+            SDL_RenderCopyExF(renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else
+            SDL_RenderCopyF(renderer, texture, &from, &to);
     }
 
     SDL_Texture* Label(const std::string& text) {
@@ -148,7 +341,7 @@ struct SdlBackend::Impl {
             return it->second;
         SpriteLook look;
         if (!info.picture.empty())
-            look.picture = Picture(info.picture);
+            look.picture = LoadPicture(info.picture);
         if (!look.picture && !info.label.empty())
             if ((look.label = Label(info.label)))
                 SDL_QueryTexture(look.label, nullptr, nullptr, &look.labelW, &look.labelH);
@@ -200,8 +393,8 @@ struct SdlBackend::Impl {
             indices.push_back(static_cast<int>((i + 1) % pts.size() + 1));
         }
         SetBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+        Geometry(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                 static_cast<int>(indices.size()));
     }
 
     // The local rectangle x0..x1, y0..y1 in one colour: an opaque one where the object is not
@@ -231,7 +424,7 @@ struct SdlBackend::Impl {
                      (static_cast<float>(py1 - py0) + 0.5f) / scaleY};
             }
             SetFill(color);
-            SDL_RenderFillRectF(renderer, &r);
+            Fill(r, color);
             return;
         }
         points.clear();
@@ -244,8 +437,112 @@ struct SdlBackend::Impl {
 
     // A picture over the local rectangle, stretched; or, with a border, in nine parts whose
     // corners keep their size (shrunk alike only where the rectangle is smaller than both).
-    void DrawPicture(const DrawItem& item, const SpriteRenderer& sr, const SpriteInfo& info, SDL_Texture* img,
-                     float left, float bottom, float right, float top) {
+    // An upright picture is drawn as rectangle copies whose edges are rounded to whole window
+    // pixels once, so that the nine parts meet without seams; a turned one as a turned copy
+    // where the renderer draws those itself, else (the software renderer, which would turn
+    // the picture into a new surface for every copy, or a sheared object) as triangles.
+    void DrawPicture(const DrawItem& item, const SpriteRenderer& sr, const SpriteInfo& info,
+                     const Picture& img, float left, float bottom, float right, float top) {
+        const Matrix2D& m = item.world;
+        if (m.b != 0 || m.c != 0) {
+            const bool turned = std::abs(m.a * m.c + m.b * m.d) <= 1e-4f * (std::abs(m.a) + std::abs(m.b)) *
+                                                                       (std::abs(m.c) + std::abs(m.d)) &&
+                                m.a * m.d - m.b * m.c > 0;
+            if (software || !turned || sr.drawMode == SpriteDrawMode::Sliced)
+                DrawPictureAsTriangles(item, sr, info, img.texture, left, bottom, right, top);
+            else
+                DrawTurnedPicture(item, sr, img, left, bottom, right, top);
+            return;
+        }
+        SDL_Color col = ToSdl(sr.color);
+        Vector2 a = ToScreen(item.camera, m.MultiplyPoint({left, top, 0}));
+        Vector2 b = ToScreen(item.camera, m.MultiplyPoint({right, bottom, 0}));
+        // A negative scale mirrors the picture.
+        bool flipX = sr.flipX, flipY = sr.flipY;
+        if (b.x < a.x) {
+            std::swap(a.x, b.x);
+            flipX = !flipX;
+        }
+        if (b.y < a.y) {
+            std::swap(a.y, b.y);
+            flipY = !flipY;
+        }
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        // The first window pixel whose centre lies at or past the edge, as the renderer
+        // fills triangles.
+        auto pixelX = [&](float x) {
+            return static_cast<int>(std::ceil(x * scaleX - 0.5f));
+        };
+        auto pixelY = [&](float y) {
+            return static_cast<int>(std::ceil(y * scaleY - 0.5f));
+        };
+        const SpriteBorder& border = info.border;
+        if (sr.drawMode != SpriteDrawMode::Sliced || border.empty() || info.pixelWidth <= 0 ||
+            info.pixelHeight <= 0) {
+            const int x0 = pixelX(a.x), y0 = pixelY(a.y);
+            Copy(img, {0, 0, img.w, img.h}, {x0, y0, pixelX(b.x) - x0, pixelY(b.y) - y0}, col, flip);
+            return;
+        }
+        // Logical pixels per picture pixel, from the sprite's own size and the object's scale.
+        const Vector2 origin = ToScreen(item.camera, m.MultiplyPoint({0, 0, 0}));
+        const float perX = std::abs(ToScreen(item.camera, m.MultiplyPoint({1, 0, 0})).x - origin.x) *
+                           info.width / static_cast<float>(info.pixelWidth);
+        const float perY = std::abs(ToScreen(item.camera, m.MultiplyPoint({0, 1, 0})).y - origin.y) *
+                           info.height / static_cast<float>(info.pixelHeight);
+        // The picture's columns and rows (from its top), in its pixels and as drawn.
+        const int sx[4] = {0, static_cast<int>(std::lround(border.left)),
+                           img.w - static_cast<int>(std::lround(border.right)), img.w};
+        const int sy[4] = {0, static_cast<int>(std::lround(border.top)),
+                           img.h - static_cast<int>(std::lround(border.bottom)), img.h};
+        float bl = border.left * perX, br = border.right * perX, bt = border.top * perY,
+              bb = border.bottom * perY;
+        const float dw = b.x - a.x, dh = b.y - a.y;
+        if (bl + br > dw && bl + br > 0) {
+            const float k = dw / (bl + br);
+            bl *= k;
+            br *= k;
+        }
+        if (bb + bt > dh && bb + bt > 0) {
+            const float k = dh / (bb + bt);
+            bb *= k;
+            bt *= k;
+        }
+        // Mirrored, the picture's last column is drawn first.
+        const int xs[4] = {pixelX(a.x), pixelX(a.x + (flipX ? br : bl)), pixelX(b.x - (flipX ? bl : br)),
+                           pixelX(b.x)};
+        const int ys[4] = {pixelY(a.y), pixelY(a.y + (flipY ? bb : bt)), pixelY(b.y - (flipY ? bt : bb)),
+                           pixelY(b.y)};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const int c = flipX ? 2 - column : column, r = flipY ? 2 - row : row;
+                Copy(img, {sx[c], sy[r], sx[c + 1] - sx[c], sy[r + 1] - sy[r]},
+                     {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]}, col, flip);
+            }
+    }
+
+    // A picture turned and scaled (not sheared) by its object, as one turned copy.
+    void DrawTurnedPicture(const DrawItem& item, const SpriteRenderer& sr, const Picture& img, float left,
+                           float bottom, float right, float top) {
+        Vector2 a = ToScreen(item.camera, item.world.MultiplyPoint({left, top, 0}));
+        Vector2 b = ToScreen(item.camera, item.world.MultiplyPoint({right, top, 0}));
+        Vector2 c = ToScreen(item.camera, item.world.MultiplyPoint({right, bottom, 0}));
+        const float w = Vector2::Distance(a, b), h = Vector2::Distance(b, c);
+        const Vector2 mid = (a + c) / 2.0f;
+        const double angle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / Pi;
+        const int flip = (sr.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sr.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_Color col = ToSdl(sr.color);
+        SDL_SetTextureColorMod(img.texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(img.texture, col.a);
+        SDL_SetTextureBlendMode(img.texture,
+                                img.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_FRect to{mid.x - w / 2, mid.y - h / 2, w, h};
+        SDL_RenderCopyExF(renderer, img.texture, nullptr, &to, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+
+    // The same as triangles, for an object turned on the software renderer or sheared.
+    void DrawPictureAsTriangles(const DrawItem& item, const SpriteRenderer& sr, const SpriteInfo& info,
+                                SDL_Texture* img, float left, float bottom, float right, float top) {
         SDL_Color col = ToSdl(sr.color);
         auto corner = [&](float x, float y) {
             return ToScreen(item.camera, item.world.MultiplyPoint({x, y, 0}));
@@ -266,7 +563,8 @@ struct SdlBackend::Impl {
                                {{p[2].x, p[2].y}, col, {u(1), v(1)}},
                                {{p[3].x, p[3].y}, col, {u(0), v(1)}}};
             int idx[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer, img, q, 4, idx, 6);
+            SetTextureLook(img);
+            Geometry(img, q, 4, idx, 6);
             return;
         }
         // World units per picture pixel, from the sprite's own size.
@@ -308,8 +606,36 @@ struct SdlBackend::Impl {
                     else
                         indices.insert(indices.end(), {i, i + 5, i + 4});
                 }
-        SDL_RenderGeometry(renderer, img, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SetTextureLook(img);
+        Geometry(img, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                 static_cast<int>(indices.size()));
+    }
+
+    // Triangles drawn as they are (a copy of them kept when the frame is recorded).
+    void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* idx, int indexCount) {
+        if (record) {
+            DrawnFrame::Geometry g{texture,
+                                   record->vertices.size(),
+                                   static_cast<size_t>(count),
+                                   record->indices.size(),
+                                   static_cast<size_t>(indexCount),
+                                   blend};
+            record->vertices.insert(record->vertices.end(), v, v + count);
+            record->indices.insert(record->indices.end(), idx, idx + indexCount);
+            record->geometry.push_back(g);
+            record->order.push_back({DrawnFrame::Kind::Geometry, record->geometry.size() - 1});
+        }
+        SDL_RenderGeometry(renderer, texture, v, count, idx, indexCount);
+    }
+
+    // Pictures drawn as triangles take their tint from the vertices: the texture's own mods
+    // are reset (copies set theirs).
+    static void SetTextureLook(SDL_Texture* texture) {
+        if (!texture)
+            return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
 
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sr) {
@@ -327,7 +653,7 @@ struct SdlBackend::Impl {
             return ToScreen(item.camera, item.world.MultiplyPoint({mid.x + x, mid.y + y, 0}));
         };
         if (look.picture) {
-            DrawPicture(item, sr, info, look.picture, left, bottom, right, top);
+            DrawPicture(item, sr, info, *look.picture, left, bottom, right, top);
             return;
         }
         Color base = info.color * tint;
@@ -384,10 +710,15 @@ struct SdlBackend::Impl {
             if (tris.empty())
                 continue;
             const Material* mat = s < mr.materials.size() ? mr.materials[s].get() : nullptr;
-            SDL_Texture* tex = !mat                   ? nullptr
-                               : mat->mainTexture     ? Upload(mat->mainTexture)
-                               : !mat->sprite.empty() ? Look(Sprites::Get(mat->sprite)).picture
-                                                      : nullptr;
+            const Picture* picture = mat && !mat->mainTexture && !mat->sprite.empty()
+                                         ? Look(Sprites::Get(mat->sprite)).picture
+                                         : nullptr;
+            SDL_Texture* tex = !mat               ? nullptr
+                               : mat->mainTexture ? Upload(mat->mainTexture)
+                               : picture          ? picture->texture
+                                                  : nullptr;
+            if (picture)
+                SetTextureLook(tex);
             const SDL_Vertex* use = vertices.data();
             if (mat && !(mat->color == Color::White())) {
                 tinted = vertices;
@@ -400,22 +731,30 @@ struct SdlBackend::Impl {
                 }
                 use = tinted.data();
             }
-            SDL_RenderGeometry(renderer, tex, use, static_cast<int>(vertices.size()), tris.data(),
-                               static_cast<int>(tris.size()));
+            Geometry(tex, use, static_cast<int>(vertices.size()), tris.data(), static_cast<int>(tris.size()));
         }
     }
 
     // The window's background: the first camera's colour over the picture, black in the bars
     // beside it when the window's shape differs from the picture's.
-    void Clear() {
+    SDL_Color Background() const {
         const auto& cams = Camera::AllCameras();
-        Color bg = cams.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : cams.front()->backgroundColor;
-        SDL_Color b = ToSdl(bg);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return ToSdl(cams.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : cams.front()->backgroundColor);
+    }
+
+    // The window's size and its scale from logical pixels, as this frame draws them.
+    void Measure() {
+        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
         SDL_RenderGetScale(renderer, &scaleX, &scaleY);
         if (scaleX <= 0 || scaleY <= 0)
             scaleX = scaleY = 1;
+    }
+
+    void Clear() {
+        SDL_Color b = Background();
+        const int w = outputW, h = outputH;
+        if (record)
+            record->background = b;
         SetBlend(SDL_BLENDMODE_NONE);
         if (static_cast<int64_t>(w) * logicalH == static_cast<int64_t>(h) * logicalW) {
             SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, 255);
@@ -429,11 +768,152 @@ struct SdlBackend::Impl {
         SDL_RenderFillRect(renderer, &full);
     }
 
-    // A camera with an active image effect has drawn: blur what is drawn so far.
-    void AfterCamera(const Camera* camera) {
-        if (camera)
-            if (const ImageEffect* effect = ImageEffect::Of(*camera))
-                blur.Apply(renderer, *effect, logicalW, logicalH);
+    // A digest of what a frame draws: every item's camera, renderer, place and look, the
+    // cameras' views and blurs, the window's size and the sprite registry. Two frames with
+    // the same digest draw the same picture. Also notes where each blurred camera's part of
+    // the list ends, with the digest of everything up to it (the key of its kept blur).
+    struct Digest {
+        uint64_t h = 0xcbf29ce484222325ull;
+        void Add(uint64_t v) {
+            h = (h ^ v) * 0x100000001b3ull;
+            h ^= h >> 31;
+        }
+        void Add(float v) {
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            Add(static_cast<uint64_t>(bits));
+        }
+        void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+        void Add(Color c) {
+            Add(c.r);
+            Add(c.g);
+            Add(c.b);
+            Add(c.a);
+        }
+        void Bytes(const void* data, size_t size) {
+            const auto* p = static_cast<const unsigned char*>(data);
+            Add(static_cast<uint64_t>(size));
+            size_t i = 0;
+            for (; i + 8 <= size; i += 8) {
+                uint64_t v;
+                std::memcpy(&v, p + i, 8);
+                Add(v);
+            }
+            uint64_t rest = 0;
+            std::memcpy(&rest, p + i, size - i);
+            Add(rest);
+        }
+        template <class T> void Vector(const std::vector<T>& v) { Bytes(v.data(), v.size() * sizeof(T)); }
+    };
+
+    void AddCamera(Digest& digest, const Camera& camera) const {
+        digest.Add(&camera);
+        const Vector3 at = camera.transform()->position();
+        digest.Add(at.x);
+        digest.Add(at.y);
+        digest.Add(camera.orthographicSize);
+        digest.Add(camera.aspect());
+        digest.Add(camera.viewport.x);
+        digest.Add(camera.viewport.y);
+        digest.Add(camera.viewport.width);
+        digest.Add(camera.viewport.height);
+    }
+
+    void AddItem(Digest& digest, const DrawItem& item) {
+        digest.Add(item.renderer);
+        const Matrix2D& m = item.world;
+        for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+            digest.Add(v);
+        if (auto* sr = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
+            digest.Add(&sr->Info());
+            digest.Add(sr->color);
+            digest.Add(static_cast<uint64_t>(sr->drawMode) | (sr->flipX ? 4u : 0u) | (sr->flipY ? 8u : 0u));
+            digest.Add(sr->size.x);
+            digest.Add(sr->size.y);
+        } else if (auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer)) {
+            const Mesh& mesh = *mr->mesh;
+            digest.Vector(mesh.vertices);
+            digest.Vector(mesh.uv);
+            digest.Vector(mesh.colors);
+            for (const SubMesh& sub : mesh.subMeshes)
+                digest.Vector(sub.triangles);
+            for (const auto& mat : mr->materials) {
+                digest.Add(mat.get());
+                if (!mat)
+                    continue;
+                digest.Add(mat->color);
+                digest.Add(mat->mainTexture.get());
+                digest.Add(mat->mainTexture ? mat->mainTexture->version() : 0);
+                digest.Add(static_cast<uint64_t>(std::hash<std::string>{}(mat->sprite)));
+            }
+        }
+    }
+
+    uint64_t DigestOf(const std::vector<DrawItem>& items) {
+        Digest digest;
+        digest.Add(static_cast<uint64_t>(outputW) << 32 | static_cast<uint32_t>(outputH));
+        digest.Add(scaleX);
+        digest.Add(scaleY);
+        digest.Add(static_cast<uint64_t>(Sprites::Version()));
+        const SDL_Color bg = Background();
+        digest.Add(static_cast<uint64_t>(bg.r) << 24 | bg.g << 16 | bg.b << 8 | bg.a);
+        blurPoints.clear();
+        const Camera* camera = nullptr;
+        auto endCamera = [&](size_t end) {
+            if (!camera)
+                return;
+            if (const ImageEffect* effect = ImageEffect::Of(*camera)) {
+                const BlurPass pass = effect->PassFor(outputW, outputH);
+                if (pass.active) {
+                    digest.Add(static_cast<uint64_t>(pass.width) << 40 |
+                               static_cast<uint64_t>(pass.height) << 16 | static_cast<uint64_t>(pass.rounds));
+                    digest.Add(pass.tint);
+                    blurPoints.push_back({end, pass, digest.h});
+                }
+            }
+        };
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.camera != camera) {
+                endCamera(i);
+                camera = item.camera;
+                AddCamera(digest, *camera);
+            }
+            AddItem(digest, item);
+        }
+        endCamera(items.size());
+        return digest.h;
+    }
+
+    // Draws the list: from the last blur whose picture is kept (drawn as one copy), or from a
+    // cleared window; each blurred camera's part is blurred where it ends.
+    void DrawList(const std::vector<DrawItem>& items) {
+        ++drawnFrames;
+        size_t start = 0, next = 0;
+        for (size_t i = blurPoints.size(); i-- > 0;)
+            if (!record && blur.Holds(blurPoints[i].key)) {
+                start = blurPoints[i].end;
+                next = i + 1;
+                break;
+            }
+        if (start > 0) {
+            blur.DrawKept(renderer, logicalW, logicalH);
+        } else {
+            blur.Forget();
+            Clear();
+        }
+        for (size_t i = start; i <= items.size(); ++i) {
+            while (next < blurPoints.size() && blurPoints[next].end == i) {
+                blur.Apply(renderer, blurPoints[next].pass, blurPoints[next].key, logicalW, logicalH,
+                           windowFormat);
+                if (record)
+                    ++record->blurs;
+                ++next;
+            }
+            if (i < items.size())
+                Draw(items[i]);
+        }
+        ForgetUnusedScaled();
     }
 
     void Draw(const DrawItem& item) {
@@ -488,6 +968,14 @@ bool SdlBackend::Init(const EngineConfig& config) {
         Log::Error(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
+    d.windowFormat = SDL_GetWindowPixelFormat(d.window);
+    if (d.windowFormat == SDL_PIXELFORMAT_UNKNOWN)
+        d.windowFormat = SDL_PIXELFORMAT_ARGB8888;
+    if (wakeEvent == 0)
+        wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent == static_cast<Uint32>(-1))
+        wakeEvent = 0;
+    Engine::SetWaker(&PushWake);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d.renderer, &info) == 0) {
         d.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -605,6 +1093,13 @@ void SdlBackend::PollEvents() {
                 Engine::SetPaused(true);
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                 Engine::SetPaused(false);
+            // The window's pixels may be gone or of another size: the next frame draws them.
+            if (e.window.event != SDL_WINDOWEVENT_MOVED && e.window.event != SDL_WINDOWEVENT_ENTER &&
+                e.window.event != SDL_WINDOWEVENT_LEAVE && e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+                e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) {
+                d.redraw = true;
+                d.blur.Forget();
+            }
             break;
         default:
             break;
@@ -612,19 +1107,42 @@ void SdlBackend::PollEvents() {
     }
 }
 
-void SdlBackend::Render() {
+bool SdlBackend::Render() {
     auto& d = *impl_;
-    d.Clear();
-    const Camera* drawing = nullptr;
-    for (const DrawItem& item : BuildDrawList()) {
-        if (item.camera != drawing) {
-            d.AfterCamera(drawing);
-            drawing = item.camera;
-        }
-        d.Draw(item);
+    const std::vector<DrawItem>& items = BuildDrawList();
+    d.Measure();
+    const uint64_t digest = d.DigestOf(items);
+    if (!d.redraw && !d.drawEveryFrame && !d.record && digest == d.presented)
+        return false;
+    if (d.record) {
+        d.record->renderer = d.renderer;
+        d.record->logicalW = d.logicalW;
+        d.record->logicalH = d.logicalH;
     }
-    d.AfterCamera(drawing);
+    d.DrawList(items);
     SDL_RenderPresent(d.renderer);
+    d.presented = digest;
+    d.redraw = false;
+    d.record = nullptr;
+    return true;
+}
+
+void SdlBackend::SetDrawEveryFrame(bool every) { impl_->drawEveryFrame = every; }
+
+void SdlBackend::RecordNextFrame(DrawnFrame* frame) {
+    if (frame)
+        *frame = DrawnFrame{};
+    impl_->record = frame;
+}
+
+void SdlBackend::WaitForEvents(double seconds) {
+    auto& d = *impl_;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double left =
+        seconds - static_cast<double>(SDL_GetPerformanceCounter() - d.lastFrameTicks) / frequency;
+    if (left > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+    d.lastFrameTicks = SDL_GetPerformanceCounter();
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
@@ -632,6 +1150,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     if (!d.renderer)
         return false;
     // Draw the current frame again so the picture does not depend on what was presented.
+    d.redraw = true;
     Render();
     int w, h;
     if (SDL_GetRendererOutputSize(d.renderer, &w, &h) != 0)
@@ -693,6 +1212,9 @@ bool SdlBackend::RenderCamera(const Camera& camera, int x, int y, int width, int
     d.scaleX = scaleX;
     d.scaleY = scaleY;
     SDL_DestroyTexture(target);
+    // What the window holds is drawn again from nothing.
+    d.redraw = true;
+    d.blur.Forget();
     return ok;
 }
 
@@ -703,9 +1225,16 @@ void SdlBackend::Shutdown() {
             SDL_DestroyTexture(t.texture);
     d.textures.clear();
     d.looks.clear();
-    for (auto& [k, t] : d.pictures)
-        if (t)
-            SDL_DestroyTexture(t);
+    for (auto& [k, s] : d.scaled)
+        if (s.texture)
+            SDL_DestroyTexture(s.texture);
+    d.scaled.clear();
+    for (auto& [k, p] : d.pictures) {
+        if (p.texture)
+            SDL_DestroyTexture(p.texture);
+        if (p.surface)
+            SDL_FreeSurface(p.surface);
+    }
     d.pictures.clear();
     for (auto& [k, t] : d.labels)
         if (t)
@@ -721,6 +1250,7 @@ void SdlBackend::Shutdown() {
         d.renderer = nullptr;
     }
     if (d.window) {
+        Engine::SetWaker(nullptr);
         SDL_DestroyWindow(d.window);
         d.window = nullptr;
         Platform::SetUrlOpener(nullptr);

@@ -8,13 +8,24 @@
 
 namespace engine {
 
+struct DrawnFrame;
+
+// A frame whose digest (every item's renderer, place and look, the cameras and blurs, the
+// window's size) equals the last presented one's is neither drawn nor presented; the blur
+// under popups is kept while what lies under it is unchanged; pictures are rectangle copies,
+// scaled once for the window where the software renderer draws.
 class SdlBackend final : public Backend {
 public:
     SdlBackend();
     ~SdlBackend() override;
     bool Init(const EngineConfig& config) override;
     void PollEvents() override;
-    void Render() override;
+    bool Render() override;
+    void WaitForEvents(double seconds) override;
+    // Every frame drawn and presented, changed or not (for benchmarks of the frame's cost).
+    void SetDrawEveryFrame(bool every);
+    // Records the next drawn frame into `frame` (null: stops recording); it is drawn in full.
+    void RecordNextFrame(DrawnFrame* frame);
     bool SaveScreenshot(const std::string& path) override;
     bool RenderCamera(const Camera& camera, int x, int y, int width, int height,
                       std::vector<uint8_t>& rgba) override;

@@ -3,7 +3,7 @@
 // the tests see stays the same:
 //
 //   brickmoor_compare_pictures BEFORE_DIR AFTER_DIR [--tolerance N] [--shift S] [--allow P]
-//                              [--unstable AGAIN_DIR]
+//                              [--unstable AGAIN_DIR] [--marks MARKS_DIR]
 //
 // A pixel matches when each of its channels lies within N (default 0) of the same pixel of
 // the other picture, or, with --shift S (default 0), of a pixel at most S pixels away in
@@ -12,7 +12,8 @@
 // (a board dealt from the clock, a countdown): with --unstable, the pixels in which BEFORE_DIR
 // and a second run before the change (AGAIN_DIR) differ are left out. Prints one line per picture (exact
 // pixels, pixels matched only by a shift, pixels that do not match and the largest channel
-// difference among them) and exits 1 when a picture differs or is missing.
+// difference among them), with --marks writes each differing picture, dimmed, with its
+// differing pixels in red into MARKS_DIR, and exits 1 when a picture differs or is missing.
 
 #include "support/Picture.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     }
     int tolerance = 0, shift = 0;
     double allowPerMille = 0;
-    std::string again;
+    std::string again, marks;
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--tolerance")
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
             allowPerMille = std::atof(argv[i + 1]);
         else if (option == "--unstable")
             again = argv[i + 1];
+        else if (option == "--marks")
+            marks = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", option.c_str());
             return 2;
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
         Picture c;
         const bool unstable = !again.empty() && c.Read((fs::path(again) / name).string()) &&
                               c.width == a.width && c.height == a.height;
+        Picture marked = b;
         long exact = 0, shifted = 0, different = 0, left = 0;
         int largest = 0;
         for (int y = 0; y < a.height; ++y)
@@ -118,11 +122,18 @@ int main(int argc, char** argv) {
                 else {
                     ++different;
                     largest = std::max(largest, d);
+                    marked.Set(x, y, {255, 0, 0});
+                    continue;
                 }
+                const uint8_t* p = At(b, x, y);
+                marked.Set(x, y, {static_cast<uint8_t>(p[0] / 3), static_cast<uint8_t>(p[1] / 3),
+                                  static_cast<uint8_t>(p[2] / 3)});
             }
         const double total = static_cast<double>(a.width) * a.height - static_cast<double>(left);
         const bool ok = different <= allowPerMille / 1000 * total;
         failed += !ok;
+        if (!ok && !marks.empty())
+            marked.Write((fs::path(marks) / name).string());
         std::printf(
             "%s %-44s exact %ld, shifted %ld, different %ld (%.3f per mille, largest %d), unstable %ld\n",
             ok ? "ok     " : "DIFFERS", name.c_str(), exact, shifted, different,
