@@ -22,7 +22,10 @@ void BM_StartupToFirstBoardHeadless(benchmark::State& state) {
         bench::StartEngine();
         Marvolt::Storage::Clear(Marvolt::Storage::MainDirectoryName());
         state.ResumeTiming();
-        times = bench::LaunchToFirstBoard([] { engine::Engine::Frame(1.0f / 60.0f); });
+        times = bench::LaunchToFirstBoard([] {
+            engine::Engine::Frame(1.0f / 60.0f);
+            return 1;
+        });
         state.PauseTiming();
         bench::StopEngine();
         state.ResumeTiming();

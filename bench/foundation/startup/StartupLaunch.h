@@ -47,8 +47,9 @@ inline double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The engine has started on an empty data folder; the frame function runs one frame.
-inline LaunchTimes LaunchToFirstBoard(const std::function<void()>& frame, int maxFrames = 1200) {
+// The engine has started on an empty data folder; the frame function runs one frame or more
+// (at most until the board is playable) and returns how many it ran.
+inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int maxFrames = 1200) {
     auto tutorial = std::make_shared<TutorialData>();
     tutorial->SwipeCompleted = true;
     Marvolt::Storage::Save(tutorial, Marvolt::detail::RecordFilePath(TutorialData::NrbfClass().fullName));
@@ -72,8 +73,7 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<void()>& frame, int ma
     Marvolt::Brickmoor::Startup::RegisterScenes();
     engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::FirstScene);
     while (!times.playable && times.frames < maxFrames) {
-        frame();
-        ++times.frames;
+        times.frames += frame();
     }
     Board::GameStart.Remove(gameStart);
     Marvolt::Brickmoor::Loading::Loading::Started().Remove(started);

@@ -1,4 +1,4 @@
-// Start-up in a window (software renderer, frames paced as the window build paces them):
+// Start-up in a window (software renderer, the window build's own loop):
 // from loading the first scene to the first playable board on a later start, as wall time
 // (what the player waits) and CPU time; to_board_s and loading_cpu_ms as in the headless
 // benchmark. Needs a display: run under xvfb-run -a.
@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Resettable.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -35,7 +36,21 @@ void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
             state.SkipWithError("the window could not open");
             return;
         }
-        times = bench::LaunchToFirstBoard([] { engine::Engine::Run(1); });
+        // The window build's own loop (frames drawn only when the picture changes, the
+        // waits between them on the real clock), until the board is playable.
+        times = bench::LaunchToFirstBoard([] {
+            bool playable = false;
+            const auto started = Board::GameStart.Add(
+                [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
+            const int hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [&playable] {
+                if (playable)
+                    engine::Platform::Quit();
+            });
+            const auto frames = static_cast<int>(engine::Engine::Run(1200));
+            engine::Engine::RemoveHook(hook);
+            Board::GameStart.Remove(started);
+            return frames;
+        });
         state.PauseTiming();
         engine::Engine::Stop();
         engine::Resettable::ResetAll();
