@@ -179,7 +179,8 @@ int64_t Engine::Run(int64_t maxFrames) {
         Frame(dt);
         ++frames;
         const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-        const double due = s.lastFrameDrawn ? 0 : SecondsToNextDue();
+        // A run of a given number of frames (tests, --frames) paces every frame.
+        const double due = s.lastFrameDrawn || maxFrames >= 0 ? 0 : SecondsToNextDue();
         if (due > 1.0 / fps)
             s.backend->WaitForEvents(due);
         else

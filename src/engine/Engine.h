@@ -1,7 +1,7 @@
 #pragma once
 // The engine loop: one frame is input, scene loads, Start, Update, routines and tweens,
 // LateUpdate, drawing, end of frame and destruction. Headless runs are stepped by the
-// caller with a chosen delta; windowed runs by Run(), which after a frame that drew nothing
+// caller with a chosen delta; windowed runs by Run(), whose loop after a frame that drew nothing
 // (nothing on screen changed) waits for the next event, the next due routine or tween, or at
 // most IdleWaitSeconds, instead of running frames that draw the same picture.
 
@@ -37,6 +37,8 @@ public:
     // One frame with the given unscaled delta in seconds.
     static void Frame(float deltaSeconds);
     // Frames on the back end's clock until quit or maxFrames (when >= 0); returns frames run.
+    // Without maxFrames (the player's loop), a frame that drew nothing is followed by a
+    // wait (below); a run of a given number of frames paces every frame alike.
     static int64_t Run(int64_t maxFrames = -1);
     // The longest wait between two frames while nothing is drawn: code that polls in its
     // Update (a countdown read from the clock) still runs ten times a second, and the frame

@@ -42,11 +42,12 @@ void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
             bool playable = false;
             const auto started = Board::GameStart.Add(
                 [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
-            const int hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [&playable] {
-                if (playable)
+            int left = 1200;
+            const int hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [&playable, &left] {
+                if (playable || --left <= 0)
                     engine::Platform::Quit();
             });
-            const auto frames = static_cast<int>(engine::Engine::Run(1200));
+            const auto frames = static_cast<int>(engine::Engine::Run());
             engine::Engine::RemoveHook(hook);
             Board::GameStart.Remove(started);
             return frames;
