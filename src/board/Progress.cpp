@@ -61,6 +61,8 @@ struct Progress::LoadResult {
     std::shared_ptr<ProgressInfo> info;
     std::shared_ptr<ProgressData> step;
     std::string why;
+    // Set when the step resumed is the one kept before the last step file: why that is not used.
+    std::string previousWhy;
 };
 
 Progress::Progress()
@@ -91,11 +93,44 @@ std::string Progress::ProgressInfoFilePath() { return InDataFolder("ProgressInfo
 
 std::string Progress::ProgressDataFilePath() { return InDataFolder("ProgressData.data"); }
 
-void Progress::SaveInfo() { Marvolt::Storage::Save(*_progressInfo, ProgressInfoFilePath()); }
+std::string Progress::PreviousStepFilePath() {
+    return (fs::path(ProgressDirectoryPath()) / ToMD5("PreviousStep")).string();
+}
 
-void Progress::SaveStep() {
+void Progress::SavePair() {
+    // The step file first, then the counters, in one job of the writer: a crash or a full
+    // disk between the two leaves the counters with the step before, which the previous step
+    // file still holds (the writer keeps it only while the pair on disk agrees).
     _progressData->StepSession = _progressInfo->stepSession;
-    Marvolt::Storage::Save(*_progressData, StepFilePath());
+    const std::string stepPath = StepFilePath();
+    const std::string infoPath = ProgressInfoFilePath();
+    std::vector<Marvolt::Storage::Tuple> files(2);
+    if (!Marvolt::Storage::Encode(*_progressData, stepPath, files[0].Item1) ||
+        !Marvolt::Storage::Encode(*_progressInfo, infoPath, files[1].Item1))
+        return;
+    files[0].Item2 = stepPath;
+    files[1].Item2 = infoPath;
+    Marvolt::Storage::SaveTogether(std::move(files), {PreviousStepFilePath(), &Progress::SavedPairAgrees});
+}
+
+bool Progress::Belongs(const ProgressData& step, const ProgressInfo& info) {
+    // A step file written without its number (0) cannot be told apart: it is taken as the
+    // counters' own.
+    return step.StepSession == 0 || step.StepSession == info.stepSession;
+}
+
+bool Progress::SavedPairAgrees() {
+    using Outcome = engine::DurableFile::ReadResult::Outcome;
+    try {
+        auto step = engine::DurableFile::Read(StepFilePath());
+        auto info = engine::DurableFile::Read(ProgressInfoFilePath());
+        if (step.outcome != Outcome::Read || info.outcome != Outcome::Read)
+            return false;
+        return Belongs(*Marvolt::Nrbf::Decode<ProgressData>(step.bytes),
+                       *Marvolt::Nrbf::Decode<ProgressInfo>(info.bytes));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // ---- Recording ---------------------------------------------------------------------------
@@ -138,7 +173,7 @@ void Progress::SetBoardData(std::shared_ptr<::BoardData> board, bool fromUndo) {
 
 void Progress::AfterBoardData(bool fromUndo) {
     if (fromUndo)
-        SaveStep();
+        SavePair(); // the undo's counters moved when it began; its board is settled now
     else
         MakeMove();
 }
@@ -151,7 +186,6 @@ void Progress::MakeMove() {
     ++_progressInfo->stepLaunch;
     ++_progressInfo->stepSession;
     ++_stepCount;
-    SaveInfo();
 
     _progressData->Building24LevelScore = Board::Building24LevelScore;
     const int position = _progressInfo->stepLaunch;
@@ -159,7 +193,7 @@ void Progress::MakeMove() {
         _timeLine[position] = _progressData;
     else
         _timeLine.push_back(_progressData);
-    SaveStep();
+    SavePair();
     _progressData = GetNextStepData();
 }
 
@@ -289,7 +323,7 @@ std::shared_ptr<BoardData> Progress::Undo(std::shared_ptr<RepaintData> repaint) 
             break;
         repaint = nullptr; // a step that set nothing, after a level-24 clearing
     }
-    SaveInfo();
+    // The counters are saved with the board the undo settles on, as one pair.
 
     Board* board = Board::Instance();
     if (board) {
@@ -308,11 +342,22 @@ std::shared_ptr<BoardData> Progress::Undo(std::shared_ptr<RepaintData> repaint) 
 
 // ---- Clearing ----------------------------------------------------------------------------
 
+bool Progress::SavedGameKept() {
+    return Marvolt::Storage::IsKept(StepFilePath()) || Marvolt::Storage::IsKept(ProgressInfoFilePath()) ||
+           Marvolt::Storage::IsKept(PreviousStepFilePath());
+}
+
 void Progress::ClearProgress() {
-    Marvolt::Storage::Delete(StepFilePath());
-    Marvolt::Storage::Delete(ProgressInfoFilePath());
-    Marvolt::Storage::Delete(ProgressDataFilePath());
-    Marvolt::Storage::DeleteDirectory(ProgressDirectoryPath());
+    if (SavedGameKept()) {
+        // A file of the saved game could not be read: the game is kept whole for a later run.
+        engine::Log::Info("The saved game is kept as it is; this game is not saved");
+    } else {
+        Marvolt::Storage::Delete(StepFilePath());
+        Marvolt::Storage::Delete(PreviousStepFilePath());
+        Marvolt::Storage::Delete(ProgressInfoFilePath());
+        Marvolt::Storage::Delete(ProgressDataFilePath());
+        Marvolt::Storage::DeleteDirectory(ProgressDirectoryPath());
+    }
     _progressInfo = std::make_shared<ProgressInfo>();
     _progressData = std::make_shared<ProgressData>();
     _timeLine.clear();
@@ -371,7 +416,7 @@ Progress::LoadResult Progress::ReadSaved() {
     // Whether a file was there is asked before the read, which may set a damaged one aside.
     std::error_code ec;
     const std::string infoPath = ProgressInfoFilePath();
-    const bool infoThere = fs::exists(infoPath, ec);
+    const bool infoThere = fs::exists(fs::symlink_status(infoPath, ec));
     result.info = Marvolt::Storage::Load<ProgressInfo>(infoPath);
     if (!result.info && infoThere) {
         result.kind = Kind::Damaged;
@@ -387,29 +432,40 @@ Progress::LoadResult Progress::ReadSaved() {
         return result;
     }
     const std::string stepPath = StepFilePath();
-    const bool stepThere = fs::exists(stepPath, ec);
+    const bool stepThere = fs::exists(fs::symlink_status(stepPath, ec));
     result.step = Marvolt::Storage::Load<ProgressData>(stepPath);
+    if (result.step && Belongs(*result.step, info) && result.step->BoardData &&
+        CoversTheBoard(result.step->BoardData->data)) {
+        result.kind = Kind::Loaded;
+        return result;
+    }
+    // What is wrong with the step file, should the step before it not be there either.
     if (!result.step && stepThere) {
         result.kind = Kind::Damaged;
         result.why = "its last step cannot be read";
-        return result;
-    }
-    if (!result.step) {
+    } else if (!result.step) {
         result.kind = Kind::StepMissing;
-        return result;
-    }
-    if (result.step->StepSession != info.stepSession) {
+    } else if (!Belongs(*result.step, info)) {
         result.kind = Kind::Damaged;
         result.why = "its last step (" + std::to_string(result.step->StepSession) +
                      ") is not the step of its counters (" + std::to_string(info.stepSession) + ")";
-        return result;
-    }
-    if (!result.step->BoardData || !CoversTheBoard(result.step->BoardData->data)) {
+    } else {
         result.kind = Kind::Damaged;
         result.why = "its last step does not hold the whole board";
-        return result;
     }
-    result.kind = Kind::Loaded;
+    // A file that cannot be read at all is kept for a later run, and so is the game: nothing
+    // of it is resumed or written over.
+    if (Marvolt::Storage::IsKept(stepPath))
+        return result;
+    // The writer stopped between the step file and the counters (a crash, a full disk): the
+    // step before, kept beside it, is the counters' own.
+    auto previous = Marvolt::Storage::Load<ProgressData>(PreviousStepFilePath());
+    if (previous && previous->StepSession == info.stepSession && previous->BoardData &&
+        CoversTheBoard(previous->BoardData->data)) {
+        result.previousWhy = result.kind == Kind::StepMissing ? "its last step is missing" : result.why;
+        result.step = std::move(previous);
+        result.kind = Kind::Loaded;
+    }
     return result;
 }
 
@@ -463,6 +519,9 @@ void Progress::ApplyLoaded(LoadResult result, Action complete) {
     try {
         switch (result.kind) {
         case Kind::Loaded: {
+            if (!result.previousWhy.empty())
+                engine::Log::Info("The saved game resumes at the step before its last one (" +
+                                  std::to_string(result.info->stepSession) + "), as " + result.previousWhy);
             _timeLine.clear();
             _timeLine.push_back(result.step);
             _progressInfo = result.info;

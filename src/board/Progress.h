@@ -9,7 +9,12 @@
 //
 // Files, in the data folder: the folder MD5("Progress") with the step file MD5("LastStep"),
 // the counters MD5("ProgressInfo.data"), and MD5("ProgressData.data"), which is never
-// written but removed with the others.
+// written but removed with the others. The step file and the counters are written as one
+// pair, the step file first, and the step file that agreed with the counters is kept beside
+// it as MD5("PreviousStep") until the new counters are in place: whenever the writer is
+// stopped (a crash, a full disk), one whole pair is on disk, the newest or the one before,
+// and that is what the next start resumes. While a file of the pair cannot be read at all,
+// the pair is neither resumed nor written over nor removed, so a later start resumes it.
 
 #include "board/BoardData.h"
 #include "board/ContentData.h"
@@ -128,6 +133,8 @@ public:
     static std::string ProgressInfoFilePath();
     static std::string ProgressDataFilePath();
     static std::string ProgressDirectoryPath();
+    // The step file that agreed with the counters before the last one was written.
+    static std::string PreviousStepFilePath();
 
 private:
     friend class Marvolt::Singleton<Progress>;
@@ -141,8 +148,15 @@ private:
     void Unhook();
 
     void AfterBoardData(bool fromUndo);
-    void SaveInfo();
-    void SaveStep();
+    // Queues the current record as the step file and the counters, as one pair.
+    void SavePair();
+    // Whether the step file belongs to the counters: its number is theirs, or it has none.
+    static bool Belongs(const ProgressData& step, const ProgressInfo& info);
+    // Whether the step file and the counters on disk now belong together (the writer asks it
+    // before it keeps the step file as the previous one).
+    static bool SavedPairAgrees();
+    // A file of the saved game could not be read in this run and is kept as it is.
+    static bool SavedGameKept();
     // How many timeline records an undo from the position takes back, or 0 (with the
     // reason) when it cannot.
     int UndoLength(int position, std::string* why) const;

@@ -181,6 +181,44 @@ void DurableFile::Write(const std::string& path, std::span<const uint8_t> bytes,
     SyncFolderOf(path);
 }
 
+bool DurableFile::KeepCopy(const std::string& from, const std::string& to, const WriteHook& hook) {
+    const std::string temp = TempPath(to);
+    auto failure = [&](const std::string& what) {
+        return FileError("Could not keep \"" + from + "\" as \"" + to + "\": " + what);
+    };
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        throw failure(ErrnoText());
+    if (::link(from.c_str(), temp.c_str()) != 0) {
+        if (errno == ENOENT)
+            return false;
+        if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
+            throw failure(ErrnoText());
+        // A file system without second links: a copy of the image.
+        ReadResult read = Read(from);
+        if (read.outcome == ReadResult::Outcome::Missing)
+            return false;
+        if (read.outcome != ReadResult::Outcome::Read)
+            throw failure(read.failure.empty() ? "it cannot be read" : read.failure);
+        Write(to, read.bytes, hook);
+        return true;
+    }
+    auto reach = [&](WritePoint point) {
+        if (hook)
+            hook(point, to);
+    };
+    try {
+        reach(WritePoint::BeforeRename);
+        if (::rename(temp.c_str(), to.c_str()) != 0)
+            throw failure(ErrnoText());
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    reach(WritePoint::AfterRename);
+    SyncFolderOf(to);
+    return true;
+}
+
 std::string DurableFile::SetAside(const std::string& path) {
     const std::string base = path + ".damaged-" + UtcStamp();
     for (int n = 1; n <= 1000; ++n) {

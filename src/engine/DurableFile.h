@@ -3,7 +3,8 @@
 // temporary file beside it, is flushed to disk, renamed over the old file, and the folder is
 // flushed, so a crash at any moment leaves the old image or the new one, and a failed write
 // leaves the old file and no temporary one. A file that cannot be read is moved aside under
-// a name that no earlier copy holds, so that starting afresh never destroys it.
+// a name that no earlier copy holds, so that starting afresh never destroys it. A file's
+// present image can be kept under a second name the same way, before the file is replaced.
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,12 @@ public:
     // FileError on failure, leaving the old file as it was and no temporary file; whatever
     // the hook throws goes through the same clean-up.
     static void Write(const std::string& path, std::span<const uint8_t> bytes, const WriteHook& hook = {});
+    // Makes the file at to hold what the file at from holds now, replacing to whole as Write
+    // does: a second link to the same image where the file system allows (so no space is
+    // needed), else a copy written through Write. False, and nothing changed, when there is
+    // no file at from. The hook sees the points of to (BeforeRename and AfterRename for a
+    // link, every point for a copy). Throws FileError on failure, leaving to as it was.
+    static bool KeepCopy(const std::string& from, const std::string& to, const WriteHook& hook = {});
     // Moves the file at path to "<path>.damaged-<UTC time>" (the engine's clock, written as
     // 20260301T100000Z), or to that name with "-2", "-3" … when it is taken: never over
     // another file. Returns the new path; throws FileError when the file cannot be moved.

@@ -17,6 +17,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -47,20 +48,46 @@ struct Unreadable {
 };
 std::mutex unreadableMutex;
 std::map<fs::path, Unreadable> unreadable;
+std::set<fs::path> partnerRefusalsLogged; // files refused for a kept file of their set
+std::set<fs::path> failing;               // files whose last write failed
 
 std::mutex hookMutex;
 engine::DurableFile::WriteHook writeHook;
+Storage::WriteFailureHandler failureHandler;
 
-// True (and one error line, the first time) when the job would write over a kept file.
-bool RefuseKept(const std::string& path) {
+engine::DurableFile::WriteHook CurrentHook() {
+    std::lock_guard lock(hookMutex);
+    return writeHook;
+}
+
+// Whether a file of the set (its previous copy included) is kept, so that none of it may be
+// written. Each refused file logs one error line in a run.
+bool RefuseKept(const std::vector<Storage::Tuple>& files, const std::string& previous) {
+    std::vector<std::string> paths;
+    for (const Storage::Tuple& file : files)
+        paths.push_back(file.Item2);
+    if (!previous.empty())
+        paths.push_back(previous);
     std::lock_guard lock(unreadableMutex);
-    auto it = unreadable.find(Normal(path));
-    if (it == unreadable.end() || !it->second.kept)
+    auto kept = [](const std::string& path) {
+        auto it = unreadable.find(Normal(path));
+        return it != unreadable.end() && it->second.kept ? &it->second : nullptr;
+    };
+    auto first = std::find_if(paths.begin(), paths.end(), kept);
+    if (first == paths.end())
         return false;
-    if (!it->second.refusalLogged) {
-        it->second.refusalLogged = true;
-        engine::Log::Error("Not saving \"" + path +
-                           "\": the file there could not be read in this run and is kept as it is");
+    const std::string keptPath = *first;
+    for (const std::string& path : paths) {
+        if (Unreadable* entry = kept(path)) {
+            if (!entry->refusalLogged) {
+                entry->refusalLogged = true;
+                engine::Log::Error("Not saving \"" + path +
+                                   "\": the file there could not be read in this run and is kept as it is");
+            }
+        } else if (path != previous && partnerRefusalsLogged.insert(Normal(path)).second) {
+            engine::Log::Error("Not saving \"" + path + "\": it is saved together with \"" + keptPath +
+                               "\", which could not be read in this run and is kept as it is");
+        }
     }
     return true;
 }
@@ -74,17 +101,18 @@ void ForgetRemoved() {
     });
 }
 
-void WriteWhole(const Storage::Tuple& job) {
-    engine::DurableFile::WriteHook hook;
-    {
-        std::lock_guard lock(hookMutex);
-        hook = writeHook;
-    }
+void WriteWhole(const Storage::Tuple& job, const engine::DurableFile::WriteHook& hook) {
     try {
         engine::DurableFile::Write(job.Item2, job.Item1, hook);
     } catch (const engine::FileError& e) {
         throw StorageError(e.what());
     }
+}
+
+// The same files in the same order.
+bool SameFiles(const std::vector<Storage::Tuple>& a, const std::vector<Storage::Tuple>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Storage::Tuple& x, const Storage::Tuple& y) { return x.Item2 == y.Item2; });
 }
 
 bool IsHex32(const std::string& name) {
@@ -119,18 +147,35 @@ void RemoveStrayTemps(const std::string& root) {
 
 class Storage::Worker {
 public:
+    struct Job {
+        std::vector<Tuple> files;
+        KeepPrevious keep;
+    };
+
     void Start() {
         thread_ = std::thread([self = self_.lock()] { self->Run(); });
     }
-    void Enqueue(Tuple job) {
-        std::lock_guard lock(queueMutex_);
-        queue_.push_back(std::move(job));
+    // Queues the job, or gives its images to a queued job for the same files.
+    void Enqueue(Job job) {
+        {
+            std::lock_guard lock(queueMutex_);
+            auto same = std::find_if(queue_.begin(), queue_.end(),
+                                     [&](const Job& queued) { return SameFiles(queued.files, job.files); });
+            if (same != queue_.end())
+                *same = std::move(job);
+            else
+                queue_.push_back(std::move(job));
+        }
+        wake_.notify_one();
     }
-    // Drops the queued jobs whose path matches, then waits for the write in flight.
+    // Drops the queued jobs with a file whose path matches, then waits for the write in flight.
     template <class Match> void Drop(Match match) {
         {
             std::lock_guard lock(queueMutex_);
-            std::erase_if(queue_, [&](const Tuple& job) { return match(Normal(job.Item2)); });
+            std::erase_if(queue_, [&](const Job& job) {
+                return std::any_of(job.files.begin(), job.files.end(),
+                                   [&](const Tuple& file) { return match(Normal(file.Item2)); });
+            });
             if (queue_.empty() && !busy_)
                 idle_.notify_all();
         }
@@ -141,71 +186,87 @@ public:
         std::unique_lock lock(queueMutex_);
         return idle_.wait_for(lock, timeout, [this] { return (queue_.empty() && !busy_) || finished_; });
     }
-    void Stop() {
+    // Ends the writer once everything queued is written.
+    void Finish() {
         {
             std::lock_guard lock(queueMutex_);
             stopping_ = true;
         }
         wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
     }
-    bool WaitFinished(std::chrono::milliseconds bound) {
-        std::unique_lock lock(queueMutex_);
-        return done_.wait_for(lock, bound, [this] { return finished_; });
-    }
-    size_t Queued() {
-        std::lock_guard lock(queueMutex_);
-        return queue_.size();
-    }
-    std::thread& thread() { return thread_; }
     std::weak_ptr<Worker> self_;
 
 private:
     void Run() {
         for (;;) {
-            bool stopping;
             {
                 std::unique_lock lock(queueMutex_);
-                wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return stopping_; });
-                stopping = stopping_;
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty())
+                    break; // stopping, and everything is written
             }
-            // One job per pass; when stopping, every job left, in order.
-            do {
-                // The write lock first, then the queue's: a delete that has dropped its
-                // jobs waits for this write to end.
-                std::unique_lock write(writing_);
-                std::unique_lock lock(queueMutex_);
-                if (queue_.empty())
-                    break;
-                Tuple job = std::move(queue_.front());
-                queue_.pop_front();
-                busy_ = true;
-                lock.unlock();
-                try {
-                    if (!RefuseKept(job.Item2))
-                        WriteWhole(job);
-                } catch (const std::exception& e) {
-                    LogWriteFailure(e);
-                }
-                lock.lock();
-                busy_ = false;
-                if (queue_.empty())
-                    idle_.notify_all();
-            } while (stopping);
-            if (stopping)
-                break;
+            // The write lock first, then the queue's: a delete that has dropped its jobs
+            // waits for this write to end.
+            std::unique_lock write(writing_);
+            std::unique_lock lock(queueMutex_);
+            if (queue_.empty())
+                continue;
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            WriteJob(job);
+            lock.lock();
+            busy_ = false;
+            if (queue_.empty())
+                idle_.notify_all();
         }
         std::lock_guard lock(queueMutex_);
         finished_ = true;
-        done_.notify_all();
         idle_.notify_all();
     }
 
+    // Writes the files in order; the first that fails (or a kept one) stops the set.
+    static void WriteJob(const Job& job) {
+        if (RefuseKept(job.files, job.keep.path))
+            return;
+        const engine::DurableFile::WriteHook hook = CurrentHook();
+        std::string current = job.keep.path; // the file being written
+        size_t next = 0;                     // the first file of the set not written yet
+        try {
+            if (!job.keep.path.empty() && !job.files.empty() && job.keep.belongs && job.keep.belongs()) {
+                try {
+                    engine::DurableFile::KeepCopy(job.files.front().Item2, job.keep.path, hook);
+                } catch (const engine::FileError& e) {
+                    throw StorageError(e.what());
+                }
+            }
+            for (; next < job.files.size(); ++next) {
+                current = job.files[next].Item2;
+                WriteWhole(job.files[next], hook);
+                Written(current);
+            }
+        } catch (const std::exception& e) {
+            ReportWriteFailure(current, e);
+            for (size_t rest = next + (current == job.keep.path ? 0 : 1); rest < job.files.size(); ++rest)
+                engine::Log::Info("Not saving \"" + job.files[rest].Item2 + "\": it is saved after \"" +
+                                  current + "\", which could not be written");
+        }
+    }
+    // A file written after failures of it is saved again.
+    static void Written(const std::string& path) {
+        std::lock_guard lock(unreadableMutex);
+        if (failing.erase(Normal(path)))
+            engine::Log::Info("Save file \"" + path + "\" is written again");
+    }
+
     std::mutex queueMutex_;
-    std::mutex writing_; // held while a file is written
+    std::mutex writing_; // held while a job is written
     std::condition_variable wake_;
-    std::condition_variable done_;
     std::condition_variable idle_;
-    std::deque<Tuple> queue_;
+    std::deque<Job> queue_;
     bool stopping_ = false;
     bool finished_ = false;
     bool busy_ = false;
@@ -234,27 +295,22 @@ void Storage::EnsureWorker() {
     engine::Resettable::Register([] {
         Storage::Shutdown();
         SetWriteHook({});
+        SetWriteFailureHandler({});
         std::lock_guard lock(unreadableMutex);
         unreadable.clear();
+        partnerRefusalsLogged.clear();
+        failing.clear();
     });
 }
 
-void Storage::Shutdown(std::chrono::milliseconds bound) {
+void Storage::Shutdown() {
     std::shared_ptr<Worker> w;
     {
         std::lock_guard lock(workerMutex);
         w.swap(worker);
     }
-    if (!w)
-        return;
-    w->Stop();
-    if (w->WaitFinished(bound)) {
-        w->thread().join();
-        return;
-    }
-    engine::Log::Warning("The storage writer did not finish within " + std::to_string(bound.count()) +
-                         " ms; " + std::to_string(w->Queued()) + " queued files were not written");
-    w->thread().detach(); // it keeps itself alive until it ends
+    if (w)
+        w->Finish();
 }
 
 bool Storage::WaitForWrites(std::chrono::milliseconds timeout) {
@@ -267,12 +323,25 @@ void Storage::SetWriteHook(engine::DurableFile::WriteHook hook) {
     writeHook = std::move(hook);
 }
 
+void Storage::SetWriteFailureHandler(WriteFailureHandler handler) {
+    std::lock_guard lock(hookMutex);
+    failureHandler = std::move(handler);
+}
+
 std::string Storage::MainDirectoryName() { return engine::Platform::persistentDataPath(); }
 
 void Storage::SaveImage(std::vector<uint8_t> image, const std::string& filePath) {
+    std::vector<Tuple> files;
+    files.push_back(Tuple{std::move(image), filePath});
+    SaveTogether(std::move(files));
+}
+
+void Storage::SaveTogether(std::vector<Tuple> files, KeepPrevious keep) {
     EnsureWorker();
+    if (files.empty())
+        return;
     if (auto w = CurrentWorker())
-        w->Enqueue(Tuple{std::move(image), filePath});
+        w->Enqueue(Worker::Job{std::move(files), std::move(keep)});
 }
 
 std::string Storage::FailureTypeName(const std::exception& e) {
@@ -288,9 +357,27 @@ void Storage::LogLoadFailure(const std::exception& e, std::string_view recordCla
     engine::Log::Info(e.what());
 }
 
-void Storage::LogWriteFailure(const std::exception& e) {
-    engine::Log::Info(FailureTypeName(e));
-    engine::Log::Info(e.what());
+void Storage::ReportWriteFailure(const std::string& filePath, const std::exception& e) {
+    // A write's own failure names its file; anything else is named here.
+    std::string what = dynamic_cast<const StorageError*>(&e)
+                           ? std::string(e.what())
+                           : "Could not save \"" + filePath + "\": " + FailureTypeName(e) + ": " + e.what();
+    bool again;
+    {
+        std::lock_guard lock(unreadableMutex);
+        again = !failing.insert(Normal(filePath)).second;
+    }
+    if (again)
+        engine::Log::Info(what + " (again)");
+    else
+        engine::Log::Warning(what + "; the game goes on without saving it");
+    WriteFailureHandler handler;
+    {
+        std::lock_guard lock(hookMutex);
+        handler = failureHandler;
+    }
+    if (handler)
+        handler(filePath);
 }
 
 std::optional<std::vector<uint8_t>> Storage::ReadFile(const std::string& filePath, Unread& unread) {
@@ -342,6 +429,12 @@ void Storage::KeepUnread(const std::string& filePath, std::string_view recordCla
 void Storage::Release(const std::string& filePath) {
     std::lock_guard lock(unreadableMutex);
     unreadable.erase(Normal(filePath));
+}
+
+bool Storage::IsKept(const std::string& filePath) {
+    std::lock_guard lock(unreadableMutex);
+    auto it = unreadable.find(Normal(filePath));
+    return it != unreadable.end() && it->second.kept;
 }
 
 bool Storage::CouldNotRead(const std::string& filePath) {

@@ -3,8 +3,14 @@
 // caller's thread; a save takes the record's image at once and hands the bytes to one
 // background writer, so no game code waits for a file. The writer replaces a file whole
 // (engine::DurableFile), so a crash leaves either the old image or the new one. A file that
-// cannot be read is never written over by a fresh record: it is set aside or kept. When the
-// game quits, the writer writes what is still queued (at most 5 s) and ends.
+// cannot be read is never written over by a fresh record: it is set aside or kept.
+//
+// The writer wakes when a job arrives. A job still queued when a newer one for the same files
+// comes takes the newer images in its place in the queue, so only the newest image of a file
+// is written and a burst of saves costs one write per file. Jobs for different files keep no
+// order among themselves once merged: files that must agree with each other are saved in one
+// job (SaveTogether), whose files are written in their order, each only once the one before
+// it is in place. When the game quits, the writer writes everything still queued and ends.
 
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
@@ -14,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,10 +39,19 @@ public:
 
 class Storage {
 public:
-    // A job of the writer: the image (Item1) and the full path of its file (Item2).
+    // One file of a job: the image (Item1) and the full path of its file (Item2).
     struct Tuple {
         std::vector<uint8_t> Item1;
         std::string Item2;
+    };
+    // Before the first file of a set is replaced, the image it holds on disk is kept as path
+    // (engine::DurableFile::KeepCopy), but only when belongs, asked on the writer thread right
+    // then, finds that image to belong with the other files of the set as they are on disk.
+    // So the kept copy and the files after the first always make a whole set, whichever
+    // moment a crash or a full disk stops the writer at.
+    struct KeepPrevious {
+        std::string path;
+        std::function<bool()> belongs;
     };
     class Worker;
 
@@ -43,17 +59,23 @@ public:
     static std::string MainDirectoryName();
 
     // Queues the record's image for the writer and returns at once; any thread. A record
-    // that cannot be saved logs two lines (the failure's type and message) and leaves its
-    // file untouched.
+    // that cannot be saved, or a file that cannot be written, is a warning naming the file,
+    // and the file is left as it was.
     template <Nrbf::Record T> static void Save(const T& data, const std::string& filePath) {
         std::vector<uint8_t> image;
+        if (Encode(data, filePath, image))
+            SaveImage(std::move(image), filePath);
+    }
+    // The record's image into image; false (with the warning) when it cannot be made.
+    template <Nrbf::Record T>
+    static bool Encode(const T& data, const std::string& filePath, std::vector<uint8_t>& image) {
         try {
             image = Nrbf::Encode(data);
+            return true;
         } catch (const std::exception& e) {
-            LogWriteFailure(e);
-            return;
+            ReportWriteFailure(filePath, e);
+            return false;
         }
-        SaveImage(std::move(image), filePath);
     }
     template <Nrbf::Record T> static void Save(const std::shared_ptr<T>& data, const std::string& filePath) {
         if (data)
@@ -61,6 +83,14 @@ public:
     }
     // Queues an image made elsewhere.
     static void SaveImage(std::vector<uint8_t> image, const std::string& filePath);
+    // Queues files that must agree with each other as one job: written in the order given,
+    // and when one cannot be written (or one of them is kept, see Load) none after it is, so
+    // a later file never lands without the ones before it. A newer job for the same files
+    // replaces one still queued, as a whole.
+    static void SaveTogether(std::vector<Tuple> files, KeepPrevious keep = {});
+
+    // Whether saves of the path are refused in this run, its file kept as it could not be read.
+    static bool IsKept(const std::string& filePath);
 
     // Reads one record from the file; null when the file does not exist (silently) or
     // cannot be read (three info lines: the failure's type, the record's class and ":", the
@@ -123,9 +153,9 @@ public:
 
     // Waits until every queued write is on disk; false when the wait timed out.
     static bool WaitForWrites(std::chrono::milliseconds timeout);
-    // Writes what is still queued (for at most the bound) and ends the writer; the quit
-    // handler. The next use of Storage starts a new writer.
-    static void Shutdown(std::chrono::milliseconds bound = std::chrono::seconds(5));
+    // Writes everything still queued and ends the writer; the quit handler. Each file that
+    // could not be written has its log line. The next use of Storage starts a new writer.
+    static void Shutdown();
 
     // The type name of a failure, as the log lines give it.
     static std::string FailureTypeName(const std::exception& e);
@@ -134,6 +164,11 @@ public:
     // stop the program there, or to make the write fail); empty removes it, and so does a
     // test's reset.
     static void SetWriteHook(engine::DurableFile::WriteHook hook);
+    // Called on the writer thread with the path of every file that could not be written
+    // (after its warning), so that the game can tell the player; empty removes it, and so
+    // does a test's reset.
+    using WriteFailureHandler = std::function<void(const std::string& filePath)>;
+    static void SetWriteFailureHandler(WriteFailureHandler handler);
 
 private:
     // What a file that could not be read is: damaged (its bytes are no record), kept (it
@@ -150,7 +185,9 @@ private:
     // The path was read or is free: saves may write it.
     static void Release(const std::string& filePath);
     static void LogLoadFailure(const std::exception& e, std::string_view recordClass);
-    static void LogWriteFailure(const std::exception& e);
+    // The warning for a file that could not be written (an info line when the same file
+    // failed before without a write in between), and the failure handler.
+    static void ReportWriteFailure(const std::string& filePath, const std::exception& e);
 };
 
 } // namespace Marvolt

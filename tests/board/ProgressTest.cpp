@@ -34,6 +34,8 @@ constexpr const char* kFolder = "46b5f8c58b679b4243cbdb5749642c86";
 constexpr const char* kStepFile = "fb93401bc36e445f2f7a3b30df58955d";
 constexpr const char* kInfoFile = "9c8af87174693a714c020eef2d1dfdf7";
 constexpr const char* kDataFile = "6e4fd278762f787cde4442e1bd4c10d1";
+// MD5("PreviousStep"): the step file that agreed with the counters before the last one.
+constexpr const char* kPreviousFile = "b0c3e28ef9d707d8c0b6a19caf9cbe6e";
 
 struct Counters {
     int stepLaunch;
@@ -319,7 +321,12 @@ TEST_F(ProgressTest, EachStepWritesTheProgressFolderTheStepFileAndTheCounters) {
     EXPECT_EQ(step->Pool.size(), 1u);
     EXPECT_FALSE(fs::exists(Data() / kDataFile)) << "never written";
 
-    // An undo saves the counters at once and the board it returns to as the step file.
+    auto previous = Marvolt::Storage::Load<ProgressData>((Data() / kFolder / kPreviousFile).string());
+    ASSERT_TRUE(previous) << "the step file of the first board is kept beside the new one";
+    EXPECT_EQ(previous->StepSession, 0);
+
+    // An undo saves, once the board has settled (at once here, with no cells to play it on),
+    // the board it returned to as the step file and the counters, as one pair.
     ASSERT_TRUE(P().GetUndo());
     Flush();
     step = Marvolt::Storage::Load<ProgressData>((Data() / kFolder / kStepFile).string());
@@ -327,6 +334,8 @@ TEST_F(ProgressTest, EachStepWritesTheProgressFolderTheStepFileAndTheCounters) {
     EXPECT_EQ(info->stepSession, 0);
     EXPECT_EQ(step->StepSession, 0);
     EXPECT_EQ(BoardText(step->BoardData), BoardText(Progress::CurrentStep()->BoardData));
+    previous = Marvolt::Storage::Load<ProgressData>((Data() / kFolder / kPreviousFile).string());
+    EXPECT_EQ(previous->StepSession, 1);
 }
 
 TEST_F(ProgressTest, ClearingRemovesTheFolderTheCountersAndTheOldDataFile) {
@@ -368,14 +377,20 @@ TEST_F(ProgressTest, ARepaintOfTheBoardIsRecordedFromTheBoardsEvent) {
 
 class ProgressLoadTest : public ProgressTest {
 protected:
-    // Plays a game of the given moves and repaints, then relaunches the game.
+    // Plays a game of the given moves and repaints, each step on disk before the next, then
+    // relaunches the game.
     void PlayAndRelaunch(int moves, int repaints = 0) {
         ASSERT_TRUE(Load());
         DealBoard();
-        for (int i = 0; i < moves; ++i)
+        for (int i = 0; i < moves; ++i) {
+            Flush();
+            boards.push_back(BoardNow());
             MergeColumn(i % 4);
-        for (int i = 0; i < repaints; ++i)
+        }
+        for (int i = 0; i < repaints; ++i) {
+            Flush();
             Repaint(Index(0, 0), "hero_Painter");
+        }
         lastBoard = BoardNow();
         Flush();
         Relaunch();
@@ -412,6 +427,7 @@ public:
 
 protected:
     std::string lastBoard;
+    std::vector<std::string> boards; // the board before each move
     std::vector<int> movesSet;
     bool setOnMainThread = false;
 
@@ -488,8 +504,12 @@ struct BadPairCase {
 const BadPairCase kBadPairs[] = {
     {"counters one step ahead of the step file (a crash between the two writes)",
      [](ProgressLoadTest& t) { t.WriteInfo(3, 0); }, "its last step (2) is not the step of its counters (3)"},
-    {"counters one step behind the step file (a crash after an undo's counters)",
-     [](ProgressLoadTest& t) { t.WriteInfo(1, 0); }, "its last step (2) is not the step of its counters (1)"},
+    {"counters one step behind the step file, the step before it gone",
+     [](ProgressLoadTest& t) {
+         t.WriteInfo(1, 0);
+         fs::remove(t.Data() / kFolder / kPreviousFile);
+     },
+     "its last step (2) is not the step of its counters (1)"},
     {"more repaints than steps", [](ProgressLoadTest& t) { t.WriteInfo(2, 3); },
      "its counters are out of range"},
     {"a damaged step file",
@@ -551,6 +571,60 @@ TEST_F(ProgressLoadTest, AFailureOfTheWorkerIsReportedAsNoProgress) {
     EXPECT_TRUE(logs->Has(LogLevel::Error, "the worker failed"));
     DealBoard();
     EXPECT_EQ(Now(), (Counters{0, 0, 0, 1}));
+}
+
+// A pair the writer was stopped in (a crash, a full disk): the step before the last, kept
+// beside it, is resumed with the counters.
+struct StoppedPairCase {
+    const char* name;
+    void (*stop)(ProgressLoadTest& t);
+};
+
+const StoppedPairCase kStoppedPairs[] = {
+    {"the new step file in place, the counters not yet",
+     [](ProgressLoadTest& t) {
+         t.WriteInfo(1, 0);
+     }},
+    {"the step file missing",
+     [](ProgressLoadTest& t) {
+         t.WriteInfo(1, 0);
+         fs::remove(t.Data() / kFolder / kStepFile);
+     }},
+    {"the step file damaged",
+     [](ProgressLoadTest& t) {
+         t.WriteInfo(1, 0);
+         t.WriteBytes(t.Data() / kFolder / kStepFile, "garbage");
+     }},
+};
+
+TEST_F(ProgressLoadTest, APairStoppedBetweenItsFilesResumesTheStepBefore) {
+    for (const StoppedPairCase& c : kStoppedPairs) {
+        SCOPED_TRACE(c.name);
+        boards.clear();
+        PlayAndRelaunch(2);
+        c.stop(*this);
+        logs->Clear();
+        movesSet.clear();
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(BoardText(P().GetLast()), boards[1]) << "the board after the first move";
+        EXPECT_EQ(movesSet, std::vector{1});
+        EXPECT_EQ(Now(), (Counters{0, 1, 0, 1}));
+        EXPECT_TRUE(logs->Has(LogLevel::Info, "The saved game resumes at the step before its last one (1)"));
+        EXPECT_FALSE(logs->Has(LogLevel::Error, ""));
+
+        // The next move is saved whole, and the step kept before stays until it is.
+        P().SetBoardData(grid.FakeCells(), false); // the restored board settles
+        MergeColumn(3);
+        Flush();
+        auto info = Marvolt::Storage::Load<ProgressInfo>((Data() / kInfoFile).string());
+        auto step = Marvolt::Storage::Load<ProgressData>((Data() / kFolder / kStepFile).string());
+        ASSERT_TRUE(info && step);
+        EXPECT_EQ(info->stepSession, 2);
+        EXPECT_EQ(step->StepSession, 2);
+        P().ClearProgress();
+        Flush();
+        Relaunch();
+    }
 }
 
 } // namespace

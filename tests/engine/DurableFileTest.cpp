@@ -138,3 +138,33 @@ TEST_F(DurableFileTest, FilesSetAsideNeverTakeTheirPredecessorsPlace) {
 TEST_F(DurableFileTest, SettingAsideAMissingFileIsAnError) {
     EXPECT_THROW(DurableFile::SetAside(File().string()), engine::FileError);
 }
+
+TEST_F(DurableFileTest, AKeptCopyHoldsTheImageOfItsTimeAndOutlivesTheFilesNextWrite) {
+    const fs::path kept = dataDir->path() / "kept";
+    EXPECT_FALSE(DurableFile::KeepCopy(File().string(), kept.string())) << "nothing to keep";
+    EXPECT_FALSE(fs::exists(kept));
+    Put(File(), OldImage);
+    Put(kept, "an older copy");
+    std::vector<WritePoint> points;
+    EXPECT_TRUE(
+        DurableFile::KeepCopy(File().string(), kept.string(), [&](WritePoint point, const std::string& path) {
+            EXPECT_EQ(path, kept.string());
+            points.push_back(point);
+        }));
+    EXPECT_EQ(points, (std::vector{WritePoint::BeforeRename, WritePoint::AfterRename}));
+    DurableFile::Write(File().string(), Bytes(NewImage));
+    EXPECT_EQ(Read(kept), OldImage);
+    EXPECT_EQ(Read(File()), NewImage);
+    EXPECT_FALSE(fs::exists(DurableFile::TempPath(kept.string())));
+
+    // A failure before the copy is in place leaves the older copy and no temporary file.
+    Put(kept, "an older copy");
+    EXPECT_THROW(DurableFile::KeepCopy(File().string(), kept.string(),
+                                       [](WritePoint point, const std::string&) {
+                                           if (point == WritePoint::BeforeRename)
+                                               throw engine::FileError("stopped");
+                                       }),
+                 engine::FileError);
+    EXPECT_EQ(Read(kept), "an older copy");
+    EXPECT_FALSE(fs::exists(DurableFile::TempPath(kept.string())));
+}

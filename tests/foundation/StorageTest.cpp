@@ -19,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 using namespace Marvolt::Brickmoor::Checks;
 using Marvolt::Storage;
@@ -63,16 +64,26 @@ private:
         }
         if (point == engine::DurableFile::WritePoint::AfterRename) {
             inPlace_.insert(path);
+            placed_.push_back(path);
             changed_.notify_all();
         }
     }
 
+public:
+    // The files put in place, in order (the held file's first write included).
+    std::vector<std::string> Placed() {
+        std::lock_guard lock(mutex_);
+        return placed_;
+    }
+
+private:
     const std::string held_;
     std::mutex mutex_;
     std::condition_variable changed_;
     bool holding_ = false;
     bool released_ = false;
     std::set<std::string> inPlace_;
+    std::vector<std::string> placed_;
 };
 
 class StorageTest : public testing_support::EngineFixture {
@@ -217,12 +228,13 @@ TEST_F(StorageTest, LoadFromBytesAndResources) {
     EXPECT_TRUE(Infos().empty());
 }
 
-TEST_F(StorageTest, ASaveIntoAMissingFolderLogsTwoLinesAndTheWriterGoesOn) {
+TEST_F(StorageTest, ASaveIntoAMissingFolderIsAWarningNamingTheFileAndTheWriterGoesOn) {
     logs->Clear();
     Storage::Save(*SampleWith(1), Path("nowhere/file"));
     Storage::Save(*SampleWith(2), Path("after"));
     ASSERT_TRUE(Storage::WaitForWrites(kWait));
-    EXPECT_EQ(Infos().size(), 2u);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Warning, "Could not write \"" + Path("nowhere/file") + "\""), 1);
+    EXPECT_EQ(logs->Lines().size(), 1u);
     auto after = Storage::Load<Sample>(Path("after"));
     ASSERT_TRUE(after);
     EXPECT_EQ(after->Count, 2);
@@ -240,23 +252,26 @@ TEST_F(StorageTest, SavesQueuedBeforeQuitAreOnDiskWhenTheQuitHandlerReturns) {
     EXPECT_FALSE(logs->Has(engine::LogLevel::Warning, "storage writer"));
 }
 
-TEST_F(StorageTest, TheQuitWaitIsBounded) {
+TEST_F(StorageTest, TheQuitWritesEverythingQueuedHoweverLongTheWritesTake) {
     auto gate = std::make_shared<WriteGate>(Path("fill/0"));
     Storage::SetWriteHook(WriteGate::Hook(gate));
     QueueFillers(3);
     ASSERT_TRUE(gate->WaitHeld(kWait)) << "the writer did not begin the first write";
     logs->Clear();
-    Storage::Shutdown(std::chrono::milliseconds(0));
-    EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "The storage writer did not finish within 0 ms"));
-    // Let go, the old writer goes on alone; it is done once the last file is in place.
+    // The quit comes while the writer is held in its first write: it waits for all three.
+    std::thread quit([] { Storage::Shutdown(); });
     gate->Release();
-    ASSERT_TRUE(gate->WaitInPlace(Path("fill/2"), kWait));
+    quit.join();
+    for (int i = 0; i < 3; ++i) {
+        auto loaded = Storage::Load<Sample>(Path("fill/" + std::to_string(i)));
+        ASSERT_TRUE(loaded) << "filler " << i;
+        EXPECT_EQ(loaded->Count, i) << "filler " << i;
+    }
+    EXPECT_TRUE(logs->Lines().empty());
     Storage::SetWriteHook({});
     Storage::Save(*SampleWith(9), Path("next")); // a new writer starts
     ASSERT_TRUE(Storage::WaitForWrites(kWait));
     EXPECT_TRUE(Storage::Load<Sample>(Path("next")));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Storage::Load<Sample>(Path("fill/" + std::to_string(i)))) << "filler " << i;
 }
 
 TEST_F(StorageTest, RemovingAPathDropsItsQueuedWrites) {
@@ -372,7 +387,8 @@ TEST_F(StorageTest, ARecordThatCannotBeSavedLeavesItsFileUntouched) {
     logs->Clear();
     Storage::Save(bad, path);
     ASSERT_TRUE(Storage::WaitForWrites(kWait));
-    EXPECT_EQ(Infos().size(), 2u);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Warning, "Could not save \"" + path + "\""), 1);
+    EXPECT_EQ(logs->Lines().size(), 1u);
     EXPECT_EQ(ReadBytes(path), before);
 }
 
@@ -534,4 +550,182 @@ TEST_F(StorageTest, AKeptFileThatIsRemovedOrReadAfterAllIsSavedAgain) {
         ASSERT_TRUE(saved) << c.name;
         EXPECT_EQ(saved->Count, 2) << c.name;
     }
+}
+
+// ---- The writer's jobs: merged, in sets, and failures ----------------------------------
+
+namespace {
+
+Storage::Tuple ImageOf(int32_t count, const std::string& path) {
+    Sample sample;
+    sample.Count = count;
+    return Storage::Tuple{Nrbf::Encode(sample), path};
+}
+
+int32_t CountIn(const std::string& path) {
+    auto loaded = Storage::Load<Sample>(path);
+    return loaded ? loaded->Count : -1;
+}
+
+} // namespace
+
+TEST_F(StorageTest, SavesOfAFileQueuedMeanwhileAreWrittenOnceWithTheNewestImageInTheFirstOnesPlace) {
+    auto gate = std::make_shared<WriteGate>(Path("held"));
+    Storage::SetWriteHook(WriteGate::Hook(gate));
+    Storage::Save(*SampleWith(0), Path("held"));
+    ASSERT_TRUE(gate->WaitHeld(kWait));
+    for (int i = 1; i <= 50; ++i) {
+        Storage::Save(*SampleWith(i), Path("a"));
+        Storage::Save(*SampleWith(100 + i), Path("b"));
+    }
+    Storage::SaveTogether({ImageOf(1, Path("c")), ImageOf(1, Path("d"))});
+    Storage::SaveTogether({ImageOf(2, Path("c")), ImageOf(2, Path("d"))});
+    Storage::Save(*SampleWith(3), Path("c")); // not the same files as the pair: a job of its own
+    gate->Release();
+    ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    EXPECT_EQ(gate->Placed(), (std::vector<std::string>{Path("held"), Path("a"), Path("b"), Path("c"),
+                                                        Path("d"), Path("c")}));
+    EXPECT_EQ(CountIn(Path("a")), 50);
+    EXPECT_EQ(CountIn(Path("b")), 150);
+    EXPECT_EQ(CountIn(Path("c")), 3);
+    EXPECT_EQ(CountIn(Path("d")), 2);
+}
+
+TEST_F(StorageTest, AFileOfASetThatCannotBeWrittenStopsTheFilesAfterIt) {
+    struct Case {
+        const char* name;
+        const char* failing;       // the file whose write fails
+        std::vector<int32_t> then; // what first, second and previous hold afterwards
+    };
+    const Case cases[] = {
+        {"the first file", "first", {1, 1, 1}},
+        {"the second file", "second", {2, 1, 1}},
+        {"the previous copy", "previous", {1, 1, 0}},
+        {"none", "", {2, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"first", "second", "previous"})
+            fs::remove(Path(name));
+        Storage::SaveTogether({ImageOf(1, Path("first")), ImageOf(1, Path("second"))});
+        ASSERT_TRUE(Storage::WaitForWrites(kWait));
+        const std::string failing = *c.failing ? Path(c.failing) : "";
+        Storage::SetWriteHook([failing](engine::DurableFile::WritePoint point, const std::string& path) {
+            if (path == failing && point == engine::DurableFile::WritePoint::BeforeRename)
+                throw std::runtime_error("No space left on device");
+        });
+        logs->Clear();
+        Storage::SaveTogether({ImageOf(2, Path("first")), ImageOf(2, Path("second"))}, {Path("previous"), [] {
+                                                                                            return true;
+                                                                                        }});
+        ASSERT_TRUE(Storage::WaitForWrites(kWait));
+        Storage::SetWriteHook({});
+        EXPECT_EQ(CountIn(Path("first")), c.then[0]);
+        EXPECT_EQ(CountIn(Path("second")), c.then[1]);
+        EXPECT_EQ(CountIn(Path("previous")), c.then[2] ? c.then[2] : -1);
+        if (failing.empty()) {
+            EXPECT_TRUE(logs->Lines().empty());
+            continue;
+        }
+        EXPECT_EQ(logs->Count(engine::LogLevel::Warning, "\"" + failing + "\""), 1);
+        EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "No space left on device"));
+        if (failing != Path("second")) {
+            EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Not saving \"" + Path("second") + "\""), 1)
+                << "each file not written has its line";
+        }
+    }
+}
+
+TEST_F(StorageTest, ThePreviousImageIsKeptOnlyWhenItBelongsWithTheFilesAfterIt) {
+    Storage::SaveTogether({ImageOf(1, Path("first")), ImageOf(1, Path("second"))});
+    ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    bool belongs = false;
+    Storage::SaveTogether({ImageOf(2, Path("first")), ImageOf(2, Path("second"))},
+                          {Path("previous"), [&belongs] {
+                               return belongs;
+                           }});
+    ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    EXPECT_FALSE(fs::exists(Path("previous"))) << "kept although it did not belong";
+    belongs = true;
+    Storage::SaveTogether({ImageOf(3, Path("first")), ImageOf(3, Path("second"))},
+                          {Path("previous"), [&belongs] {
+                               return belongs;
+                           }});
+    ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    EXPECT_EQ(CountIn(Path("previous")), 2);
+    EXPECT_EQ(CountIn(Path("first")), 3);
+    belongs = false;
+    Storage::SaveTogether({ImageOf(4, Path("first")), ImageOf(4, Path("second"))},
+                          {Path("previous"), [&belongs] {
+                               return belongs;
+                           }});
+    ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    EXPECT_EQ(CountIn(Path("previous")), 2) << "replaced by an image that did not belong";
+}
+
+TEST_F(StorageTest, ASetWithAKeptFileIsNotWrittenAtAll) {
+    const char* names[] = {"first", "second", "previous"};
+    for (const char* kept : names) {
+        SCOPED_TRACE(kept);
+        auto file = [&](const char* name) {
+            return Path(std::string(kept) + "-kept-" + name);
+        };
+        Storage::SaveTogether({ImageOf(1, file("first")), ImageOf(1, file("second"))});
+        Storage::Save(*SampleWith(1), file("previous"));
+        ASSERT_TRUE(Storage::WaitForWrites(kWait));
+        fs::permissions(file(kept), fs::perms::none);
+        {
+            testing_support::Unprivileged user;
+            EXPECT_EQ(Storage::Load<Sample>(file(kept)), nullptr);
+        }
+        ASSERT_TRUE(Storage::IsKept(file(kept)));
+        logs->Clear();
+        for (int i = 0; i < 2; ++i)
+            Storage::SaveTogether({ImageOf(2, file("first")), ImageOf(2, file("second"))},
+                                  {file("previous"), [] {
+                                       return true;
+                                   }});
+        ASSERT_TRUE(Storage::WaitForWrites(kWait));
+        fs::permissions(file(kept), fs::perms::owner_read | fs::perms::owner_write);
+        for (const char* name : names)
+            EXPECT_EQ(CountIn(file(name)), 1) << name << " was written";
+        EXPECT_EQ(logs->Count(engine::LogLevel::Error, "Not saving \"" + file(kept) + "\""), 1);
+        EXPECT_EQ(logs->Count(engine::LogLevel::Error, "Not saving"), std::string(kept) == "previous" ? 3 : 2)
+            << "each file of the set refused once";
+        EXPECT_FALSE(Storage::IsKept(file(kept))) << "read after all";
+    }
+}
+
+TEST_F(StorageTest, AFileThatCannotBeWrittenWarnsOnceUntilItIsWrittenAgainAndTellsTheHandlerEachTime) {
+    std::vector<std::string> told;
+    std::mutex toldMutex;
+    Storage::SetWriteFailureHandler([&](const std::string& path) {
+        std::lock_guard lock(toldMutex);
+        told.push_back(path);
+    });
+    bool full = true;
+    Storage::SetWriteHook([&full](engine::DurableFile::WritePoint point, const std::string&) {
+        if (full && point == engine::DurableFile::WritePoint::TempHalfWritten)
+            throw std::runtime_error("No space left on device");
+    });
+    logs->Clear();
+    for (int i = 0; i < 3; ++i) {
+        Storage::Save(*SampleWith(i), Path("record"));
+        ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    }
+    EXPECT_EQ(logs->Count(engine::LogLevel::Warning, Path("record")), 1);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Info, Path("record")), 2);
+    EXPECT_EQ(told, std::vector<std::string>(3, Path("record")));
+    EXPECT_FALSE(fs::exists(Path("record")));
+    full = false;
+    Storage::Save(*SampleWith(7), Path("record"));
+    ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    EXPECT_EQ(CountIn(Path("record")), 7);
+    EXPECT_TRUE(logs->Has(engine::LogLevel::Info, "Save file \"" + Path("record") + "\" is written again"));
+    full = true;
+    Storage::Save(*SampleWith(8), Path("record"));
+    ASSERT_TRUE(Storage::WaitForWrites(kWait));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Warning, Path("record")), 2) << "a new failure warns again";
+    Storage::SetWriteHook({});
+    Storage::SetWriteFailureHandler({});
 }
