@@ -9,6 +9,7 @@
 #include "board/Cell.h"
 #include "board/GameStartEventArgs.h"
 #include "board/NewGameStartingEventArgs.h"
+#include "board/Progress.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "foundation/Loading.h"
@@ -95,10 +96,14 @@ protected:
     }
 
     // Frames until the condition holds, at most the seconds of game time; whether it held.
+    // The loading reads the saved game on a worker thread, which a busy machine may not run
+    // before frames stepped by hand have all passed: each frame waits for that read to end, as
+    // a player's frames would (its result comes at the dispatcher's next pass).
     bool RunUntil(const std::function<bool()>& condition, float seconds) {
         for (float passed = 0; passed < seconds; passed += 1.0f / 60) {
             if (condition())
                 return true;
+            ::Brickmoor::Progress::Instance().WaitForLoader();
             Step();
         }
         return condition();
