@@ -307,6 +307,7 @@ TEST_F(ProgressTest, AnUndoOfABrokenRecordIsRefusedAndChangesNothing) {
 TEST_F(ProgressTest, EachStepWritesTheProgressFolderTheStepFileAndTheCounters) {
     ASSERT_TRUE(Load());
     DealBoard();
+    Flush(); // else the writer may take both steps' pairs as one, the newest
     MergeColumn(3);
     Flush();
     ASSERT_TRUE(fs::is_directory(Data() / kFolder));

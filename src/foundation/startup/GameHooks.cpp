@@ -3,7 +3,10 @@
 #include "engine/Resettable.h"
 #include "foundation/Application.h"
 #include "foundation/FadeScreen.h"
+#include "foundation/MainThreadHelper.h"
+#include "foundation/Storage.h"
 #include "foundation/startup/Settings.h"
+#include "localization/Texts.h"
 #include "screens/BoosterDialogRules.h"
 #include "screens/InfoBanner.h"
 #include "screens/PlayerSwitches.h"
@@ -11,8 +14,31 @@
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/LayoutSignals.h"
+#include "ui/MonologData.h"
+#include "ui/PopupManager.h"
+#include "ui/ViewParam.h"
+
+#include <atomic>
 
 namespace Marvolt::Brickmoor::Startup {
+
+namespace {
+
+// Whether the player was told in this run that the game cannot be saved.
+std::atomic<bool> toldCannotSave{false};
+
+// A save file could not be written (on the writer thread): the mentor says so, once a run.
+void TellCannotSave(const std::string&) {
+    if (toldCannotSave.exchange(true))
+        return;
+    MainThreadHelper::Run([] {
+        auto monolog = std::make_shared<UI::MonologData>(Localization::Texts::Monolog_cannot_save(),
+                                                         MentorEmotion::Panic);
+        PopupManager::Open(PopupID::Monolog, std::make_shared<UI::ViewParam>(monolog));
+    });
+}
+
+} // namespace
 
 void InstallGameHooks() {
     FadeScreen::SkipFadeWithAction = [] {
@@ -71,7 +97,11 @@ void InstallGameHooks() {
     PlayerSwitches::SetShowWindowRateMe = [](bool value) {
         Settings::Instance().SetShowWindowRateMe(value);
     };
+    toldCannotSave = false;
+    Storage::SetWriteFailureHandler(&TellCannotSave);
     engine::Resettable::Register([] {
+        Storage::SetWriteFailureHandler({});
+        toldCannotSave = false;
         PlayerSwitches::MuteSound = nullptr;
         PlayerSwitches::SetMuteSound = nullptr;
         PlayerSwitches::MuteMusic = nullptr;
