@@ -26,7 +26,8 @@ private:
 
 class RemoteData {
 public:
-#define MARVOLT_REMOTE_DATA_FIELD(field, key, type, defaultValue) static RemoteValue<type> field;
+#define MARVOLT_REMOTE_DATA_FIELD(field, key, type, defaultValue, lowest, highest)                           \
+    static RemoteValue<type> field;
     MARVOLT_REMOTE_DATA_TABLE(MARVOLT_REMOTE_DATA_FIELD)
 #undef MARVOLT_REMOTE_DATA_FIELD
 

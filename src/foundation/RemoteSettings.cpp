@@ -1,5 +1,6 @@
 #include "foundation/RemoteSettings.h"
 
+#include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -74,16 +76,54 @@ fs::path CachePath() {
     return fs::path(engine::Platform::persistentDataPath()) / RemoteSettings::CacheFileName;
 }
 
+// The kept document is no larger than an answer may be (an HTTP request's body limit).
+const uintmax_t MaxCacheBytes = HttpRequest{}.maxBodyBytes;
+
+// The settings are a flat table: one object of key to value.
+constexpr size_t FlatTableDepth = 1;
+
+// Whether the JSON text nests arrays and objects deeper than the flat table, counted over its
+// characters without parsing it, so that nothing recursive ever meets a deep answer.
+bool NestedDeeperThanATable(std::string_view text) {
+    size_t depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > FlatTableDepth)
+                return true;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // The values kept by the last refresh; a damaged file gives none.
 nlohmann::json ReadCache() {
     fs::path path = CachePath();
     std::error_code ec;
-    if (engine::Platform::persistentDataPath().empty() || !fs::exists(path, ec))
+    if (engine::Platform::persistentDataPath().empty())
         return nlohmann::json::object();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    // A refresh cut short leaves its temporary file: it is no cache.
+    fs::remove(engine::DurableFile::TempPath(path.string()), ec);
+    auto read = engine::DurableFile::Read(path.string(), MaxCacheBytes);
+    if (read.outcome == engine::DurableFile::ReadResult::Outcome::Missing ||
+        read.outcome == engine::DurableFile::ReadResult::Outcome::NoFolder)
+        return nlohmann::json::object();
+    const std::string text(read.bytes.begin(), read.bytes.end());
+    nlohmann::json doc =
+        read.outcome != engine::DurableFile::ReadResult::Outcome::Read || NestedDeeperThanATable(text)
+            ? nlohmann::json(nullptr)
+            : nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Warning("Remote settings cache is damaged; using the built-in defaults");
         return nlohmann::json::object();
@@ -107,20 +147,15 @@ template <class T> T WrongType(const std::string& key, const char* type, T defau
     return defaultValue;
 }
 
+// Replaces the cache whole and durably, as save files are written.
 bool WriteCache(const fs::path& path, const std::string& text) {
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << text;
-        if (!out.flush())
-            return false;
+    try {
+        engine::DurableFile::Write(path.string(),
+                                   std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        return true;
+    } catch (const engine::FileError&) {
+        return false;
     }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    return !ec;
 }
 
 void Fetch(HttpRequest request, fs::path cache, Refresher* refresher) {
@@ -132,7 +167,13 @@ void Fetch(HttpRequest request, fs::path cache, Refresher* refresher) {
         failure = response.error;
     else if (!response.Succeeded())
         failure = "status " + std::to_string(response.status);
-    else {
+    else if (NestedDeeperThanATable(response.body)) {
+        // Refused before anything parses it: an answer that is no table of values.
+        engine::Log::Warning(
+            "Remote settings refresh refused: the settings document nests values deeper than a "
+            "table of values; the kept values and the defaults stay");
+        failure = "the settings document is nested";
+    } else {
         doc = nlohmann::json::parse(response.body, nullptr, false);
         if (doc.is_discarded() || !doc.is_object())
             failure = "the settings document is not a JSON object";
@@ -162,9 +203,10 @@ int RemoteSettings::GetInt(const std::string& key, int defaultValue) {
                    v->get<int64_t>() <= std::numeric_limits<int>::max()))
             return static_cast<int>(v->get<int64_t>());
     } else if (v->is_number_float()) {
-        double d = v->get<double>();
-        if (d == static_cast<double>(static_cast<int64_t>(d)) && d >= std::numeric_limits<int>::min() &&
-            d <= std::numeric_limits<int>::max())
+        // Checked before any conversion: a double beyond int's range has no int.
+        const double d = v->get<double>();
+        if (std::isfinite(d) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max() && d == std::trunc(d))
             return static_cast<int>(d);
     }
     return WrongType(key, "a whole number", defaultValue);
@@ -174,8 +216,14 @@ float RemoteSettings::GetFloat(const std::string& key, float defaultValue) {
     const nlohmann::json* v = Find(key);
     if (!v)
         return defaultValue;
-    if (v->is_number())
+    if (v->is_number_integer() || v->is_number_unsigned())
         return v->get<float>();
+    if (v->is_number_float()) {
+        // A double beyond float's range has no float.
+        const double d = v->get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+            return static_cast<float>(d);
+    }
     return WrongType(key, "a number", defaultValue);
 }
 

@@ -7,11 +7,14 @@
 #include "engine/Platform.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using engine::LogLevel;
@@ -133,7 +136,7 @@ std::string Text(const std::string& v) { return v; }
 // Reads the remote values (at their first use) and lists every field of the code's table.
 std::vector<CodeRow> CodeTable() {
     std::vector<CodeRow> rows;
-#define ROW(field, key, type, defaultValue)                                                                  \
+#define ROW(field, key, type, defaultValue, lowest, highest)                                                 \
     rows.push_back({key, #field, TypeName(#type), Text(RemoteData::field.value()), false});
     MARVOLT_REMOTE_DATA_TABLE(ROW)
 #undef ROW
@@ -305,10 +308,182 @@ TEST_F(RemoteDataTest, BadKeptValuesFallBackToTheDefaultsWithAWarning) {
 }
 
 TEST_F(RemoteDataTest, TheSecretKeyNeverReachesTheLogEvenWhenMistyped) {
-    WriteFile(CacheFile(), R"({"securityHelperSecretKey": ["k3y-never-shown"]})");
+    struct Case {
+        const char* name;
+        const char* cache;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a number for the text", R"({"securityHelperSecretKey": 31337, "x": "k3y-never-shown"})",
+         "Remote setting securityHelperSecretKey is not a text"},
+        {"the text in a list", R"({"securityHelperSecretKey": ["k3y-never-shown"]})",
+         "Remote settings cache is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(CacheFile(), c.cache);
+        Restart();
+        logs->Clear();
+        EXPECT_TRUE(RemoteData::securityHelperSecretKey->empty());
+        EXPECT_TRUE(logs->Has(LogLevel::Warning, c.warning));
+        for (const auto& line : logs->Lines())
+            EXPECT_EQ(line.text.find("k3y-never-shown"), std::string::npos) << line.text;
+    }
+}
+
+namespace {
+
+// A document of nested arrays (or objects, each the only value of "a") depth deep.
+std::string Nested(size_t depth, bool objects) {
+    std::string text;
+    text.reserve(depth * 6);
+    for (size_t i = 0; i < depth; ++i)
+        text += objects ? "{\"a\":" : "[";
+    text += "7";
+    for (size_t i = 0; i < depth; ++i)
+        text += objects ? "}" : "]";
+    return text;
+}
+
+} // namespace
+
+TEST_F(RemoteDataTest, AnAnswerNestedDeeperThanATableIsRefusedBeforeItIsReadAndTheKeptValuesStay) {
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"arrays 10,000 deep", Nested(10000, false)},
+        {"objects 10,000 deep", Nested(10000, true)},
+        {"arrays 100,000 deep", Nested(100000, false)},
+        {"objects 100,000 deep", Nested(100000, true)},
+        {"a table with one value in a list",
+         R"({"countVideoForUseDestroy": [7], "countVideoForUseUndo": 4})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(CacheFile(), R"({"countVideoForUseDestroy": 9})");
+        Restart();
+        logs->Clear();
+        TestServer server("server", [&](const std::string&) { return Answer(200, "", c.body); });
+        UseServer(server);
+        RefreshAndWait();
+        EXPECT_EQ(
+            logs->Count(LogLevel::Warning, "Remote settings refresh refused: the settings document nests"), 1)
+            << c.name;
+        Restart();
+        EXPECT_EQ(RemoteData::countVideoForUseDestroy, 9) << c.name << ": the kept value";
+        EXPECT_EQ(RemoteData::countVideoForUseUndo, 3) << c.name << ": the default";
+    }
+    // A cache nested as deep (written by an older version, say) is damaged: the defaults.
+    WriteFile(CacheFile(), Nested(100000, true));
     Restart();
-    EXPECT_TRUE(RemoteData::securityHelperSecretKey->empty());
-    EXPECT_TRUE(logs->Has(LogLevel::Warning, "Remote setting securityHelperSecretKey is not a text"));
-    for (const auto& line : logs->Lines())
-        EXPECT_EQ(line.text.find("k3y-never-shown"), std::string::npos) << line.text;
+    logs->Clear();
+    EXPECT_EQ(RemoteData::countVideoForUseDestroy, 5);
+    EXPECT_TRUE(logs->Has(LogLevel::Warning, "Remote settings cache is damaged"));
+}
+
+TEST_F(RemoteDataTest, ANumberBeyondWhatAKeyCanHoldGivesItsDefaultWithAWarning) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"1e19 for a whole number", "1e19",
+         "Remote setting destroy1Cost is not a whole number; using its default"},
+        {"-1e19 for a whole number", "-1e19", "Remote setting destroy1Cost is not a whole number"},
+        {"a negative price", "-5",
+         "Remote setting destroy1Cost is outside its range (0 to 1000000); using its default"},
+        {"the lowest int", "-2147483648", "Remote setting destroy1Cost is outside its range"},
+        {"a price beyond the wallets", "1000001", "Remote setting destroy1Cost is outside its range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string document =
+            std::string(R"({"destroy1Cost": )") + c.value + R"(, "specialOffersDelay": -1e300})";
+        TestServer server("server", [&](const std::string&) { return Answer(200, "", document); });
+        UseServer(server);
+        RefreshAndWait();
+        Restart();
+        logs->Clear();
+        EXPECT_EQ(RemoteData::destroyCost1, 350) << c.name;
+        EXPECT_EQ(RemoteData::specialOffersDelay, 15.0f) << c.name << ": beyond a float";
+        EXPECT_EQ(logs->Count(LogLevel::Warning, c.warning), 1) << c.name;
+        EXPECT_TRUE(logs->Has(LogLevel::Warning, "Remote setting specialOffersDelay is not a number"))
+            << c.name;
+    }
+}
+
+namespace {
+
+// A number of the code's table with its range and its field's value now.
+struct RangeRow {
+    std::string key;
+    bool whole; // an int, else a float
+    double lowest, highest;
+    std::function<double()> value;
+};
+
+template <class T>
+void AddRange(std::vector<RangeRow>& rows, const char* key, std::function<T()> value, double lowest,
+              double highest) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
+        rows.push_back({key, std::is_same_v<T, int>, lowest, highest, [value] {
+                            return double(value());
+                        }});
+}
+
+std::vector<RangeRow> RangeRows() {
+    using namespace Marvolt::RemoteDataRange;
+    std::vector<RangeRow> rows;
+#define ROW(field, key, type, defaultValue, lowest, highest)                                                 \
+    AddRange<type>(                                                                                          \
+        rows, key, [] { return RemoteData::field.value(); }, lowest, highest);
+    MARVOLT_REMOTE_DATA_TABLE(ROW)
+#undef ROW
+    return rows;
+}
+
+} // namespace
+
+TEST_F(RemoteDataTest, EveryNumberIsTakenWithinItsRangeAndFallsBackToItsDefaultOutsideIt) {
+    std::vector<RangeRow> rows = RangeRows();
+    ASSERT_EQ(rows.size(), 69u) << "every int and float of the table";
+    std::vector<double> defaults;
+    for (const RangeRow& row : rows) {
+        defaults.push_back(row.value());
+        EXPECT_GE(defaults.back(), row.lowest) << row.key << ": its default";
+        EXPECT_LE(defaults.back(), row.highest) << row.key << ": its default";
+        EXPECT_GE(row.lowest, 0) << row.key << ": no price, count or time is negative";
+    }
+    struct Case {
+        const char* name;
+        std::function<double(const RangeRow&)> value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the lowest", [](const RangeRow& r) { return r.lowest; }, true},
+        {"the highest", [](const RangeRow& r) { return r.highest; }, true},
+        {"below the lowest", [](const RangeRow& r) { return r.lowest - 1; }, false},
+        {"above the highest", [](const RangeRow& r) { return r.whole ? r.highest + 1 : r.highest * 2; },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json document = nlohmann::json::object();
+        for (const RangeRow& row : rows)
+            document[row.key] =
+                row.whole ? nlohmann::json(static_cast<int64_t>(c.value(row))) : nlohmann::json(c.value(row));
+        WriteFile(CacheFile(), document.dump());
+        Restart();
+        logs->Clear();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_FLOAT_EQ(rows[i].value(), c.taken ? c.value(rows[i]) : defaults[i]) << rows[i].key;
+            EXPECT_EQ(
+                logs->Count(LogLevel::Warning, "Remote setting " + rows[i].key + " is outside its range"),
+                c.taken ? 0 : 1)
+                << rows[i].key;
+        }
+    }
 }
