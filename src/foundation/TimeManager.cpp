@@ -30,8 +30,7 @@ constexpr std::array<const char*, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", 
                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The HTTP date form of a UTC time: "Tue, 15 Nov 1994 08:12:31 GMT".
-std::string HttpDate(DateTime t) {
-    const auto secs = floor<seconds>(t);
+std::string HttpDate(sys_seconds secs) {
     const sys_days day = floor<days>(secs);
     const year_month_day ymd(day);
     const hh_mm_ss hms(secs - day);
@@ -135,28 +134,49 @@ void OnComplete(State& s) {
     StartCounting(s);
 }
 
+std::string HttpDate(DateTime t) { return HttpDate(floor<seconds>(t)); }
+
+// "Tue, 15 Nov 1994 08:12:31 GMT" exactly, in whole seconds, which hold any year an HTTP date
+// can name (a DateTime's nanoseconds end in 2262).
+std::optional<sys_seconds> ParseHttpSeconds(std::string_view text) {
+    // libcurl reads the date; it takes several forms and is lenient about weekdays and day
+    // numbers, so only a date that reads back as the very same text is an HTTP date.
+    const std::string copy(text);
+    const time_t parsed = curl_getdate(copy.c_str(), nullptr);
+    if (parsed == -1)
+        return std::nullopt;
+    const sys_seconds date{seconds(parsed)};
+    if (HttpDate(date) != text)
+        return std::nullopt;
+    return date;
+}
+
 void Fetch(HttpRequest request, DateTime earliest, State* s) {
     request.cancel = &s->cancel;
     HttpResponse response = Http::Get(request);
     std::string failure;
-    std::optional<DateTime> date;
+    std::optional<sys_seconds> date;
     if (!response.completed) {
         failure = response.error;
     } else if (!response.Succeeded()) {
         failure = "status " + std::to_string(response.status);
     } else if (auto header = response.Header("date"); !header) {
         failure = "the answer has no Date header";
-    } else if (!(date = TimeManager::ParseHttpDate(*header))) {
+    } else if (!(date = ParseHttpSeconds(*header))) {
         failure = "the Date header \"" + header->substr(0, 64) + "\" is not an HTTP date";
-    } else if (*date < earliest) {
+    } else if (*date < floor<seconds>(earliest)) {
         failure =
             "the Date header \"" + *header + "\" is before the earliest plausible date " + HttpDate(earliest);
+    } else if (*date > floor<seconds>(TimeManager::LatestPlausibleDate)) {
+        // Refused in seconds, before a DateTime could overflow.
+        failure = "the Date header \"" + *header + "\" is after the latest plausible date " +
+                  HttpDate(TimeManager::LatestPlausibleDate);
     }
     const uint64_t generation = s->generation;
     if (failure.empty()) {
         {
             std::lock_guard lock(s->mutex);
-            s->time = *date;
+            s->time = time_point_cast<DateTime::duration>(*date);
             s->countedFrom = engine::Clock::MonotonicSeconds();
         }
         s->checkInProgress = false;
@@ -216,16 +236,12 @@ Event<>& TimeManager::LoadTimeComplete() { return S().loadTimeComplete; }
 Event<>& TimeManager::LoadTimeFailure() { return S().loadTimeFailure; }
 
 std::optional<DateTime> TimeManager::ParseHttpDate(std::string_view text) {
-    // libcurl reads the date; it takes several forms and is lenient about weekdays and day
-    // numbers, so only a date that reads back as the very same text is an HTTP date.
-    const std::string copy(text);
-    const time_t parsed = curl_getdate(copy.c_str(), nullptr);
-    if (parsed == -1)
+    std::optional<sys_seconds> date = ParseHttpSeconds(text);
+    // A date a DateTime cannot hold is no DateTime.
+    constexpr auto latest = floor<seconds>(DateTime::max()), earliest = ceil<seconds>(DateTime::min());
+    if (!date || *date > latest || *date < earliest)
         return std::nullopt;
-    const DateTime date = system_clock::from_time_t(parsed);
-    if (HttpDate(date) != text)
-        return std::nullopt;
-    return date;
+    return time_point_cast<DateTime::duration>(*date);
 }
 
 DateTime TimeManager::EarliestPlausibleDate() { return S().earliest; }

@@ -37,7 +37,8 @@ public:
     static Event<>& LoadTimeComplete();
     static Event<>& LoadTimeFailure();
 
-    // "Tue, 15 Nov 1994 08:12:31 GMT" exactly (the HTTP date), as UTC; nothing for anything else.
+    // "Tue, 15 Nov 1994 08:12:31 GMT" exactly (the HTTP date), as UTC; nothing for anything
+    // else, and for a date a DateTime cannot hold.
     static std::optional<DateTime> ParseHttpDate(std::string_view text);
     // No time server can answer with a day before this version of the game was written.
     static constexpr DateTime EarliestPlausibleDefault{
@@ -45,6 +46,9 @@ public:
     // An answer dated before this is not believed: EarliestPlausibleDefault unless set otherwise.
     static DateTime EarliestPlausibleDate();
     static void SetEarliestPlausibleDate(DateTime date);
+    // Nor one dated after this, fifty years after the earliest plausible day.
+    static constexpr DateTime LatestPlausibleDate{
+        std::chrono::sys_days{std::chrono::year{2076} / std::chrono::December / 28}};
 };
 
 } // namespace Marvolt

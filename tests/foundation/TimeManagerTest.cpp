@@ -144,6 +144,8 @@ TEST_F(TimeManagerTest, HttpDatesAreReadExactly) {
         {"Thu, 01 Jan 1970 00:00:00 GMT", true, Utc(1970, 1, 1, 0, 0, 0)},
         {"Fri, 01 Jan 2100 00:00:00 GMT", true, Utc(2100, 1, 1, 0, 0, 0)},
         {"Sun, 01 Mar 2026 09:00:00 GMT", true, Utc(2026, 3, 1, 9, 0, 0)},
+        {"Sat, 12 Apr 2262 00:00:00 GMT", false, {}}, // beyond what a DateTime holds
+        {"Fri, 31 Dec 9999 23:59:59 GMT", false, {}},
         {"", false, {}},
     };
     for (const Case& c : cases) {
@@ -180,6 +182,11 @@ TEST_F(TimeManagerTest, AnAnswerWithoutAPlausibleDateIsAFailedFetch) {
         {"a date before the earliest plausible one", WithDate("Tue, 15 Nov 1994 08:12:31 GMT"),
          "\"Tue, 15 Nov 1994 08:12:31 GMT\" is before the earliest plausible date Thu, 01 Jan 2026 00:00:00 "
          "GMT"},
+        {"a date in 2200", WithDate("Wed, 01 Jan 2200 00:00:00 GMT"),
+         "\"Wed, 01 Jan 2200 00:00:00 GMT\" is after the latest plausible date Mon, 28 Dec 2076 00:00:00 "
+         "GMT"},
+        {"the last day of 9999", WithDate("Fri, 31 Dec 9999 23:59:59 GMT"),
+         "\"Fri, 31 Dec 9999 23:59:59 GMT\" is after the latest plausible date"},
         {"an error status", Answer(503, std::string("Date: ") + ServerDate + "\r\n"),
          "Network time fetch failed: status 503"},
     };
@@ -346,6 +353,9 @@ TEST_F(TimeManagerTest, AnswersAreBelievedFromTheEarliestPlausibleDayOn) {
     EXPECT_GT(earliest, Utc(2025, 1, 1, 0, 0, 0));
     EXPECT_LE(earliest, std::chrono::system_clock::now() - 24h);
     EXPECT_EQ(earliest, floor<days>(earliest)) << "a whole day";
+    EXPECT_EQ(year_month_day(floor<days>(TimeManager::LatestPlausibleDate)),
+              year_month_day(floor<days>(earliest)) + years(50))
+        << "fifty years after the earliest";
 
     struct Case {
         const char* name;
@@ -356,6 +366,8 @@ TEST_F(TimeManagerTest, AnswersAreBelievedFromTheEarliestPlausibleDayOn) {
         {"the earliest plausible second", earliest, true},
         {"a second before it", earliest - 1s, false},
         {"a year after it", earliest + days(365), true},
+        {"the latest plausible second", TimeManager::LatestPlausibleDate, true},
+        {"a second after it", TimeManager::LatestPlausibleDate + 1s, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
