@@ -5,17 +5,76 @@
 
 #include "foundation/startup/GameSoak.h"
 
+#include "board/Progress.h"
+#include "board/SessionController.h"
+#include "board/UndoTesting.h"
+#include "engine/DurableFile.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "foundation/Nrbf.h"
 #include "foundation/startup/GameScene.h"
+#include "foundation/startup/Settings.h"
+#include "heroes/BuildingsController.h"
+#include "heroes/HeroesController.h"
+#include "services/AnalyticsCollector.h"
+#include "services/NotificationManager.h"
+#include "services/StatisticsController.h"
+#include "store/Store.h"
 #include "support/EngineFixture.h"
+#include "tournament/RestLeaderboard.h"
+#include "tutorials/Tutorial.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
 using Marvolt::Brickmoor::Startup::GameScene;
 
-class GameSoakTest : public testing_support::EngineFixture {};
+class GameSoakTest : public testing_support::EngineFixture {
+protected:
+    // A controller's record, if the game holds one, is on disk as the game holds it (a record
+    // never saved is as a fresh one).
+    template <class Controller> void ExpectOnDiskAsHeld(const char* name) {
+        if (!Controller::HasInstance() || !Controller::Instance().HasData())
+            return;
+        auto& controller = Controller::Instance();
+        using Record = std::remove_reference_t<decltype(controller.Data())>;
+        const auto held = Marvolt::Nrbf::Encode(controller.Data());
+        const auto onDisk = engine::DurableFile::Read(controller.FileName());
+        if (onDisk.outcome == engine::DurableFile::ReadResult::Outcome::Missing)
+            EXPECT_EQ(held, Marvolt::Nrbf::Encode(Record())) << name << ": changed, never saved";
+        else
+            EXPECT_TRUE(onDisk.bytes == held) << name << ": the file is not the game's last state";
+        ++checked;
+    }
+    // After the quit: every record of the game on disk is as the game left it.
+    void ExpectEveryRecordOnDiskAsTheGameLeftIt() {
+        ExpectOnDiskAsHeld<SessionController>("SessionController");
+        ExpectOnDiskAsHeld<Store>("Store");
+        ExpectOnDiskAsHeld<Marvolt::Brickmoor::Settings>("Settings");
+        ExpectOnDiskAsHeld<HeroesController>("HeroesController");
+        ExpectOnDiskAsHeld<BuildingsController>("BuildingsController");
+        ExpectOnDiskAsHeld<StatisticsController>("StatisticsController");
+        ExpectOnDiskAsHeld<Services::AnalyticsCollector>("AnalyticsCollector");
+        ExpectOnDiskAsHeld<Marvolt::NotificationManager>("NotificationManager");
+        ExpectOnDiskAsHeld<RestLeaderboard>("RestLeaderboard");
+        ExpectOnDiskAsHeld<Marvolt::Brickmoor::Tutorials::Tutorial>("Tutorial");
+        // The board's pair: the counters as they stand, the step file the board they name.
+        const Brickmoor::Progress& progress = Brickmoor::Progress::Instance();
+        const auto info = engine::DurableFile::Read(Brickmoor::Progress::ProgressInfoFilePath());
+        EXPECT_TRUE(info.bytes == Marvolt::Nrbf::Encode(progress.Info())) << "the counters";
+        const auto stepFile = engine::DurableFile::Read(Brickmoor::Progress::StepFilePath());
+        auto step = Marvolt::Nrbf::Decode<ProgressData>(stepFile.bytes);
+        ASSERT_TRUE(step && step->BoardData);
+        EXPECT_EQ(step->StepSession, progress.Info().stepSession);
+        EXPECT_EQ(board_testing::SavedBoardText(*step->BoardData), board_testing::CurrentStepText())
+            << "the step file";
+    }
+
+    int checked = 0;
+};
 
 TEST_F(GameSoakTest, TwentyThousandSeededTapsKeepEveryInvariantOfTheBoard) {
     engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
@@ -27,6 +86,12 @@ TEST_F(GameSoakTest, TwentyThousandSeededTapsKeepEveryInvariantOfTheBoard) {
     EXPECT_GT(report.games, 2) << "games end and new ones start";
     std::printf("%d taps, %d merges, %d games, %d level-24 clearings, %d steps with a lower score\n",
                 report.taps, report.merges, report.games, report.level24Clearings, report.scoreDrops);
+
+    // The taps came at full speed, far faster than files are written; the quit writes what
+    // is still queued, and every record on disk is then the game's last state.
+    engine::Engine::Stop();
+    ExpectEveryRecordOnDiskAsTheGameLeftIt();
+    EXPECT_GE(checked, 5) << "the records the soak's game holds";
 }
 
 TEST_F(GameSoakTest, TenThousandSeededTapsShufflesAndUndosKeepEveryInvariantOfTheBoard) {
