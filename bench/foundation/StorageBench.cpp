@@ -37,16 +37,9 @@ template <class Make> void SaveOnCallersThread(benchmark::State& state, Make mak
     engine::Log::SetConsoleEnabled(false);
     auto record = make();
     std::string path = BenchPath();
-    int64_t n = 0;
-    for (auto _ : state) {
+    // Saves of one file while the writer is busy merge into the one queued: no backlog grows.
+    for (auto _ : state)
         Marvolt::Storage::Save(*record, path);
-        if (++n % 2048 == 0) {
-            // The writer does about 100 files a second: drop the backlog off the clock.
-            state.PauseTiming();
-            Marvolt::Storage::Delete(path);
-            state.ResumeTiming();
-        }
-    }
     Marvolt::Storage::Delete(path);
     Marvolt::Storage::Shutdown();
 }
