@@ -6,10 +6,12 @@
 
 #include "board/Board.h"
 
+#include "board/BoardData.h"
+#include "board/Cell.h"
+#include "board/Content.h"
 #include "board/GameBoard.h"
 #include "board/Progress.h"
 #include "board/SessionController.h"
-#include "board/UndoTesting.h"
 #include "engine/DurableFile.h"
 #include "foundation/Nrbf.h"
 #include "foundation/Storage.h"
@@ -91,6 +93,26 @@ private:
     int fds_[2] = {-1, -1};
 };
 
+// The board as the player counts it: every cell's piece type and score. (A building's picture
+// follows the buildings' upgrades, saved in a record of their own, so it may be newer than
+// the board a start resumes.)
+std::string PiecesOf(const Board& board) {
+    std::string out;
+    for (const Board::Cell* cell : board.cells) {
+        const Content* piece = cell->GetContent();
+        out += cell->index.ToString() +
+               (piece ? std::to_string(piece->Type()) + "/" + std::to_string(piece->Score()) : "-") + " ";
+    }
+    return out;
+}
+std::string PiecesOf(const BoardData& data) {
+    std::string out;
+    for (const auto& [index, piece] : data.data)
+        out += index->ToString() +
+               (piece ? std::to_string(piece->Type()) + "/" + std::to_string(piece->Score) : "-") + " ";
+    return out;
+}
+
 std::string Line(const char* kind, const Seen& s) {
     return std::string(kind) + " " + std::to_string(s.session) + " " + std::to_string(s.moves) + " " +
            std::to_string(s.score) + " " + s.board;
@@ -134,7 +156,7 @@ protected:
 public:
     Seen Now() const {
         return {Progress::Instance().Info().stepSession, SessionController::Instance().Moves(),
-                Board::LastScores, board_testing::LiveBoardText(*board)};
+                Board::LastScores, PiecesOf(*board)};
     }
 
     // One frame; in a child with a frame to die at, it dies there (not while its writer puts
@@ -232,8 +254,7 @@ protected:
                     auto step = DurableFile::Read(stepPath), info = DurableFile::Read(infoPath);
                     auto s = Marvolt::Nrbf::Decode<ProgressData>(step.bytes);
                     auto i = Marvolt::Nrbf::Decode<ProgressInfo>(info.bytes);
-                    pipe.Write(
-                        Line("commit", {i->stepSession, 0, 0, board_testing::SavedBoardText(*s->BoardData)}));
+                    pipe.Write(Line("commit", {i->stepSession, 0, 0, PiecesOf(*s->BoardData)}));
                     reporting_.unlock();
                 }
                 if (!armed_)
