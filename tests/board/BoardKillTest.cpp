@@ -40,11 +40,16 @@ using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 // A step of the game as a player sees it.
 struct Seen {
+    static constexpr uint64_t Unknown = UINT64_MAX;
     int session = -1; // the step's number in the whole game
     int moves = 0;
-    uint64_t score = 0;
+    uint64_t score = 0; // Unknown: the child died before it showed the step's score
     std::string board;
-    friend bool operator==(const Seen&, const Seen&) = default;
+    // The same step; a score not known is not compared.
+    bool Is(const Seen& other) const {
+        return session == other.session && moves == other.moves && board == other.board &&
+               (score == Unknown || other.score == Unknown || score == other.score);
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
@@ -227,15 +232,19 @@ protected:
             else if (Parse(line, "commit", s))
                 commits.push_back(s);
         }
-        // Every pair on disk is a board the game really had at that step.
-        for (Seen& c : commits) {
+        // Every pair on disk is a board the game really had at that step, with its moves; the
+        // last may have been put in place before the child, killed, could show it.
+        for (size_t i = 0; i < commits.size(); ++i) {
+            Seen& c = commits[i];
             auto same = std::find_if(states.rbegin(), states.rend(), [&](const Seen& s) {
                 return s.session == c.session && s.board == c.board;
             });
-            if (same == states.rend())
+            if (same != states.rend()) {
+                EXPECT_EQ(same->moves, c.moves) << "the counters of " << c;
+                c.score = same->score;
+            } else if (i + 1 < commits.size() || !killed) {
                 ADD_FAILURE() << "a pair on disk the game never had: " << c;
-            else
-                c = *same;
+            }
         }
         return commits;
     }
@@ -254,7 +263,8 @@ protected:
                     auto step = DurableFile::Read(stepPath), info = DurableFile::Read(infoPath);
                     auto s = Marvolt::Nrbf::Decode<ProgressData>(step.bytes);
                     auto i = Marvolt::Nrbf::Decode<ProgressInfo>(info.bytes);
-                    pipe.Write(Line("commit", {i->stepSession, 0, 0, PiecesOf(*s->BoardData)}));
+                    pipe.Write(Line("commit", {i->stepSession, i->stepSession - i->_repaintSteps,
+                                               Seen::Unknown, PiecesOf(*s->BoardData)}));
                     reporting_.unlock();
                 }
                 if (!armed_)
@@ -275,7 +285,7 @@ protected:
         const Seen expected = commits.empty() ? before : commits.back();
         Relaunch();
         ASSERT_TRUE(StartAgain()) << name;
-        EXPECT_EQ(Now(), expected) << name;
+        EXPECT_TRUE(Now().Is(expected)) << name << ": resumed " << Now() << " instead of " << expected;
         const ProgressInfo& info = Progress::Instance().Info();
         EXPECT_EQ(info.stepLaunch, 0) << name << ": a resumed game, not a new one";
     }
@@ -423,11 +433,11 @@ TEST_F(BoardKillTest, TwoHundredKillsAtSeededMomentsOfAPlayedGameLoseNoBoard) {
         Relaunch();
         ASSERT_TRUE(StartAgain()) << name;
         const Seen resumed = Now();
-        if (resumed != expected || Progress::Instance().Info().stepLaunch != 0) {
+        if (!resumed.Is(expected) || Progress::Instance().Info().stepLaunch != 0) {
             ++lost;
             ADD_FAILURE() << name << ": resumed " << resumed << " instead of " << expected;
         }
-        (resumed == before ? resumedOlder : resumedNewer)++;
+        (resumed.Is(before) ? resumedOlder : resumedNewer)++;
         // A game with a move of this launch goes on (a resumed board cannot be undone yet).
         ASSERT_TRUE(Tap());
         ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(10)));
