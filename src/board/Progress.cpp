@@ -6,12 +6,14 @@
 #include "board/MatchingData.h"
 #include "board/SessionController.h"
 #include "engine/Log.h"
+#include "engine/Resettable.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
 
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +24,26 @@ using Marvolt::StringExtensions::ToMD5;
 using Cell = Marvolt::Brickmoor::Cell;
 
 namespace {
+
+// The progress folder known to be there, so a step's save asks the file system nothing;
+// forgotten when the saved game is cleared (which removes the folder).
+std::mutex& MadeFolderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::string& MadeFolder() {
+    static std::string folder;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Resettable::Register([] {
+            std::lock_guard lock(MadeFolderMutex());
+            folder.clear();
+            registered = false;
+        });
+    }
+    return folder;
+}
 
 std::string InDataFolder(const std::string& name) {
     return (fs::path(Marvolt::Storage::MainDirectoryName()) / ToMD5(name)).string();
@@ -80,11 +102,18 @@ std::string Progress::ProgressDirectoryPath() { return InDataFolder("Progress");
 
 std::string Progress::StepFilePath() {
     const std::string folder = ProgressDirectoryPath();
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        fs::create_directories(folder, ec);
+    std::lock_guard lock(MadeFolderMutex());
+    if (MadeFolder() != folder) {
+        // One call makes the folder of a game after a cleared one; its parents only if missing.
+        std::error_code ec;
+        if (!fs::create_directory(folder, ec) && ec) {
+            ec.clear();
+            fs::create_directories(folder, ec);
+        }
         if (ec)
             engine::Log::Warning("Could not make the progress folder " + folder + ": " + ec.message());
+        else
+            MadeFolder() = folder;
     }
     return (fs::path(folder) / ToMD5("LastStep")).string();
 }
@@ -357,6 +386,8 @@ void Progress::ClearProgress() {
         Marvolt::Storage::Delete(ProgressInfoFilePath());
         Marvolt::Storage::Delete(ProgressDataFilePath());
         Marvolt::Storage::DeleteDirectory(ProgressDirectoryPath());
+        std::lock_guard lock(MadeFolderMutex());
+        MadeFolder().clear();
     }
     _progressInfo = std::make_shared<ProgressInfo>();
     _progressData = std::make_shared<ProgressData>();

@@ -203,12 +203,19 @@ std::shared_ptr<Font> Font::Load(const std::string& name, const FontFiles& files
 }
 
 std::shared_ptr<Font> Font::LoadAsset(const std::string& path) {
+    // A label made later asks again for the same asset: its file is read once.
+    const std::string key = "asset:" + path;
+    if (auto it = Cache().find(key); it != Cache().end())
+        return it->second;
     auto json = Resources::LoadJson(path);
     if (!json || !json->is_object()) {
         Log::Warning("Font asset '" + path + "' is missing or broken");
         return nullptr;
     }
-    return FromDescription(*json, std::filesystem::path(path).filename().string());
+    auto font = FromDescription(*json, std::filesystem::path(path).filename().string());
+    if (font)
+        Cache()[key] = font;
+    return font;
 }
 
 std::shared_ptr<Font> Font::FromDescription(const nlohmann::json& json, const std::string& fallbackName) {

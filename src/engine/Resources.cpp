@@ -1,11 +1,14 @@
 #include "engine/Resources.h"
 
 #include "engine/Log.h"
+#include "engine/Resettable.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -18,6 +21,48 @@ std::string& RootPath() {
 }
 const char* Extensions[] = {"", ".json", ".csv", ".txt", ".bytes", ".png", ".wav", ".ogg"};
 
+// What the look-ups found under the root, and what they did not: assets do not change while
+// the game runs, so each folder is read once (its names, without a status call per file)
+// and every name in it is answered from what was read.
+struct Found {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::optional<std::string>> files;
+    // The names of the regular files directly in a folder (by its path under the root), sorted.
+    std::unordered_map<std::string, std::vector<std::string>> folders;
+    bool registered = false;
+};
+
+Found& TheFound() {
+    static Found found;
+    return found;
+}
+
+// Called with the lock held: the next test starts with nothing found.
+void RegisterForget(Found& found) {
+    if (found.registered)
+        return;
+    found.registered = true;
+    Resettable::Register([] { Resources::Forget(); });
+}
+
+// Called with the lock held. A folder that is missing or cannot be read holds no names.
+const std::vector<std::string>& NamesIn(Found& found, const std::string& folder) {
+    if (auto it = found.folders.find(folder); it != found.folders.end())
+        return it->second;
+    RegisterForget(found);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(RootPath()) / folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        // The entry's own type, read with its name; a link is followed.
+        std::error_code type;
+        if (it->is_regular_file(type))
+            names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return found.folders.emplace(folder, std::move(names)).first->second;
+}
+
 bool SafeRelative(const std::string& path) {
     fs::path p(path);
     if (p.is_absolute())
@@ -29,19 +74,40 @@ bool SafeRelative(const std::string& path) {
 }
 } // namespace
 
-void Resources::SetRoot(std::string root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::string root) {
+    Forget();
+    RootPath() = std::move(root);
+}
 const std::string& Resources::Root() { return RootPath(); }
 
+void Resources::Forget() {
+    Found& found = TheFound();
+    std::lock_guard lock(found.mutex);
+    found.files.clear();
+    found.folders.clear();
+    found.registered = false;
+}
+
 std::optional<std::string> Resources::FindFile(const std::string& path) {
-    if (!SafeRelative(path))
-        return std::nullopt;
-    for (const char* ext : Extensions) {
-        fs::path p = fs::path(RootPath()) / (path + ext);
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec))
-            return p.string();
+    Found& found = TheFound();
+    std::lock_guard lock(found.mutex);
+    if (auto it = found.files.find(path); it != found.files.end())
+        return it->second;
+    RegisterForget(found);
+    std::optional<std::string> file;
+    const fs::path relative(path);
+    const std::string name = relative.filename().string();
+    if (SafeRelative(path) && !name.empty() && name != ".") {
+        const std::string folder = relative.parent_path().generic_string();
+        const std::vector<std::string>& names = NamesIn(found, folder);
+        for (const char* ext : Extensions)
+            if (std::binary_search(names.begin(), names.end(), name + ext)) {
+                file = (fs::path(RootPath()) / (path + ext)).string();
+                break;
+            }
     }
-    return std::nullopt;
+    found.files.emplace(path, file);
+    return file;
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
@@ -85,16 +151,11 @@ std::vector<std::string> Resources::List(const std::string& folder) {
     std::vector<std::string> out;
     if (!SafeRelative(folder))
         return out;
-    fs::path dir = fs::path(RootPath()) / folder;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec))
-        return out;
-    for (auto& entry : fs::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file())
-            continue;
-        fs::path rel = fs::path(folder) / entry.path().stem();
-        out.push_back(rel.generic_string());
-    }
+    Found& found = TheFound();
+    std::lock_guard lock(found.mutex);
+    for (const std::string& name : NamesIn(found, fs::path(folder).generic_string()))
+        out.push_back((fs::path(folder) / fs::path(name).stem()).generic_string());
+    // Names sorted with their extensions may put a stem's copies apart ("a.json", "a-b", "a.png").
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;

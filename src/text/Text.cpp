@@ -136,7 +136,7 @@ void Text::SetSortingOrder(int value) {
 const std::shared_ptr<TextData>& Text::Data() {
     if (!data_) {
         data_ = TextData::Shared();
-        data_->RebuildDictionaries();
+        data_->EnsureDictionaries();
     }
     return data_;
 }

@@ -327,6 +327,7 @@ void TextData::RebuildDictionaries() {
     fill(textures, "TextResources/Textures", TextAssets::LoadTextureData);
     fill(fonts, "TextResources/Fonts", TextAssets::LoadFontData);
     fill(quads, "TextResources/Quads", TextAssets::LoadQuad);
+    built_ = true;
 }
 
 std::map<std::string, std::shared_ptr<MaterialData>>

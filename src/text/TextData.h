@@ -122,6 +122,11 @@ public:
 
     // Refills the five dictionaries from their folders under "TextResources/".
     void RebuildDictionaries();
+    // Fills them once, for the first label that needs them; later labels share them.
+    void EnsureDictionaries() {
+        if (!built_)
+            RebuildDictionaries();
+    }
     // The MaterialData assets in "TextResources/Materials/<path>", by name.
     std::map<std::string, std::shared_ptr<MaterialData>>
     BuildCustomMaterialDictionatry(const std::string& path) const;
@@ -131,6 +136,9 @@ public:
 
     // The one shared asset; a missing or broken file logs an error and gives an empty one.
     static std::shared_ptr<TextData> Shared();
+
+private:
+    bool built_ = false;
 };
 
 // Loading of single assets by path, cached so that every label shares the same objects.

@@ -1,6 +1,7 @@
 #include "engine/Sprites.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
+#include "engine/Resources.h"
 #include "support/EngineFixture.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ protected:
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        // The engine read the folder when it started: it is to be read again with this file.
+        Resources::Forget();
     }
     void WriteText(const std::string& relative, const std::string& text) {
         Write(relative, std::vector<uint8_t>(text.begin(), text.end()));

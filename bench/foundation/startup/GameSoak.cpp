@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const auto& r = soak.Report();
-            std::printf(
-                "%d taps, %d merges, %d games, %d level-24 clearings in %.1f s: %.0f taps per second\n",
-                r.taps, r.merges, r.games, r.level24Clearings, seconds, r.taps / seconds);
+            std::printf("%d taps, %d merges, %d games, %d level-24 clearings in %.1f s: %.0f taps per "
+                        "second, %ld stat calls in the taps after the first game (%ld asking again)\n",
+                        r.taps, r.merges, r.games, r.level24Clearings, seconds, r.taps / seconds, r.statCalls,
+                        r.repeatedStatCalls);
             std::fflush(stdout);
         }
         if (!soak.Report().ok()) {

@@ -29,6 +29,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/startup/GameScene.h"
+#include "support/FileStatusCounter.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/PopupManager.h"
@@ -65,6 +66,12 @@ struct SoakReport {
     int level24Clearings = 0;
     // Settled steps whose score was below the step before within one game (no undo is played).
     int scoreDrops = 0;
+    // The file-status calls (stat and its kin) the game's thread made in the taps after the
+    // first game, a game's end and the next deal left out; those among them that asked for a
+    // path asked before (in any turn), and the first such paths.
+    long statCalls = 0;
+    long repeatedStatCalls = 0;
+    std::vector<std::string> repeatedStatPaths;
     // The first broken invariant, or empty.
     std::string failure;
     bool ok() const { return failure.empty(); }
@@ -94,6 +101,7 @@ public:
         });
     }
     ~GameSoak() {
+        testing_support::FileStatusCounter::Stop();
         engine::Log::RemoveSink(logSink_);
         Board::StepComplete.Remove(stepHandler_);
         Board::Building24LevelDestroyed.Remove(clearHandler_);
@@ -110,6 +118,10 @@ public:
         Tutorial::SetIsCompleted(true);
         Tutorial::SetIsGiftGiven(true);
         Tutorial::SetIsFirstStartGameBeforeTutorials(false);
+        // Every path the game's thread asks is remembered from the start; the taps after the
+        // first game are counted.
+        testing_support::FileStatusCounter::Watch();
+        testing_support::FileStatusCounter::Count(false);
         engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::GameScene::Name);
         Frame(); // the scene is built, with the popup frame the monolog stands in
         monolog_.Add();
@@ -258,8 +270,15 @@ private:
         const uint64_t bonusBefore = Board::Building24LevelScore;
         stepsSinceTap_ = 0;
         ++report_.taps;
+        namespace status = testing_support::FileStatusCounter;
+        status::Count(report_.games > 1);
         Click(cell);
-        if (!WaitForSettled())
+        const bool settled = WaitForSettled();
+        status::Count(false);
+        report_.statCalls = status::Calls();
+        report_.repeatedStatCalls = status::Repeated();
+        report_.repeatedStatPaths = status::RepeatedPaths();
+        if (!settled)
             return;
         if (mergeable) {
             ++report_.merges;

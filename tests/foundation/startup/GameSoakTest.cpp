@@ -84,8 +84,12 @@ TEST_F(GameSoakTest, TwentyThousandSeededTapsKeepEveryInvariantOfTheBoard) {
     EXPECT_EQ(report.taps, 20000);
     EXPECT_GT(report.merges, 2000) << "most of the play is merging";
     EXPECT_GT(report.games, 2) << "games end and new ones start";
-    std::printf("%d taps, %d merges, %d games, %d level-24 clearings, %d steps with a lower score\n",
-                report.taps, report.merges, report.games, report.level24Clearings, report.scoreDrops);
+    // Every asset a tap names was looked up in the first game or is looked up once.
+    EXPECT_EQ(report.repeatedStatCalls, 0) << testing::PrintToString(report.repeatedStatPaths);
+    std::printf("%d taps, %d merges, %d games, %d level-24 clearings, %d steps with a lower score, "
+                "%ld stat calls in the taps after the first game\n",
+                report.taps, report.merges, report.games, report.level24Clearings, report.scoreDrops,
+                report.statCalls);
 
     // The taps came at full speed, far faster than files are written; the quit writes what
     // is still queued, and every record on disk is then the game's last state.
