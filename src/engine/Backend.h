@@ -37,6 +37,10 @@ public:
     // Waits until an event arrives or the seconds since the end of the last frame have
     // passed, whichever comes first (after a frame that drew nothing).
     virtual void WaitForEvents(double seconds) {}
+    // A picture file the next screens show, to be read while the engine waits with nothing
+    // to draw, so the frame that first shows it does not (a back end that draws nothing
+    // ignores it).
+    virtual void ReadAhead(const std::string& pictureFile) {}
 };
 
 class HeadlessBackend final : public Backend {

@@ -273,6 +273,14 @@ int Engine::AddQuitHook(std::function<void()> hook) {
     return id;
 }
 
+void Engine::ReadPicturesAhead(const std::vector<std::string>& sprites) {
+    if (!S().backend)
+        return;
+    for (const std::string& sprite : sprites)
+        if (Sprites::IsDefined(sprite))
+            S().backend->ReadAhead(Sprites::Get(sprite).picture);
+}
+
 Backend* Engine::backend() { return S().backend.get(); }
 const EngineConfig& Engine::config() { return S().config; }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -64,6 +65,10 @@ public:
     static void RemoveHook(int id);
     // Called by Stop after OnApplicationQuit, before the scenes go (for worker shutdown).
     static int AddQuitHook(std::function<void()> hook);
+
+    // The pictures of the sprites, read by the back end while it waits with nothing to draw
+    // (the splash's idle seconds), before a frame shows them.
+    static void ReadPicturesAhead(const std::vector<std::string>& sprites);
 
     static Backend* backend();
     static const EngineConfig& config();

@@ -85,6 +85,8 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
 inline void ReportLaunch(benchmark::State& state, const LaunchTimes& times) {
     state.counters["to_board_s"] = times.toBoard;
     state.counters["over_2s_floor_ms"] = (times.toBoard - 2.0) * 1000;
+    // Beyond every required wait: what the goal of at most 300 ms counts.
+    state.counters["beyond_waits_ms"] = (times.toBoard - FixedWaits) * 1000;
     // The time to Loading::Complete beyond the fixed waits: loading's own frames.
     state.counters["loading_beyond_waits_ms"] = (times.toComplete - FixedWaits) * 1000;
     // From Loading::Complete to the playable board: the board deals or resumes its game.

@@ -97,6 +97,7 @@ struct SdlBackend::Impl {
         bool opaque = false; // no pixel lets what is below show through
     };
     std::unordered_map<std::string, Picture> pictures;    // by file
+    std::vector<std::string> readAhead;                   // pictures to read in the next waits, in order
     std::unordered_map<std::string, SDL_Texture*> labels; // by text
     SdlBlur blur; // what a camera's image effect does to the picture drawn so far
     Uint32 windowFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -638,15 +639,68 @@ struct SdlBackend::Impl {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
 
+    // The sprite's rectangle round its pivot, in its object's units.
+    struct SpriteRect {
+        float left, bottom, right, top;
+    };
+    static SpriteRect RectOf(const SpriteRenderer& sr, const SpriteInfo& info) {
+        const bool sliced = sr.drawMode == SpriteDrawMode::Sliced;
+        const float w = sliced ? sr.size.x : info.width;
+        const float h = sliced ? sr.size.y : info.height;
+        return {-w * info.pivot.x, -h * info.pivot.y, w * (1 - info.pivot.x), h * (1 - info.pivot.y)};
+    }
+
+    // A picture that would draw no pixel of the window: wholly transparent, or wholly outside
+    // (a side menu slid away, a template far off). Its picture is not even read.
+    bool DrawsNothing(const DrawItem& item, const SpriteRenderer& sr, const SpriteInfo& info) const {
+        if (info.picture.empty())
+            return false;
+        if (ToSdl(sr.color).a == 0)
+            return true;
+        const SpriteRect r = RectOf(sr, info);
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        const float xs[2] = {r.left, r.right}, ys[2] = {r.bottom, r.top};
+        for (int k = 0; k < 4; ++k) {
+            const Vector2 p = ToScreen(item.camera, item.world.MultiplyPoint({xs[k & 1], ys[k >> 1], 0}));
+            minX = k ? std::min(minX, p.x) : p.x;
+            maxX = k ? std::max(maxX, p.x) : p.x;
+            minY = k ? std::min(minY, p.y) : p.y;
+            maxY = k ? std::max(maxY, p.y) : p.y;
+        }
+        // A logical pixel of margin for the edges' rounding.
+        return maxX < -1 || maxY < -1 || minX > static_cast<float>(logicalW) + 1 ||
+               minY > static_cast<float>(logicalH) + 1;
+    }
+
+    // An opaque upright picture, untinted in alpha, over every pixel of the window: nothing
+    // drawn before it shows. Only a picture already read counts.
+    bool CoversTheWindow(const DrawItem& item) const {
+        const auto* sr = dynamic_cast<const SpriteRenderer*>(item.renderer);
+        if (!sr || sr->drawMode == SpriteDrawMode::Sliced || item.world.b != 0 || item.world.c != 0 ||
+            ToSdl(sr->color).a != 255)
+            return false;
+        const SpriteInfo& info = sr->Info();
+        const auto it = looks.find(&info);
+        if (looksVersion != Sprites::Version() || it == looks.end() || !it->second.picture ||
+            !it->second.picture->opaque)
+            return false;
+        const SpriteRect r = RectOf(*sr, info);
+        const Vector2 a = ToScreen(item.camera, item.world.MultiplyPoint({r.left, r.top, 0}));
+        const Vector2 b = ToScreen(item.camera, item.world.MultiplyPoint({r.right, r.bottom, 0}));
+        const float x0 = std::min(a.x, b.x) * scaleX, x1 = std::max(a.x, b.x) * scaleX;
+        const float y0 = std::min(a.y, b.y) * scaleY, y1 = std::max(a.y, b.y) * scaleY;
+        return x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(logicalW) * scaleX &&
+               y1 >= static_cast<float>(logicalH) * scaleY;
+    }
+
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sr) {
         const SpriteInfo& info = sr.Info();
+        if (DrawsNothing(item, sr, info))
+            return;
         const SpriteLook& look = Look(info);
-        bool sliced = sr.drawMode == SpriteDrawMode::Sliced;
-        float w = sliced ? sr.size.x : info.width;
-        float h = sliced ? sr.size.y : info.height;
-        // The rectangle round the pivot; the shapes are laid out round its middle.
-        float left = -w * info.pivot.x, right = w * (1 - info.pivot.x);
-        float bottom = -h * info.pivot.y, top = h * (1 - info.pivot.y);
+        const SpriteRect rect = RectOf(sr, info);
+        float left = rect.left, right = rect.right, bottom = rect.bottom, top = rect.top;
+        float w = right - left, h = top - bottom;
         Vector2 mid{left + w / 2, bottom + h / 2};
         Color tint = sr.color;
         auto corner = [&](float x, float y) {
@@ -896,7 +950,20 @@ struct SdlBackend::Impl {
                 next = i + 1;
                 break;
             }
-        if (start > 0) {
+        // What lies under the last picture that covers the whole window is not drawn (the
+        // loading screen over the game scene being built), nor are the blurs of it.
+        size_t cover = items.size();
+        while (cover-- > start)
+            if (CoversTheWindow(items[cover]))
+                break;
+        if (cover + 1 > start && cover < items.size()) {
+            start = cover;
+            next = 0;
+            while (next < blurPoints.size() && blurPoints[next].end <= cover)
+                ++next;
+            blur.Forget();
+            Clear();
+        } else if (start > 0) {
             blur.DrawKept(renderer, logicalW, logicalH);
         } else {
             blur.Forget();
@@ -1009,6 +1076,23 @@ bool SdlBackend::PushKeyPress(const char* keyName) {
             return false;
     }
     return true;
+}
+
+bool SdlBackend::PushMouseButton(bool down, Vector2 at) {
+    auto& d = *impl_;
+    if (!d.renderer)
+        return false;
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(d.renderer, at.x, static_cast<float>(d.logicalH) - at.y, &x, &y);
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(d.window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return SDL_PushEvent(&e) == 1;
 }
 
 void SdlBackend::PollEvents() {
@@ -1138,11 +1222,25 @@ void SdlBackend::RecordNextFrame(DrawnFrame* frame) {
 void SdlBackend::WaitForEvents(double seconds) {
     auto& d = *impl_;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double left =
-        seconds - static_cast<double>(SDL_GetPerformanceCounter() - d.lastFrameTicks) / frequency;
-    if (left > 0)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+    auto left = [&] {
+        return seconds - static_cast<double>(SDL_GetPerformanceCounter() - d.lastFrameTicks) / frequency;
+    };
+    // Pictures asked for ahead are read first, while the wait lasts and no event is waiting.
+    while (d.renderer && !d.readAhead.empty() && left() > 0 &&
+           !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        d.LoadPicture(d.readAhead.front());
+        d.readAhead.erase(d.readAhead.begin());
+    }
+    if (const double rest = left(); rest > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest * 1000)));
     d.lastFrameTicks = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::ReadAhead(const std::string& pictureFile) {
+    auto& d = *impl_;
+    if (!pictureFile.empty() && !d.pictures.contains(pictureFile) &&
+        std::find(d.readAhead.begin(), d.readAhead.end(), pictureFile) == d.readAhead.end())
+        d.readAhead.push_back(pictureFile);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
@@ -1236,6 +1334,7 @@ void SdlBackend::Shutdown() {
             SDL_FreeSurface(p.surface);
     }
     d.pictures.clear();
+    d.readAhead.clear();
     for (auto& [k, t] : d.labels)
         if (t)
             SDL_DestroyTexture(t);

@@ -3,6 +3,7 @@
 // the frame's draw list drawn with SDL's renderer.
 
 #include "engine/Backend.h"
+#include "engine/Math.h"
 
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
     void PollEvents() override;
     bool Render() override;
     void WaitForEvents(double seconds) override;
+    // Read in the waits, one picture at a time while the wait lasts.
+    void ReadAhead(const std::string& pictureFile) override;
     // Every frame drawn and presented, changed or not (for benchmarks of the frame's cost).
     void SetDrawEveryFrame(bool every);
     // Records the next drawn frame into `frame` (null: stops recording); it is drawn in full.
@@ -40,6 +43,10 @@ public:
     // event queue, as the keyboard would: the next PollEvents reads them. False when SDL
     // knows no such key or takes no events. For window tests.
     static bool PushKeyPress(const char* keyName);
+    // Puts a press or a release of the left mouse button at the logical point (from the
+    // bottom left, as the engine's screen points) into SDL's event queue, as the mouse would.
+    // For window tests.
+    bool PushMouseButton(bool down, Vector2 at);
 
 private:
     struct Impl;

@@ -84,7 +84,7 @@ void GameScene::Build(engine::Scene&) {
 
     // The pool's pieces and popups (the mentor's among them) are made from their templates.
     RegisterPoolTemplates();
-    Picture("Background", "Game/background", "Background");
+    Picture("Background", BackgroundSprite, "Background");
     // The game screen's effects (click sparks, level texts, fades, blur, glow) and the confetti.
     EffectTemplates::Install();
     if (direct) {

@@ -24,6 +24,8 @@ namespace Marvolt::Brickmoor::Startup {
 class GameScene : public engine::Component {
 public:
     static constexpr const char* Name = "Game";
+    // The picture behind the whole screen.
+    static constexpr const char* BackgroundSprite = "Game/background";
     // The scale of the board and its pool on the portrait screen, in place of the gameplay
     // screen's until that screen exists.
     static constexpr float BoardScale = 0.68f;

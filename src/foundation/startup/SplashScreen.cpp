@@ -1,6 +1,7 @@
 #include "foundation/startup/SplashScreen.h"
 
 #include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -12,8 +13,10 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/Storage.h"
+#include "foundation/startup/GameScene.h"
 #include "foundation/startup/LoadingSequence.h"
 #include "foundation/startup/Settings.h"
+#include "foundation/startup/StartupScenes.h"
 #include "heroes/BuildingsController.h"
 #include "heroes/HeroesController.h"
 #include "services/AdvertisementService.h"
@@ -51,7 +54,10 @@ engine::Routine SplashScreen::SplashRoutine() {
     Current() = this;
     engine::Time::SetTargetFrameRate(60);
 
-    // The desktop has no engine splash of its own to wait for.
+    // The desktop has no engine splash of its own to wait for. While the splash waits, the
+    // largest pictures of the loading and game screens are read, not in their first frames.
+    engine::Engine::ReadPicturesAhead(
+        {Startup::LoadingBackgroundSprite, Startup::GameScene::BackgroundSprite});
     const double since = engine::Time::realtimeSinceStartup();
     if (MinimumSeconds - since > 0)
         co_await engine::WaitForSecondsRealtime(static_cast<float>(MinimumSeconds - since));

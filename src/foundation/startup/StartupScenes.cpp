@@ -82,7 +82,7 @@ void BuildLoading(engine::Scene&) {
     engine::Camera* camera =
         MakeCamera(Child(root, "LoadingCamera"), 9.6f, 10, engine::LayerMask::GetMask({"Fade"}), true);
     camera->SetEnabled(false);
-    Picture(Child(root, "Background", {0, 0, 5}), "Loading/background", 0, "Background");
+    Picture(Child(root, "Background", {0, 0, 5}), LoadingBackgroundSprite, 0, "Background");
     engine::SpriteRenderer* logo = Picture(Child(root, "Logo", {0, 4.2f, 0}), "logo_share", 1, "Background");
 
     auto* bottom = Child(root, "BottomContent", {0, -3.6f, 0});

@@ -13,5 +13,7 @@ namespace Marvolt::Brickmoor::Startup {
 void RegisterScenes();
 // The scene the game starts with.
 inline constexpr const char* FirstScene = "Splash";
+// The loading screen's backdrop.
+inline constexpr const char* LoadingBackgroundSprite = "Loading/background";
 
 } // namespace Marvolt::Brickmoor::Startup
