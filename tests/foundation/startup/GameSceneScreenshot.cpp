@@ -34,15 +34,6 @@ using testing_support::Image;
 
 namespace {
 
-// Rows from the top down, "colour.level" of a plain tile: one group, the two green level-3
-// tiles at the bottom left; everything else alternates.
-const std::array<std::array<std::pair<int, int>, 4>, 4> Layout{{
-    {{{2, 1}, {3, 1}, {2, 1}, {3, 1}}},
-    {{{3, 1}, {2, 1}, {3, 1}, {2, 1}}},
-    {{{2, 1}, {3, 1}, {2, 1}, {3, 1}}},
-    {{{1, 3}, {1, 3}, {3, 1}, {2, 1}}},
-}};
-
 bool RunUntilSettled(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (startup_testing::GameSceneSettled())
@@ -80,11 +71,7 @@ int main(int argc, char** argv) {
     if (!cam)
         return 1;
     Board* board = Board::Instance();
-    for (int row = 0; row < 4; ++row)
-        for (int x = 0; x < 4; ++x) {
-            auto [colour, level] = Layout[static_cast<size_t>(row)][static_cast<size_t>(x)];
-            startup_testing::SetTile(Index(x, 3 - row), colour, level);
-        }
+    startup_testing::SetOneGreenPair();
     board->CheckHeroConverToBuild(false);
     Cell* tapped = Board::GetCell(Index(1, 0));
     check.Expect(tapped->FindMatchingCells() == 1, "the tapped tile has one like neighbour");

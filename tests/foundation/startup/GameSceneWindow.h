@@ -90,4 +90,15 @@ inline void SetChequer() {
             SetTile(Index(x, y), 1 + (x + y) % 2, 1);
 }
 
+// One group on the board: the two green level-3 tiles at the bottom left, cells (0, 0) and
+// (1, 0); every other piece is a level-1 tile alternating yellow and white.
+inline void SetOneGreenPair() {
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (y == 0 && x < 2)
+                SetTile(Index(x, y), 1, 3);
+            else
+                SetTile(Index(x, y), 2 + (x + y + 1) % 2, 1);
+}
+
 } // namespace startup_testing
