@@ -6,8 +6,8 @@
 // xvfb-run -a -s "-screen 0 1200x2000x24" (the large window must fit the screen).
 //
 // BRICKMOOR_BENCH_FRAMES=N runs every benchmark for exactly N frames (for callgrind, whose
-// instruction counts bench/board_frame_cost.py reads through the collection toggled on
-// bench::MeasuredFrame only).
+// instruction counts of the collection toggled on bench::MeasuredFrame only compare the
+// game's frame with the plain program's; bench/check_costs.py checks the CPU times).
 
 #include "../../../tests/foundation/startup/GameSceneWindow.h"
 #include "../../support/AllocationCounter.h"
