@@ -129,6 +129,11 @@ struct SdlBackend::Impl {
         uint64_t lastFrame = 0; // the drawn frame that last asked for it
     };
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    // The turned picture being drawn, filled pixel by pixel on the software renderer, and the
+    // texture that carries it to the window (both grow to the largest box asked for).
+    std::vector<Uint32> turnedPixels;
+    SDL_Texture* turnedTexture = nullptr;
+    int turnedW = 0, turnedH = 0;
     static constexpr uint64_t ScaledKeptFrames = 300;
     uint64_t drawnFrames = 0;
 
@@ -449,7 +454,9 @@ struct SdlBackend::Impl {
             const bool turned = std::abs(m.a * m.c + m.b * m.d) <= 1e-4f * (std::abs(m.a) + std::abs(m.b)) *
                                                                        (std::abs(m.c) + std::abs(m.d)) &&
                                 m.a * m.d - m.b * m.c > 0;
-            if (software || !turned || sr.drawMode == SpriteDrawMode::Sliced)
+            if (software && turned && sr.drawMode != SpriteDrawMode::Sliced && img.surface && !record)
+                DrawTurnedPixels(item, sr, img, left, bottom, right, top);
+            else if (software || !turned || sr.drawMode == SpriteDrawMode::Sliced)
                 DrawPictureAsTriangles(item, sr, info, img.texture, left, bottom, right, top);
             else
                 DrawTurnedPicture(item, sr, img, left, bottom, right, top);
@@ -539,6 +546,81 @@ struct SdlBackend::Impl {
         SDL_FRect to{mid.x - w / 2, mid.y - h / 2, w, h};
         SDL_RenderCopyExF(renderer, img.texture, nullptr, &to, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+    }
+
+    // A turned picture on the software renderer: each window pixel of its box whose centre
+    // lies on the picture takes the picture's pixel there, the others stay clear, and the box
+    // is copied over the window with the tint, as SDL fills the picture's two triangles (at a
+    // small part of the cost of its general triangle fill).
+    void DrawTurnedPixels(const DrawItem& item, const SpriteRenderer& sr, const Picture& img, float left,
+                          float bottom, float right, float top) {
+        auto corner = [&](float x, float y) {
+            const Vector2 p = ToScreen(item.camera, item.world.MultiplyPoint({x, y, 0}));
+            return Vector2{p.x * scaleX, p.y * scaleY};
+        };
+        // The picture's top left, and its top and left edges, in window pixels.
+        const Vector2 o = corner(left, top), across = corner(right, top) - o, down = corner(left, bottom) - o;
+        const float det = across.x * down.y - across.y * down.x;
+        if (std::abs(det) < 1e-6f)
+            return;
+        float x0 = o.x, x1 = o.x, y0 = o.y, y1 = o.y;
+        for (const Vector2 p : {o + across, o + down, o + across + down}) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        const int bx = std::max(0, static_cast<int>(std::floor(x0)));
+        const int by = std::max(0, static_cast<int>(std::floor(y0)));
+        const int w = std::min(outputW, static_cast<int>(std::ceil(x1))) - bx;
+        const int h = std::min(outputH, static_cast<int>(std::ceil(y1))) - by;
+        if (w <= 0 || h <= 0)
+            return;
+        if (!turnedTexture || w > turnedW || h > turnedH) {
+            if (turnedTexture)
+                SDL_DestroyTexture(turnedTexture);
+            turnedW = std::max(w, turnedW);
+            turnedH = std::max(h, turnedH);
+            turnedTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                              turnedW, turnedH);
+            if (!turnedTexture) {
+                turnedW = turnedH = 0;
+                return;
+            }
+            turnedPixels.assign(static_cast<size_t>(turnedW) * turnedH, 0);
+        }
+        // The picture's share (u across, v down) at a window point, and its steps per pixel.
+        const float du_dx = down.y / det, du_dy = -down.x / det;
+        const float dv_dx = -across.y / det, dv_dy = across.x / det;
+        const SDL_Surface& pic = *img.surface;
+        const auto* src = static_cast<const Uint8*>(pic.pixels);
+        for (int y = 0; y < h; ++y) {
+            const float px = static_cast<float>(bx) + 0.5f - o.x,
+                        py = static_cast<float>(by + y) + 0.5f - o.y;
+            float u = px * du_dx + py * du_dy, v = px * dv_dx + py * dv_dy;
+            Uint32* row = &turnedPixels[static_cast<size_t>(y) * turnedW];
+            for (int x = 0; x < w; ++x, u += du_dx, v += dv_dx) {
+                if (u < 0 || u >= 1 || v < 0 || v >= 1) {
+                    row[x] = 0;
+                    continue;
+                }
+                int sx = std::min(pic.w - 1, static_cast<int>(u * static_cast<float>(pic.w)));
+                int sy = std::min(pic.h - 1, static_cast<int>(v * static_cast<float>(pic.h)));
+                if (sr.flipX)
+                    sx = pic.w - 1 - sx;
+                if (sr.flipY)
+                    sy = pic.h - 1 - sy;
+                row[x] = reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(sy) * pic.pitch)[sx];
+            }
+        }
+        const SDL_Rect part{0, 0, w, h};
+        SDL_UpdateTexture(turnedTexture, &part, turnedPixels.data(), turnedW * 4);
+        const SDL_Color col = ToSdl(sr.color);
+        SDL_SetTextureColorMod(turnedTexture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(turnedTexture, col.a);
+        SDL_SetTextureBlendMode(turnedTexture, SDL_BLENDMODE_BLEND);
+        const SDL_FRect to = ToLogical({bx, by, w, h});
+        SDL_RenderCopyF(renderer, turnedTexture, &part, &to);
     }
 
     // The same as triangles, for an object turned on the software renderer or sheared.
@@ -1327,6 +1409,10 @@ void SdlBackend::Shutdown() {
         if (s.texture)
             SDL_DestroyTexture(s.texture);
     d.scaled.clear();
+    if (d.turnedTexture)
+        SDL_DestroyTexture(d.turnedTexture);
+    d.turnedTexture = nullptr;
+    d.turnedW = d.turnedH = 0;
     for (auto& [k, p] : d.pictures) {
         if (p.texture)
             SDL_DestroyTexture(p.texture);

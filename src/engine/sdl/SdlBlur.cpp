@@ -74,7 +74,8 @@ void SdlBlur::Apply(SDL_Renderer* renderer, const BlurPass& pass, uint64_t key, 
 
 void SdlBlur::DrawKept(SDL_Renderer* renderer, int logicalW, int logicalH) {
     SDL_RenderSetLogicalSize(renderer, 0, 0);
-    SDL_RenderCopy(renderer, texture_, nullptr, nullptr);
+    // The copy at the window's own pixels: a plain copy, not the shrunk blur scaled again.
+    SDL_RenderCopy(renderer, full_, nullptr, nullptr);
     SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
 }
 
