@@ -52,6 +52,7 @@ struct State {
     std::vector<std::pair<int, std::function<void()>>> quitHooks;
     int nextHookId = 1;
     bool lastFrameDrawn = true;
+    bool backToBack = false;
 };
 std::atomic<void (*)()> waker{nullptr};
 State& S() {
@@ -138,6 +139,7 @@ bool Engine::Start(const EngineConfig& config, std::unique_ptr<Backend> backend)
     s.backend = std::move(backend);
     s.running = true;
     s.paused = false;
+    s.backToBack = false;
     return true;
 }
 
@@ -183,7 +185,7 @@ int64_t Engine::Run(int64_t maxFrames) {
         const double due = s.lastFrameDrawn || maxFrames >= 0 ? 0 : SecondsToNextDue();
         if (due > 1.0 / fps)
             s.backend->WaitForEvents(due);
-        else
+        else if (!s.backToBack)
             s.backend->Pace(fps);
     }
     return frames;
@@ -196,6 +198,9 @@ double Engine::SecondsToNextDue() {
 }
 
 bool Engine::LastFrameDrawn() { return S().lastFrameDrawn; }
+
+void Engine::SetFramesBackToBack(bool backToBack) { S().backToBack = backToBack; }
+bool Engine::FramesBackToBack() { return S().backToBack; }
 
 void Engine::Wake() {
     if (void (*wake)() = waker.load())

@@ -50,6 +50,12 @@ public:
     static double SecondsToNextDue();
     // Whether the back end drew the last frame (false: nothing on screen changed).
     static bool LastFrameDrawn();
+    // While set, Run starts a frame as soon as the last one ends instead of at the target
+    // frame rate (work that waits a frame between its steps, behind a still screen, is not
+    // held to the display's pace); a wait for events after a frame that drew nothing stays.
+    // Start clears it.
+    static void SetFramesBackToBack(bool backToBack);
+    static bool FramesBackToBack();
     // Ends the wait after an idle frame at once; callable from any thread (work posted to
     // the main thread calls it).
     static void Wake();

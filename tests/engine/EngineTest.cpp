@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
+#include "engine/Backend.h"
+#include "engine/Platform.h"
 #include "support/EngineFixture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,4 +86,46 @@ TEST_F(EngineTest, RemovingAHookTwiceOrAnUnknownIdChangesNothing) {
     Engine::RemoveHook(other);
     Step();
     EXPECT_EQ(runs, 10);
+}
+
+namespace {
+// A back end that counts how Run spaces its frames: paced at the frame rate, or a wait for
+// events after a frame that drew nothing.
+class PacingBackend final : public Backend {
+public:
+    bool Init(const EngineConfig&) override { return true; }
+    void PollEvents() override {}
+    bool Render() override { return draws; }
+    bool IsHeadless() const override { return false; }
+    double NowSeconds() const override { return 0; }
+    void Pace(int) override { ++paced; }
+    void WaitForEvents(double) override { ++waited; }
+    bool draws = true;
+    int paced = 0, waited = 0;
+};
+} // namespace
+
+TEST_F(EngineTest, FramesAskedForBackToBackAreNotHeldToTheFrameRate) {
+    Engine::Stop();
+    auto owned = std::make_unique<PacingBackend>();
+    PacingBackend* backend = owned.get();
+    ASSERT_TRUE(Engine::Start(Config(), std::move(owned)));
+    Engine::Run(4);
+    EXPECT_EQ(backend->paced, 4) << "drawn frames follow the frame rate";
+    Engine::SetFramesBackToBack(true);
+    Engine::Run(4);
+    EXPECT_EQ(backend->paced, 4) << "back to back, the next frame starts at once";
+    // A frame that drew nothing, in the player's loop (no frame count), still waits.
+    backend->draws = false;
+    int frames = 0;
+    const int hook = Engine::AddHook(FramePhase::EndOfFrame, [&frames] {
+        if (++frames == 3)
+            Platform::Quit();
+    });
+    Engine::Run();
+    Engine::RemoveHook(hook);
+    EXPECT_EQ(backend->waited, 3) << "a wait after each frame that drew nothing";
+    Engine::Stop();
+    ASSERT_TRUE(Engine::Start(Config(), std::make_unique<PacingBackend>()));
+    EXPECT_FALSE(Engine::FramesBackToBack()) << "a new start paces again";
 }

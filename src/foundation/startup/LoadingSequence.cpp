@@ -6,6 +6,7 @@
 #include "board/Progress.h"
 #include "board/SessionController.h"
 #include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -86,6 +87,8 @@ void LoadingSequence::Awake() { Current() = this; }
 
 void LoadingSequence::OnDestroy() {
     Loading::SabreAspectRatio().Remove(sabreHandler_);
+    if (routineStarted_ && !_loadingComplete)
+        engine::Engine::SetFramesBackToBack(false);
     if (Current().get() == this)
         Current() = nullptr;
 }
@@ -145,6 +148,9 @@ void LoadingSequence::BeginRoutine() {
     if (routineStarted_)
         return;
     routineStarted_ = true;
+    // The routine's steps each wait a frame behind the still loading screen: those frames
+    // follow one another at once, not at the display's pace, until loading completes.
+    engine::Engine::SetFramesBackToBack(true);
     engine::StartRoutine(this, LoadingRoutine());
 }
 
@@ -239,6 +245,7 @@ void LoadingSequence::Update() {
 
 void LoadingSequence::CompleteLoading() {
     _loadingComplete = true;
+    engine::Engine::SetFramesBackToBack(false);
     AnnounceFirstPlayableBoard();
     CheckAspectRatio();
     FadeSplashIn();
