@@ -3,12 +3,13 @@
 // time and CPU time are those of the whole launch, loading_cpu_ms the processor time of
 // loading's work behind the splash. to_board_s is the wait a player would see on the
 // engine's clock (the 2 s splash floor, the logo's and the loading screen's fades, the game
-// screen's fade out, the board's own start); headless, the frames outrun the storage
-// writer's and the progress reader's threads, so it may be seconds longer than in a window.
+// screen's fade out, the board's own start). Each frame waits for the saved game's worker
+// read, as a player's frames would, so the frames stepped as fast as they run do not outrun it.
 
 #include "../../support/BenchSupport.h"
 #include "StartupLaunch.h"
 
+#include "board/Progress.h"
 #include "engine/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@ void BM_StartupToFirstBoardHeadless(benchmark::State& state) {
         Marvolt::Storage::Clear(Marvolt::Storage::MainDirectoryName());
         state.ResumeTiming();
         times = bench::LaunchToFirstBoard([] {
+            ::Brickmoor::Progress::Instance().WaitForLoader();
             engine::Engine::Frame(1.0f / 60.0f);
             return 1;
         });
