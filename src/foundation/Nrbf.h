@@ -30,7 +30,8 @@
 //
 // Field types:
 // bool, the fixed-size integers, float, double, std::string (null reads as empty),
-// std::optional<std::string> (keeps null), Nrbf::DateTime, Nrbf::TimeSpan, enums declared
+// std::optional<std::string> (keeps null), std::optional of a number (the runtime's nullable
+// number, keeps null), Nrbf::DateTime, Nrbf::TimeSpan, enums declared
 // with NRBF_ENUM, std::shared_ptr<Record> (null, or shared: one object written once and read
 // back as one object), std::vector<T> (a list), Nrbf::Array<T> (a fixed array),
 // std::deque<T> (a queue), Nrbf::Stack<T> (a stack, top last), Nrbf::Dictionary<K, V> (a map
@@ -438,6 +439,40 @@ template <> struct Codec<std::optional<std::string>> {
     static void Read(Binder& b, const Value& v, std::optional<std::string>& out) {
         const std::string* s = ReadString(b, v);
         out = s ? std::optional<std::string>(*s) : std::nullopt;
+    }
+};
+
+// A nullable number (the runtime's Nullable<T>): null, or the number boxed with its type.
+template <class T>
+requires(detail::PrimitiveOf<T>() != PrimitiveType::None) struct Codec<std::optional<T>> {
+    static constexpr PrimitiveType kPrimitive = detail::PrimitiveOf<T>();
+    static const std::string& Name() {
+        static const std::string cached = "System.Nullable`1[[" + Codec<T>::QualifiedName() + "]]";
+        return cached;
+    }
+    static MemberType Type() { return {BinaryType::SystemClass, PrimitiveType::None, Name(), {}}; }
+    static const std::string& QualifiedName() {
+        static const std::string cached = detail::Qualified(Name(), kSystemLibrary);
+        return cached;
+    }
+    static bool IsNull(const std::optional<T>& v) { return !v; }
+    static void Write(Writer& w, const std::optional<T>& v) {
+        if (!v) {
+            w.out.U8(static_cast<uint8_t>(RecordType::ObjectNull));
+            return;
+        }
+        w.out.U8(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
+        w.out.U8(static_cast<uint8_t>(kPrimitive));
+        Codec<T>::Write(w, *v);
+    }
+    static void Read(Binder& b, const Value& v, std::optional<T>& out) {
+        if (v.kind == Value::Kind::Null) {
+            out.reset();
+            return;
+        }
+        T value{};
+        Codec<T>::Read(b, v, value);
+        out = value;
     }
 };
 

@@ -75,6 +75,9 @@ public:
     // The network-clock moment the next update is counted from; setting it restarts the timer.
     DateTime StartTimerTime() const { return _startTimerTime.ToTimePoint(); }
     void SetStartTimerTime(DateTime time);
+    // Sets that moment without starting the timer (a new row counts from the tournament's
+    // start).
+    void SetTimerStart(DateTime time) { _startTimerTime = Marvolt::Nrbf::DateTime::FromTimePoint(time); }
     // Seconds until the next update, with a delay drawn anew on every call.
     float SecondsLeft() const;
 

@@ -31,14 +31,33 @@ Events& TheEvents() {
 
 } // namespace
 
-Tournament::Tournament() : _startTime(Marvolt::TimeManager::GetCurrentDateTime()) {}
+Tournament::Tournament() {
+    _data->StartTime = Marvolt::Nrbf::DateTime::FromTimePoint(Marvolt::TimeManager::GetCurrentDateTime());
+}
+
+Tournament::DateTime Tournament::LastStartOfDay() {
+    using namespace std::chrono;
+    const DateTime now = Marvolt::TimeManager::GetCurrentDateTime();
+    DateTime start = floor<days>(now) + hours(18);
+    if (start > now)
+        start -= days(1);
+    return start;
+}
+
+std::string Tournament::PlayerId() { return Instance()._data->PlayerId.value_or(std::string()); }
+
+void Tournament::SetPlayerId(const std::string& id) { Instance()._data->PlayerId = id; }
+
+void Tournament::SetCompletedTournamentPlaceList(std::vector<int32_t> places) {
+    _data->CompletedTournamentPlaceList = std::move(places);
+}
 
 Marvolt::Event<uint32_t>& Tournament::Complete() { return TheEvents().complete; }
 Marvolt::Event<>& Tournament::Ended() { return TheEvents().ended; }
 Marvolt::Event<float>& Tournament::TimerTick() { return TheEvents().timerTick; }
 
 void Tournament::SetStartTournamentTime(DateTime time) {
-    _startTime = time;
+    _data->StartTime = Marvolt::Nrbf::DateTime::FromTimePoint(time);
     if (_timer && !_timer->IsStopped())
         StartTimer();
 }
@@ -70,12 +89,12 @@ void Tournament::TournamentComplete() {
 int Tournament::TournamentLength() { return Marvolt::RemoteData::TournamentLength; }
 
 float Tournament::SecondsLeft() const {
-    auto end = _startTime + std::chrono::hours(TournamentLength());
+    auto end = StartTournamentTime() + std::chrono::hours(TournamentLength());
     return std::chrono::duration<float>(end - Marvolt::TimeManager::GetCurrentDateTime()).count();
 }
 
 Tournament::DateTime Tournament::EndTournamentTime() const {
-    return _startTime + std::chrono::hours(TournamentLength());
+    return StartTournamentTime() + std::chrono::hours(TournamentLength());
 }
 
 Tournament::~Tournament() {
@@ -96,12 +115,9 @@ void Tournament::OnGameLoad() {
 
 void Tournament::SendScores() {
     auto& league = RestLeaderboard::Instance();
-    auto row = league.Data().PlayerToday;
+    auto row = league.GetPlayerToday();
     if (!row)
         return;
     const int score = static_cast<int>(std::min<uint64_t>(Board::LastScores, INT32_MAX));
-    if (score < row->Score())
-        return;
-    row->SetScore(score);
-    league.UpdateTodayTournament();
+    league.SendScore(row->UserId, score, nullptr);
 }

@@ -3,15 +3,18 @@
 // ended, and how much of it is left on the network clock; its countdown on the global tick,
 // which the tournament's timer labels follow. Once the game has loaded it sends the board's
 // score to the player's row of the league table on the first step of every game and every
-// second step after it. Its state is not saved yet: every run starts a tournament. Main
-// thread only.
+// second step after it. Its record (start, player id, places of the leagues left) is not
+// saved yet: every run starts a tournament. Main thread only.
 
 #include "foundation/Event.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeManager.h"
+#include "tournament/TournamentData.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Marvolt {
 class TickTimer;
@@ -23,8 +26,21 @@ public:
 
     // A new tournament starts at the network clock's now. A running countdown starts again
     // from the new start (and so ends at once when its time is up).
-    DateTime StartTournamentTime() const { return _startTime; }
+    DateTime StartTournamentTime() const { return _data->StartTime.ToTimePoint(); }
     void SetStartTournamentTime(DateTime time);
+    // 18:00:00 of the network clock's day, or of the day before when that lies after now.
+    static DateTime LastStartOfDay();
+
+    // The player's row's id in the league table; empty: not registered.
+    static std::string PlayerId();
+    static void SetPlayerId(const std::string& id);
+    static bool IsLogined() { return !PlayerId().empty(); }
+    // The final place of every league left upwards, Bootcamp first.
+    const std::vector<int32_t>& CompletedTournamentPlaceList() const {
+        return _data->CompletedTournamentPlaceList;
+    }
+    void SetCompletedTournamentPlaceList(std::vector<int32_t> places);
+    const TournamentData& Data() const { return *_data; }
 
     // Its time is over (or it was ended early) and its result has not been claimed. Setting
     // it to true raises Ended.
@@ -57,8 +73,8 @@ public:
     void Preload() {}
     // Once the game has loaded: listens to the board's settled steps and game ends.
     void OnGameLoad();
-    // The board's score goes to the player's row when it beats the row's score, and the
-    // table is sorted again; without a row nothing is sent.
+    // The board's score goes to the league (RestLeaderboard::SendScore), which keeps it when
+    // it is not below the row's; without a row nothing is sent.
     static void SendScores();
 
     // The settled steps of the current game; the score is sent when Count % StepCountForUpdate
@@ -72,7 +88,7 @@ private:
     friend class Marvolt::Singleton<Tournament>;
     Tournament();
 
-    DateTime _startTime;
+    std::shared_ptr<TournamentData> _data = std::make_shared<TournamentData>();
     bool _isTournamentEnded = false;
     std::unique_ptr<Marvolt::TickTimer> _timer;
     Marvolt::HandlerId stepHandler_ = 0, finishedHandler_ = 0;

@@ -97,6 +97,7 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<Heroes>(tournament_testing::MakeSampleHeroes),
         Golden<LeaderboardData>(tournament_testing::MakeSampleLeaderboardData),
         Golden<RestLeaderBoardCache>(tournament_testing::MakeSampleRestLeaderBoardCache),
+        Golden<TournamentData>(tournament_testing::MakeSampleTournamentData),
         Golden<TutorialData>(tutorials_testing::MakeSampleTutorialData),
         Golden<SettingsData>(startup_testing::MakeSampleSettingsData),
         Golden<StatisticsData>(services_testing::MakeSampleStatisticsData),

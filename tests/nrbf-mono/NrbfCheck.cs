@@ -475,12 +475,30 @@ public class LeaderboardData {
 }
 
 [Serializable]
+public class TournamentData : Marvolt.Data.Data {
+    public string PlayerId;
+    public long? TournamentId;
+    public long? TournamentIdCompleted;
+    public bool IsTournamentEnded;
+    public DateTime StartTime;
+    public List<int> CompletedTournamentPlaceList;
+}
+
+[Serializable]
 public class RestLeaderBoardCache {
     public LeaderboardData PlayerToday;
+    public List<LeaderboardData> Yesterday;
     public List<LeaderboardData> Today;
+    public List<LeaderboardData> TodayResult;
+    public TournamentData TodayTournament;
+    public List<LeaderboardData> Users;
+    public List<LeaderboardData> CachedUsers;
+    public List<LeaderboardData> NewPlayers;
     public LeagueType PrevLeagueType;
     public int NotActiveBots;
     public int SuperBots;
+    public List<int> IdList;
+    public List<int> NotAuthorizeID;
 }
 
 namespace NrbfCheck {

@@ -1,11 +1,15 @@
 #pragma once
 // Sample records of the league's saved classes, for their golden files and round trips: a
 // not-logged-in opponent in the middle of a game, with a prestige line-up and the member
-// badge, and a saved league whose table holds the player's own row and that opponent.
+// badge; a saved tournament; and a saved league whose table holds the player's own row and
+// that opponent, with yesterday's table, a named opponent waiting to come back and the pools.
 
 #include "tournament/Heroes.h"
 #include "tournament/LeaderboardData.h"
 #include "tournament/RestLeaderBoardCache.h"
+#include "tournament/TournamentData.h"
+
+#include <chrono>
 
 #include <memory>
 
@@ -52,12 +56,47 @@ inline std::shared_ptr<RestLeaderBoardCache> MakeSampleRestLeaderBoardCache() {
     player->SetScore(9000);
     auto opponent = MakeSampleLeaderboardData();
     opponent->Rank = 1;
+    auto yesterday = std::make_shared<LeaderboardData>();
+    yesterday->Rank = 1;
+    yesterday->UserId = "7";
+    yesterday->DisplayedName = "Halmaette Rookford";
+    yesterday->Heroes = MakeSampleHeroes();
+    yesterday->SetMaxScore(30000);
+    yesterday->SetScore(24000);
+    auto waiting = std::make_shared<LeaderboardData>();
+    waiting->UserId = "9";
+    waiting->DisplayedName = "Iria Stonewell";
+    waiting->Heroes = std::make_shared<Heroes>();
+    waiting->Heroes->SetHeroes({HeroId::Hero02, HeroId::Hero03});
+    waiting->SetMaxScore(12000);
     cache->PlayerToday = player;
+    cache->Yesterday = {yesterday};
     cache->Today = {opponent, player};
+    cache->TodayResult = {};
+    cache->TodayTournament = std::make_shared<TournamentData>();
+    cache->TodayTournament->TournamentId = 0;
+    cache->Users = {opponent};
+    cache->CachedUsers = {waiting};
+    cache->NewPlayers = {};
     cache->PrevLeagueType = LeagueType::Quella;
     cache->NotActiveBots = 3;
     cache->SuperBots = 1;
+    cache->IdList = {2, 3, 4, 5, 6, 8};
+    cache->NotAuthorizeID = {121, 122, 399};
     return cache;
+}
+
+// A registered player in the second tournament after the tutorial, with the tutorial's place.
+inline std::shared_ptr<TournamentData> MakeSampleTournamentData() {
+    using namespace std::chrono;
+    auto data = std::make_shared<TournamentData>();
+    data->PlayerId = "0";
+    data->TournamentId = 0;
+    data->TournamentIdCompleted = std::nullopt;
+    data->IsTournamentEnded = true;
+    data->StartTime = Marvolt::Nrbf::DateTime::FromTimePoint(sys_days{year{2026} / March / 1} + hours(18));
+    data->CompletedTournamentPlaceList = {1, 4};
+    return data;
 }
 
 } // namespace tournament_testing

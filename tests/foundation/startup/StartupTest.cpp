@@ -18,6 +18,8 @@
 #include "screens/UpdateDialog.h"
 #include "screens/VisualEffect.h"
 #include "services/Rest.h"
+#include "tournament/RestLeaderBoardCache.h"
+#include "tournament/RestLeaderboard.h"
 #include "tutorials/NewComics.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialData.h"
@@ -179,6 +181,35 @@ TEST_F(StartupTest, AFirstStartShowsTheComicsAndStartsANewGameWhenTheyClose) {
               (Journal{"Loading.Complete", "analytics splash_loader_loading", "Board.GameStart New CanTap"}))
         << "the board is dealt once start-up is complete: never held";
     EXPECT_FALSE(ComicsOpen());
+}
+
+// A new player's first start, clicked through the comics, leaves the tutorial tournament's
+// league in the data folder: the mentor above the player, and every opponent id free.
+TEST_F(StartupTest, AFirstStartSavesTheTutorialLeague) {
+    Launch();
+    ASSERT_TRUE(RunUntil(&ComicsOpen, 5));
+    ASSERT_TRUE(TapContinue());
+    ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    auto saved = Marvolt::Storage::Load<RestLeaderBoardCache>(RestLeaderboard::Instance().FileName());
+    ASSERT_TRUE(saved) << "the league is saved";
+    ASSERT_EQ(saved->Today.size(), 2u);
+    EXPECT_EQ(saved->Today[0]->UserId, "mentor");
+    EXPECT_EQ(saved->Today[0]->DisplayedName, "Stone Bob");
+    EXPECT_EQ(saved->Today[0]->Score(), 10000);
+    EXPECT_EQ(saved->Today[0]->Rank, 1u);
+    EXPECT_EQ(saved->Today[1]->UserId, "0");
+    EXPECT_EQ(saved->Today[1]->DisplayedName, "you");
+    EXPECT_EQ(saved->Today[1]->Rank, 2u);
+    EXPECT_EQ(saved->Today[1], saved->PlayerToday) << "the player's row is the table's, once";
+    ASSERT_EQ(saved->IdList.size(), 118u);
+    EXPECT_EQ(saved->IdList.front(), 2);
+    EXPECT_EQ(saved->IdList.back(), 119);
+    ASSERT_EQ(saved->NotAuthorizeID.size(), 280u);
+    EXPECT_EQ(saved->NotAuthorizeID.front(), 120);
+    EXPECT_EQ(saved->NotAuthorizeID.back(), 399);
+    EXPECT_TRUE(saved->Users.empty());
+    EXPECT_EQ(saved->PrevLeagueType, LeagueType::Bootcamp);
 }
 
 TEST_F(StartupTest, AResetWipesTheDataFolderAndStartsAsAFirstStart) {
