@@ -1,13 +1,29 @@
 #pragma once
-// The one social login service of the game, made on first use. This build has no social
-// network's login service, so nobody is ever logged in: Init finds no user whose profile it
-// would read, and a login reports nothing.
+// The one social login service of the game, made on first use (a Facebook over the device's
+// login service, Facebook.h), and the profile a login reads.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Services {
+
+// The profile of the logged-in user.
+struct UserInfoModel {
+    std::string openid; // the social network's user id
+    std::string nickname;
+    int sex = 0;
+    std::optional<std::string> language;
+    std::string city;
+    std::optional<std::string> province;
+    std::string country;
+    // The user's picture address, asked 100 × 100; "default" for a user without one.
+    std::string headimgurl;
+    std::vector<std::string> privilege;
+    std::string unionid; // the user id again
+};
 
 class SocialService {
 public:
@@ -16,10 +32,20 @@ public:
 
     // Whether the social network's application is on the device.
     virtual bool IsInstalled() const { return true; }
-    virtual void Login(Callback onSuccess, Callback onFailed, Callback onCancelled) {}
+    // Logs in and reads the profile: onSuccess("Ok"), or onFailed with the reason.
+    virtual void Login(Callback, Callback, Callback) {}
+    // The profile of the last successful login; none before one.
+    virtual const std::optional<Services::UserInfoModel>& UserInfoModel() const { return userInfo_; }
+    virtual void SetUserInfoModel(std::optional<Services::UserInfoModel> info) {
+        userInfo_ = std::move(info);
+    }
     // Once the game scene is loaded: reads the logged-in user's profile, when there is one.
     virtual void Init() {}
-    virtual void Invite(std::function<void()> failure) {}
+    // Invites friends to the game; failure when that fails or is cancelled.
+    virtual void Invite(std::function<void()>) {}
+
+protected:
+    std::optional<Services::UserInfoModel> userInfo_;
 };
 
 class SocialManager {

@@ -28,7 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +44,22 @@ class RecordingSdk : public Facebook::Sdk {
 public:
     explicit RecordingSdk(std::vector<std::string>& calls) : calls_(calls) {}
     bool IsInitialized() const override { return initialized; }
-    void Init() override {
+    void Init(std::function<void()> complete) override {
         initialized = true;
         calls_.push_back("social init");
+        if (complete)
+            complete();
     }
     void ActivateApp() override { calls_.push_back("social activate"); }
+    void LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()>) override {}
+    bool IsLoggedIn() const override { return false; }
+    std::optional<std::string> UserId() const override { return std::nullopt; }
+    void GraphRequest(const std::string&, HttpMethod, std::function<void(const GraphResult&)>) override {}
+    void AppRequest(const std::string&, std::function<void(const AppRequestResult&)>) override {}
+    void LogOut() override {}
+    std::optional<std::string> PictureAddress(const std::string&, int, int) const override {
+        return std::nullopt;
+    }
     bool initialized = false;
 
 private:
