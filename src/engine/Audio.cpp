@@ -46,6 +46,8 @@ struct State {
 
     float musicVolume = 1, effectsVolume = 1;
     bool musicMuted = false, effectsMuted = false;
+    // Silences everything above the two mutes (a full-screen ad), leaving them as they are.
+    bool muted = false;
     float lastMusicOutput = -1;
 };
 
@@ -58,11 +60,11 @@ double Now() { return Time::realtimeSinceStartup(); }
 
 float EffectOutput(float volume) {
     auto& s = S();
-    return s.effectsMuted ? 0.0f : std::clamp(volume * s.effectsVolume, 0.0f, 1.0f);
+    return s.muted || s.effectsMuted ? 0.0f : std::clamp(volume * s.effectsVolume, 0.0f, 1.0f);
 }
 float MusicOutput() {
     auto& s = S();
-    return s.musicMuted ? 0.0f : std::clamp(s.musicVolume, 0.0f, 1.0f);
+    return s.muted || s.musicMuted ? 0.0f : std::clamp(s.musicVolume, 0.0f, 1.0f);
 }
 
 void StartVoice(Voice& v) {
@@ -267,6 +269,12 @@ bool Audio::EffectsMuted() { return S().effectsMuted; }
 void Audio::SetEffectsMuted(bool muted) {
     S().effectsMuted = muted;
     RefreshEffectOutputs();
+}
+bool Audio::Muted() { return S().muted; }
+void Audio::SetMuted(bool muted) {
+    S().muted = muted;
+    RefreshEffectOutputs();
+    RefreshMusicOutput();
 }
 
 bool Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {

@@ -70,6 +70,10 @@ public:
     static void SetMusicMuted(bool muted);
     static bool EffectsMuted();
     static void SetEffectsMuted(bool muted);
+    // The global mute: silences music and effects whatever their own mutes say, and leaves
+    // those as they are (they are the player's settings).
+    static bool Muted();
+    static void SetMuted(bool muted);
 
     // The back end; one that fails to start is refused with a warning (the null one stays).
     static bool SetBackend(std::unique_ptr<AudioBackend> backend);

@@ -24,6 +24,8 @@ Advertisements& AdvertisementService::Service() {
     return *Current();
 }
 
+Advertisements* AdvertisementService::Existing() { return Current().get(); }
+
 void AdvertisementService::Replace(std::unique_ptr<Advertisements> service) { Set(std::move(service)); }
 
 } // namespace Services

@@ -1,6 +1,8 @@
 #include "services/Advertisements.h"
 
-#include "engine/Log.h"
+#include "services/AnalyticsCollector.h"
+#include "ui/PopupManager.h"
+#include "ui/ViewParam.h"
 
 #include <memory>
 #include <utility>
@@ -9,31 +11,14 @@ namespace Services {
 
 void Advertisements::ShowRewardVideoPopup(const std::string& itemType, VideoResult action,
                                           VideoSkipped skipped) {
-    if (!action)
-        engine::Log::Error("[VideoAdsPopup] Missing callback");
-    if (!IsRewardedVideoLoaded()) {
-        if (action)
-            action(false);
-        RewardedVideoShowComplete.SafeInvoke();
-        return;
-    }
-    // One report per attempt, whatever the network calls back later.
-    auto reported = std::make_shared<bool>(false);
-    ShowRewardedVideo(
-        [this, action, reported](bool watched) {
-            if (std::exchange(*reported, true))
-                return;
-            if (action)
-                action(watched);
-            RewardedVideoShowComplete.SafeInvoke();
-        },
-        [this, skipped, reported] {
-            if (std::exchange(*reported, true))
-                return;
-            RewardedVideoShowComplete.SafeInvoke();
-            if (skipped)
-                skipped();
-        });
+    auto param = std::make_shared<Marvolt::UI::ViewParam>();
+    if (action)
+        param->Add("OnVideoShown", std::move(action));
+    if (skipped)
+        param->Add("OnVideoSkipped", std::move(skipped));
+    param->Add("itemType", itemType);
+    PopupManager::Open(PopupID::VideoAdsPopup, param);
+    AnalyticsCollector::Instance().RVStart();
 }
 
 } // namespace Services

@@ -39,10 +39,11 @@ public:
     virtual void ShowInterstitial(bool withoutCheck) {}
     virtual void Initialize() {}
 
-    // The entry of every rewarded video, itemType naming the placement. The caller learns
-    // the outcome once: action(true) watched, action(false) no video could be shown, or
-    // skipped() closed early; then RewardedVideoShowComplete is raised. The video-ads popup
-    // is not built, so the attempt runs here without one.
+    // The entry of every rewarded video, itemType naming the placement: opens the video-ads
+    // popup (VideoAdsPopup), which runs the attempt, and reports the request (r2pb5k). The
+    // caller learns the outcome once, after the popup has closed: action(true) watched,
+    // action(false) no video could be shown, or skipped() closed early (after the mentor's
+    // monolog); RewardedVideoShowComplete follows.
     void ShowRewardVideoPopup(const std::string& itemType, VideoResult action, VideoSkipped skipped);
 
 private:

@@ -189,6 +189,14 @@ void AnalyticsCollector::GameOverPopupOpened() {
                                             {"hard", int32_t{store.AllCrystal()}}});
 }
 
+void AnalyticsCollector::GlobalAdsVideoRewardSuccess(const std::string& itemType) {
+    SendCustomEvent("global_ads_videoreward_success", {{"item type", itemType}});
+}
+
+void AnalyticsCollector::GlobalAdsVideoRewardDismiss(const std::string& itemType, const std::string& reason) {
+    SendCustomEvent("global_ads_videoreward_dismiss", {{"item type", itemType}, {"reason", reason}});
+}
+
 void AnalyticsCollector::TutorialMusicChanged(bool on) {
     SendCustomEvent("onboarding_menu_music", {{"action", std::string(on ? "on" : "off")}});
 }

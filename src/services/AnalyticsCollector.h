@@ -6,8 +6,9 @@
 // loading took, the very first launch, the board's building of a high level and its level
 // progress (the best level of the game, reported once per new best as an attribution
 // event), the membership windows shown, closed, paused and quit on, the one-time offer shown,
-// the opening of the chest-content monolog, the settings window's sound and music switches and
-// the no-moves dialog's opening and buttons.
+// the opening of the chest-content monolog, the settings window's sound and music switches,
+// the no-moves dialog's opening and buttons, and the advertising's events and attribution
+// events.
 
 #include "common/ChestType.h"
 #include "foundation/Event.h"
@@ -94,6 +95,23 @@ public:
     void GameOverPopupEaseDown() { SendCustomEvent("gmover_eye_down", {}); }
     void GameOverPopupEaseUp() { SendCustomEvent("gmover_eye_up", {}); }
 
+    // The advertising's events: "global_ads_interstitial" (an interstitial is on screen; its
+    // dictionary is empty), "global_ads_videoreward_success" with "item type" (a rewarded
+    // video watched to the end) and "global_ads_videoreward_dismiss" with "item type" and
+    // "reason" ("SystemException" or "User skipped").
+    void GlobalAdsInterstitialShown() { SendCustomEvent("global_ads_interstitial", {}); }
+    void GlobalAdsVideoRewardSuccess(const std::string& itemType);
+    void GlobalAdsVideoRewardDismiss(const std::string& itemType, const std::string& reason);
+    // The advertising's attribution events: an interstitial shown (x8vn3c), clicked (b5tr9w)
+    // and closed (m4hz6p); the video-ads popup asked for (r2pb5k), a rewarded video clicked
+    // (t7cq2n) and watched to the end (k9dw4r, with "placement").
+    void ITStart() { Attribution("x8vn3c", {}); }
+    void ITClick() { Attribution("b5tr9w", {}); }
+    void ITFinish() { Attribution("m4hz6p", {}); }
+    void RVStart() { Attribution("r2pb5k", {}); }
+    void RVClick() { Attribution("t7cq2n", {}); }
+    void RVFinish(const std::string& placement) { Attribution("k9dw4r", {{"placement", placement}}); }
+
     // What was sent since the start of the run, oldest first.
     const std::vector<Report>& Sent() const { return sent_; }
     // The launches counted so far.
@@ -107,6 +125,7 @@ private:
     AnalyticsCollector();
 
     void Record(Report report);
+    void Attribution(const std::string& token, Params params) { Record({token, std::move(params), true}); }
     void Loading_Started();
     void Loading_Complete();
 

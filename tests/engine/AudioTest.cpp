@@ -104,6 +104,32 @@ TEST_F(AudioTest, MuteAndVolumesReachPlayingSounds) {
     EXPECT_TRUE(Audio::MusicMuted());
 }
 
+TEST_F(AudioTest, TheGlobalMuteSilencesEverythingAndLeavesTheOwnMutesAlone) {
+    SoundHandle looped = Audio::PlaySound("hand_app", {.loop = true});
+    Audio::PlayMusic(Audio::Clip("BootCampSounList_0"));
+    Audio::SetMusicMuted(true);
+    auto lastOutput = [this](NullAudioBackend::Kind kind, uint64_t voice) {
+        float last = -1;
+        for (auto& r : Recorder().records())
+            if (r.kind == kind && (kind == NullAudioBackend::Kind::MusicOutput || r.voice == voice))
+                last = r.output;
+        return last;
+    };
+    Audio::SetMuted(true);
+    EXPECT_TRUE(Audio::Muted());
+    EXPECT_FLOAT_EQ(lastOutput(NullAudioBackend::Kind::EffectOutput, looped.voice()), 0);
+    Audio::PlaySound("click");
+    EXPECT_FLOAT_EQ(Recorder().Effects().back().output, 0) << "a new sound starts silent";
+    EXPECT_FALSE(Audio::EffectsMuted()) << "the player's own switches are untouched";
+    EXPECT_TRUE(Audio::MusicMuted());
+
+    Audio::SetMuted(false);
+    EXPECT_FLOAT_EQ(lastOutput(NullAudioBackend::Kind::EffectOutput, looped.voice()), 1);
+    EXPECT_FLOAT_EQ(lastOutput(NullAudioBackend::Kind::MusicOutput, 0), 0) << "music stays muted by its own";
+    Audio::SetMusicMuted(false);
+    EXPECT_FLOAT_EQ(lastOutput(NullAudioBackend::Kind::MusicOutput, 0), 1);
+}
+
 TEST_F(AudioTest, MusicVolumeTweensLikeAnyValue) {
     Audio::PlayMusic(Audio::Clip("QuellaSoundList_0"));
     Audio::SetMusicVolume(1);

@@ -103,6 +103,8 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<StatisticsData>(services_testing::MakeSampleStatisticsData),
         Golden<AnalyticsData>(services_testing::MakeSampleAnalyticsData),
         Golden<NotificationData>(services_testing::MakeSampleNotificationData),
+        Golden<Marvolt::Advertisement::AdvertisementData>(services_testing::MakeSampleAdvertisementData),
+        Golden<RestData>(services_testing::MakeSampleRestData),
         Golden<BuildData>(heroes_testing::MakeSampleBuildData),
         Golden<BuildingsData>(heroes_testing::MakeSampleBuildingsData),
     };

@@ -446,6 +446,20 @@ public class StatisticsData : Marvolt.Data.Data {
     public List<int> _openLevels;
 }
 
+// The request layer's record: only the place and the country are saved.
+[Serializable]
+public class RestData : Marvolt.Data.Data {
+    [NonSerialized] public string playerId;
+    [NonSerialized] public bool IsVersionValid;
+    [NonSerialized] public bool IsVersionChecked;
+    [NonSerialized] public bool IsShowedVersionWarning;
+    public float latitude;
+    public float longitude;
+    [NonSerialized] public bool IsLocationChecked;
+    public string CountryCode;
+    [NonSerialized] public bool isRemoteConfigDownloaded;
+}
+
 // The league's saved records (a row's update timer is never saved).
 public enum LeagueType { None = 0, Bootcamp = 1, Quella = 2, Medieval = 3, Modern = 4, Hitech = 5, Ultimate = 6 }
 
@@ -499,6 +513,17 @@ public class RestLeaderBoardCache {
     public int SuperBots;
     public List<int> IdList;
     public List<int> NotAuthorizeID;
+}
+
+// The advertising's saved record.
+namespace Marvolt.Advertisement {
+    [Serializable]
+    public class AdvertisementData : Marvolt.Data.Data {
+        public float SessionEndedCount;
+        public bool IAPBought;
+        public DateTime TimeLastInterstitial;
+        public DateTime TimeStartGame;
+    }
 }
 
 namespace NrbfCheck {

@@ -8,6 +8,7 @@
 #include "board/GameOverEventArgs.h"
 #include "board/LevelInfo.h"
 #include "foundation/NumberExtension.h"
+#include "foundation/PoolObjects.h"
 #include "foundation/Storage.h"
 #include "heroes/BuildingsController.h"
 #include "heroes/Hero.h"
@@ -16,6 +17,9 @@
 #include "screens/HeroBonusView.h"
 #include "services/AdvertisementService.h"
 #include "services/Advertisements.h"
+#include "services/AdvertisementsGlobal.h"
+#include "services/AnalyticsCollector.h"
+#include "services/VideoAdsPopup.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
 #include "text/Text.h"
@@ -25,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -50,6 +57,11 @@ class UIGameOverResultsTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // Every rewarded video is shown through the video-ads popup.
+        Services::VideoAdsPopup::Register();
+        nlohmann::json pool = {{"objects", nlohmann::json::array()}, {"PopupList", {"VideoAdsPopup"}}};
+        Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
+        Marvolt::PoolObjects::Instance().Init(nullptr);
         auto fake = std::make_unique<FakeAds>();
         ads = fake.get();
         ads->SetIsRewardedVideoLoaded(true);
@@ -165,6 +177,47 @@ TEST_F(UIGameOverResultsTest, TheVideosOutcomeDoublesTheRewardOrLeavesItWithTheM
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(UIGameOverResultsTest, OnADesktopTheX2ButtonOpensTheVideoPopupAndIsPaidOnceItHasClosed) {
+    Services::AdvertisementService::Replace(std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>());
+    auto& ads = Services::AdvertisementService::Service();
+    std::vector<std::string> order;
+    PopupManager::OnOpen().Add([&](PopupID id) {
+        if (id == PopupID::VideoAdsPopup)
+            order.push_back("popup open");
+    });
+    PopupManager::OnCloseComplete().Add([&](PopupID id) {
+        if (id == PopupID::VideoAdsPopup)
+            order.push_back("popup closed");
+    });
+    ads.RewardedVideoShowComplete.Add([&] { order.push_back("complete"); });
+    EndAndOpen(15);
+    const int single = Reward(15);
+    Store::AnalyticsCoinGain().Add([&](int, const std::string&, AccrualType) { order.push_back("doubled"); });
+    const auto& sent = Services::AnalyticsCollector::Instance().Sent();
+    const size_t before = sent.size();
+    window->_x2Button->OnClick.SafeInvoke();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().name, "r2pb5k") << "at the request";
+    Advance(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"popup open", "doubled", "complete", "popup closed"}))
+        << "the caller hears true once the popup's close has played, then the complete signal";
+    EXPECT_EQ(Store::Instance().AllCoin(), coinsBefore + 2 * single);
+    std::vector<std::string> names;
+    for (size_t i = before; i < sent.size(); ++i)
+        names.push_back(sent[i].name);
+    EXPECT_EQ(names, (std::vector<std::string>{"r2pb5k", "global_ads_videoreward_success", "k9dw4r"}));
+    auto param = [&](const char* name, const char* key) {
+        for (size_t i = before; i < sent.size(); ++i)
+            if (sent[i].name == name)
+                for (const auto& [k, v] : sent[i].params)
+                    if (k == key)
+                        return Services::ToString(v);
+        return std::string("<none>");
+    };
+    EXPECT_EQ(param("global_ads_videoreward_success", "item type"), "X2");
+    EXPECT_EQ(param("k9dw4r", "placement"), "X2");
 }
 
 TEST_F(UIGameOverResultsTest, AGameKilledRightAfterTheWindowOpenedKeepsItsCoinsInTheWalletFile) {

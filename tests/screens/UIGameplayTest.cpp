@@ -10,6 +10,9 @@
 #include "engine/Log.h"
 #include "screens/UISideGameplay.h"
 #include "services/AdvertisementService.h"
+#include "services/AdvertisementsGlobal.h"
+#include "services/FakeAdNetwork.h"
+#include "store/MembershipState.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
 #include "ui/MenuManager.h"
@@ -125,6 +128,45 @@ TEST_F(UIGameplayTest, TheBannerIsAskedForOnceAtTheThirtiethStepAfterTheTutorial
         SettledStep();
     EXPECT_EQ(banners, 1) << "never again in the run";
     EXPECT_EQ(game->StepCount(), 30) << "nor are more steps counted";
+}
+
+TEST_F(UIGameplayTest, TheNetworksBannerComesAtTheThirtiethStepForNeitherMembersNorPayers) {
+    struct Case {
+        const char* name;
+        bool member;
+        bool paid;
+        int shown;
+    };
+    const Case cases[] = {
+        {"a member", true, false, 0},
+        {"a player who has paid", false, true, 0},
+        {"anyone else", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        auto owned = std::make_unique<services_testing::FakeAdNetwork>();
+        services_testing::FakeAdNetwork* network = owned.get();
+        auto ads = std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>(std::move(owned));
+        ads->Initialize();
+        if (c.paid)
+            ads->SetIAPBought();
+        Services::AdvertisementService::Replace(std::move(ads));
+        MembershipState::Instance().SetIsMember(c.member);
+        game->internetCheck = [] {
+            return true;
+        };
+        Tutorial::SetIsCompleted(true);
+        for (int i = 0; i < 29; ++i)
+            SettledStep();
+        EXPECT_EQ(network->Count("Show Banner"), 0) << c.name << ": 29 steps";
+        SettledStep();
+        EXPECT_EQ(network->Count("Show Banner"), c.shown) << c.name << ": the 30th step";
+        for (int i = 0; i < 30; ++i)
+            SettledStep();
+        EXPECT_EQ(network->Count("Show Banner"), c.shown) << c.name << ": not again at 60";
+        // The next case from nothing, its record file too.
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(UIGameplayTest, OfflineAtTheThirtiethStepTheBannerIsNeverAskedFor) {

@@ -1,8 +1,10 @@
 #pragma once
 // Sample records of the services' saved classes, for their golden files and round trips.
 
+#include "services/AdvertisementData.h"
 #include "services/AnalyticsData.h"
 #include "services/NotificationData.h"
+#include "services/RestData.h"
 #include "services/StatisticsData.h"
 
 #include <memory>
@@ -45,6 +47,25 @@ inline std::shared_ptr<AnalyticsData> MakeSampleAnalyticsData() {
 inline std::shared_ptr<NotificationData> MakeSampleNotificationData() {
     auto data = std::make_shared<NotificationData>();
     data->CanShowNotification = true;
+    return data;
+}
+
+// A player three games in who has paid, whose last game started on the device clock at
+// 2026-03-01 11:00 local time.
+inline std::shared_ptr<Marvolt::Advertisement::AdvertisementData> MakeSampleAdvertisementData() {
+    auto data = std::make_shared<Marvolt::Advertisement::AdvertisementData>();
+    data->SessionEndedCount = 3;
+    data->IAPBought = true;
+    data->TimeStartGame = {639079596000000000LL, Marvolt::Nrbf::DateTime::Kind::Local};
+    return data;
+}
+
+// A player in Berlin; only the place and the country are saved.
+inline std::shared_ptr<RestData> MakeSampleRestData() {
+    auto data = std::make_shared<RestData>();
+    data->latitude = 52.52f;
+    data->longitude = 13.405f;
+    data->CountryCode = "DE";
     return data;
 }
 

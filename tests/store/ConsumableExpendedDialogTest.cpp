@@ -172,7 +172,7 @@ TEST_F(ConsumableExpendedDialogTest, EachTapFromTheWalletsAndTheVideosLeft) {
                                 : c.tap == Tap::Pack3 ? dialog->_buyPack3Button.get()
                                                       : dialog->_closeButton.get();
             if (c.videoShown || c.tap != Tap::Video)
-                TapOn(button);
+                TapOn(button, c.tap == Tap::Video ? VideoSettle : 1);
             else
                 BackManager::Back(), Advance(1);
             EXPECT_EQ(Boosters(kind), c.boosters) << where;
@@ -208,7 +208,7 @@ TEST_F(ConsumableExpendedDialogTest, OnlyAWatchedVideoCountsAgainstTheAllowance)
         UseVideos(kind, 0);
         ads->watched = false;
         auto* dialog = Open(kind);
-        TapOn(dialog->_adsVideoButton.get());
+        TapOn(dialog->_adsVideoButton.get(), VideoSettle);
         EXPECT_EQ(VideosUsed(kind), 0) << kind.name;
         EXPECT_EQ(Boosters(kind), 0) << kind.name;
         // The mentor says no video could be shown.
@@ -222,7 +222,7 @@ TEST_F(ConsumableExpendedDialogTest, OnlyAWatchedVideoCountsAgainstTheAllowance)
         Advance(1);
         ads->watched = true;
         dialog = Open(kind);
-        TapOn(dialog->_adsVideoButton.get());
+        TapOn(dialog->_adsVideoButton.get(), VideoSettle);
         EXPECT_EQ(VideosUsed(kind), 1) << kind.name;
         EXPECT_EQ(Boosters(kind), 1) << kind.name;
         S().ClearConsumables();
@@ -235,7 +235,7 @@ TEST_F(ConsumableExpendedDialogTest, AVideoGoneSinceTheOpenGetsTheMonologInEvery
         auto* dialog = Open(kind);
         ASSERT_TRUE(VideoShown(dialog)) << kind.name;
         ads->loaded = false;
-        TapOn(dialog->_adsVideoButton.get());
+        TapOn(dialog->_adsVideoButton.get(), VideoSettle);
         EXPECT_EQ(ads->shown, 0) << kind.name;
         EXPECT_EQ(Boosters(kind), 0) << kind.name;
         EXPECT_EQ(PopupManager::Opened(), PopupID::Monolog) << kind.name;
@@ -259,7 +259,8 @@ TEST_F(ConsumableExpendedDialogTest, TheCallersContinuationRunsOnceTheBoosterIsC
                 closedThen = !PopupManager::IsExistOnQueue(kind.id);
             };
             auto* dialog = Open(kind, param);
-            TapOn(video ? dialog->_adsVideoButton.get() : dialog->_buyPack1Button.get());
+            TapOn(video ? dialog->_adsVideoButton.get() : dialog->_buyPack1Button.get(),
+                  video ? VideoSettle : 1);
             EXPECT_EQ(runs, 1) << where;
             EXPECT_EQ(boostersThen, 1) << where;
             EXPECT_TRUE(closedThen) << where;

@@ -8,6 +8,7 @@
 #include "board/SessionController.h"
 #include "engine/GameObject.h"
 #include "services/AdvertisementService.h"
+#include "services/VideoAdsPopup.h"
 #include "store/ConsumableExpendedDialog.h"
 #include "store/ExpendedTemplates.h"
 #include "store/Store.h"
@@ -39,6 +40,8 @@ protected:
         for (PopupID id : {PopupID::DialogChangeExpended, PopupID::DialogDestroyExpended,
                            PopupID::DialogShuffleExpended, PopupID::DialogUndoExpended})
             ExpendedTemplates::Build(id, nullptr);
+        // Videos are shown through the video-ads popup.
+        Services::VideoAdsPopup::BuildTemplate(nullptr);
         Marvolt::Brickmoor::Tutorials::Tutorial::SetIsCompleted(true);
         ASSERT_TRUE(Load());
         ASSERT_TRUE(Settle());
@@ -86,7 +89,8 @@ TEST_F(ExpendedOnBoardTest, OnAStuckBoardTheBoughtBoosterStartsItsModeOnceThePop
         ASSERT_NE(dialog, nullptr) << c.name;
         Tap(c.video ? dialog->_adsVideoButton.get() : dialog->_buyPack1Button.get());
         EXPECT_FALSE(board->*c.mode) << c.name << ": nothing happens before the close";
-        Step(30);
+        // A video's road is longer: the video popup opens and closes first.
+        Step(c.video ? 120 : 30);
         CloseNoMoves();
         EXPECT_FALSE(PopupManager::IsExistOnQueue(c.id)) << c.name;
         EXPECT_TRUE(board->*c.mode) << c.name;

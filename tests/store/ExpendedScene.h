@@ -10,6 +10,7 @@
 #include "foundation/Storage.h"
 #include "screens/MentorPopups.h"
 #include "services/AdvertisementService.h"
+#include "services/VideoAdsPopup.h"
 #include "store/ExpendedTemplates.h"
 #include "store/Store.h"
 #include "ui/PopupManager.h"
@@ -51,10 +52,12 @@ protected:
         FrameScene::SetUp();
         MentorPopups::Register();
         ExpendedTemplates::Register();
-        nlohmann::json pool = {{"objects", nlohmann::json::array()},
-                               {"PopupList",
-                                {"Monolog", "ConvertDialog", "UndoNothingMonolog", "DialogDestroyExpended",
-                                 "DialogShuffleExpended", "DialogChangeExpended", "DialogUndoExpended"}}};
+        Services::VideoAdsPopup::Register();
+        nlohmann::json pool = {
+            {"objects", nlohmann::json::array()},
+            {"PopupList",
+             {"Monolog", "ConvertDialog", "UndoNothingMonolog", "DialogDestroyExpended",
+              "DialogShuffleExpended", "DialogChangeExpended", "DialogUndoExpended", "VideoAdsPopup"}}};
         Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
         Marvolt::PoolObjects::Instance().Init(nullptr);
         frame = MakePopupFrame();
@@ -85,6 +88,8 @@ protected:
         return PopupManager::Get<T>(id);
     }
     // A tap in the middle of a button, then the time for every close and open it starts.
+    // Seconds for a video's road: the dialog's close, then the video popup's open and close.
+    static constexpr float VideoSettle = 3;
     void TapOn(TouchItem* item, float settle = 1) {
         ASSERT_NE(item, nullptr);
         engine::Vector3 at = item->transform()->position();

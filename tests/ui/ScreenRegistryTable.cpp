@@ -122,8 +122,8 @@ const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
       "ResetComplete", "NotificateMe", "ProposeStore", "MentorDealerWindow", "DailyRewardWindow",
       "RouletteWindow", "PushRewardWindow", "Cheats"}},
     {ScreenKind::Popup,
-     {"VideoAdsPopup", "NotEnoughCrystalDialog", "MonologMatchingLevel3", "ChestPopup",
-      "ChestAdditionalPopup", "GameOverHeroUnlock", "LeagueBonusHero"}},
+     {"NotEnoughCrystalDialog", "MonologMatchingLevel3", "ChestPopup", "ChestAdditionalPopup",
+      "GameOverHeroUnlock", "LeagueBonusHero"}},
 };
 
 const char* KindName(ScreenKind kind) {

@@ -14,6 +14,7 @@
 #include "screens/UILanguage.h"
 #include "screens/UIRateMe.h"
 #include "screens/UpdateDialog.h"
+#include "services/VideoAdsPopup.h"
 #include "store/CurrencyTemplates.h"
 #include "store/ExpendedTemplates.h"
 #include "store/MembershipPositive.h"
@@ -50,6 +51,7 @@ void RegisterPoolTemplates() {
     LeagueDescription::Register();
     UpdateDialog::Register();
     ExitDialogPopup::Register();
+    Services::VideoAdsPopup::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);
