@@ -43,7 +43,8 @@ public:
     // popup (VideoAdsPopup), which runs the attempt, and reports the request (r2pb5k). The
     // caller learns the outcome once, after the popup has closed: action(true) watched,
     // action(false) no video could be shown, or skipped() closed early (after the mentor's
-    // monolog); RewardedVideoShowComplete follows.
+    // monolog); RewardedVideoShowComplete follows. Without the popup in the pool (a broken
+    // asset) an error is logged and the caller hears false at once.
     void ShowRewardVideoPopup(const std::string& itemType, VideoResult action, VideoSkipped skipped);
 
 private:

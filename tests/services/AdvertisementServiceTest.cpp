@@ -296,6 +296,16 @@ TEST_F(AdvertisementServiceTest, ADamagedRecordGivesAFreshOneWithAWarning) {
         << testing::PrintToString(logs->Texts(LogLevel::Warning));
 }
 
+TEST_F(AdvertisementServiceTest, WithoutThePopupInThePoolTheCallerHearsFalseAtOnce) {
+    Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson({{"objects", nlohmann::json::array()}}));
+    Marvolt::PoolObjects::Instance().Init(nullptr);
+    UseService(false);
+    Request("X2");
+    EXPECT_EQ(heard, (std::vector<std::string>{"false", "complete"}));
+    EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "nothing waits in the queue";
+    EXPECT_TRUE(logs->Has(LogLevel::Error, "[VideoAdsPopup] The video popup is missing"));
+}
+
 TEST_F(AdvertisementServiceTest, AResetBringsBackTheGamesOwnService) {
     AdvertisementService::Replace(std::make_unique<Advertisements>());
     EXPECT_FALSE(AdvertisementService::Service().IsRewardedVideoLoaded()) << "the double's flag";
