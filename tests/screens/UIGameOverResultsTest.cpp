@@ -17,12 +17,15 @@
 #include "screens/HeroBonusView.h"
 #include "services/AdvertisementService.h"
 #include "services/Advertisements.h"
-#include "services/AdvertisementsGlobal.h"
 #include "services/AnalyticsCollector.h"
+#include "services/FakeAdNetwork.h"
 #include "services/VideoAdsPopup.h"
+#include "store/MembershipState.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
 #include "text/Text.h"
+#include "tournament/Tournament.h"
+#include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
 #include "ui/WindowManager.h"
@@ -180,7 +183,7 @@ TEST_F(UIGameOverResultsTest, TheVideosOutcomeDoublesTheRewardOrLeavesItWithTheM
 }
 
 TEST_F(UIGameOverResultsTest, OnADesktopTheX2ButtonOpensTheVideoPopupAndIsPaidOnceItHasClosed) {
-    Services::AdvertisementService::Replace(std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>());
+    services_testing::InstallAdService(false);
     auto& ads = Services::AdvertisementService::Service();
     std::vector<std::string> order;
     PopupManager::OnOpen().Add([&](PopupID id) {
@@ -218,6 +221,34 @@ TEST_F(UIGameOverResultsTest, OnADesktopTheX2ButtonOpensTheVideoPopupAndIsPaidOn
     };
     EXPECT_EQ(param("global_ads_videoreward_success", "item type"), "X2");
     EXPECT_EQ(param("k9dw4r", "placement"), "X2");
+}
+
+TEST_F(UIGameOverResultsTest, ItsCloseAfterTheTournamentsEndAsksForALoadedInterstitialPastTheFirstStart) {
+    struct Case {
+        const char* name;
+        bool loaded;
+        bool firstStart;
+        int shown;
+    };
+    const Case cases[] = {
+        {"loaded, past the first start", true, false, 1},
+        {"nothing loaded", false, false, 0},
+        {"the first start before the tutorials", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        services_testing::FakeAdNetwork* network = services_testing::InstallAdService();
+        MembershipState::Instance().SetIsMember(false);
+        Marvolt::Brickmoor::Tutorials::Tutorial::SetIsFirstStartGameBeforeTutorials(c.firstStart);
+        if (c.loaded)
+            network->OnItsThread([network] { network->interstitial->OnInterstitialLoaded(false); });
+        Tournament::Instance().SetIsTournamentEnded(true);
+        EndAndOpen(9);
+        TapButton();
+        EXPECT_NE(WindowManager::Opened(), WindowID::GameOverResult) << c.name << ": closed";
+        EXPECT_EQ(network->Count("Show Interstitial"), c.shown) << c.name;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(UIGameOverResultsTest, AGameKilledRightAfterTheWindowOpenedKeepsItsCoinsInTheWalletFile) {

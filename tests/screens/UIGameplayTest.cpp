@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "screens/UISideGameplay.h"
 #include "services/AdvertisementService.h"
-#include "services/AdvertisementsGlobal.h"
 #include "services/FakeAdNetwork.h"
 #include "store/MembershipState.h"
 #include "support/EngineFixture.h"
@@ -143,13 +142,9 @@ TEST_F(UIGameplayTest, TheNetworksBannerComesAtTheThirtiethStepForNeitherMembers
         {"anyone else", false, false, 1},
     };
     for (const Case& c : cases) {
-        auto owned = std::make_unique<services_testing::FakeAdNetwork>();
-        services_testing::FakeAdNetwork* network = owned.get();
-        auto ads = std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>(std::move(owned));
-        ads->Initialize();
+        services_testing::FakeAdNetwork* network = services_testing::InstallAdService();
         if (c.paid)
-            ads->SetIAPBought();
-        Services::AdvertisementService::Replace(std::move(ads));
+            services_testing::AdService().SetIAPBought();
         MembershipState::Instance().SetIsMember(c.member);
         game->internetCheck = [] {
             return true;

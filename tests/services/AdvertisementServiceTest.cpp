@@ -11,7 +11,6 @@
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
 #include "store/MembershipState.h"
-#include "tutorials/Tutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -171,15 +170,14 @@ TEST_F(AdvertisementServiceTest, InterstitialsFollowTheirRulesAndMuteWhileOnScre
         const char* remoteSettings; // kept from an earlier run
         bool member;
         bool paid;
-        bool firstStart;
         bool shown;
     };
+    // The results window's own rule (loaded, past the first start) has its test there.
     const Case cases[] = {
-        {"the remote switch off", R"({"CanShowInterstitial": false})", false, false, false, false},
-        {"a member", "{}", true, false, false, false},
-        {"a player who has paid", "{}", false, true, false, false},
-        {"the first start before the tutorials", "{}", false, false, true, false},
-        {"anyone else", "{}", false, false, false, true},
+        {"the remote switch off", R"({"CanShowInterstitial": false})", false, false, false},
+        {"a member", "{}", true, false, false},
+        {"a player who has paid", "{}", false, true, false},
+        {"anyone else", "{}", false, false, true},
     };
     for (const Case& c : cases) {
         Fresh(&c == cases);
@@ -190,13 +188,9 @@ TEST_F(AdvertisementServiceTest, InterstitialsFollowTheirRulesAndMuteWhileOnScre
         MembershipState::Instance().SetIsMember(c.member);
         if (c.paid)
             service->SetIAPBought();
-        Marvolt::Brickmoor::Tutorials::Tutorial::SetIsFirstStartGameBeforeTutorials(c.firstStart);
         network->OnItsThread([this] { network->interstitial->OnInterstitialLoaded(false); });
         ASSERT_TRUE(service->IsInterstitialLoaded()) << c.name;
-        // Where the game asks for one: the results window's close after the tournament's end.
-        if (service->IsInterstitialLoaded() &&
-            !Marvolt::Brickmoor::Tutorials::Tutorial::IsFirstStartGameBeforeTutorials())
-            service->ShowInterstitial(false);
+        service->ShowInterstitial(false);
         EXPECT_EQ(network->Count("Show Interstitial"), c.shown ? 1 : 0) << c.name;
         if (!c.shown) {
             Step(2);

@@ -4,9 +4,12 @@
 // says what is loaded and plays the network's side (Shown, Closed ...) with OnItsThread.
 
 #include "services/AdNetwork.h"
+#include "services/AdvertisementService.h"
+#include "services/AdvertisementsGlobal.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -106,5 +109,22 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> calls_;
 };
+
+// Puts the game's advertising service over a new test network (none with withNetwork false:
+// a development desktop), initialised; the network stays the service's.
+inline FakeAdNetwork* InstallAdService(bool withNetwork = true) {
+    auto owned = withNetwork ? std::make_unique<FakeAdNetwork>() : nullptr;
+    FakeAdNetwork* network = owned.get();
+    auto service = std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>(std::move(owned));
+    service->Initialize();
+    Services::AdvertisementService::Replace(std::move(service));
+    return network;
+}
+
+// The game's service as InstallAdService put it in place.
+inline Marvolt::Advertisement::AdvertisementsGlobal& AdService() {
+    return dynamic_cast<Marvolt::Advertisement::AdvertisementsGlobal&>(
+        Services::AdvertisementService::Service());
+}
 
 } // namespace services_testing

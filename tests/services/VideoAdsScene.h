@@ -39,12 +39,8 @@ protected:
 
     // The game's service over the test network (none: a development desktop), initialised.
     void UseService(bool withNetwork = true) {
-        auto net = withNetwork ? std::make_unique<FakeAdNetwork>() : nullptr;
-        network = net.get();
-        auto ads = std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>(std::move(net));
-        service = ads.get();
-        Services::AdvertisementService::Replace(std::move(ads));
-        service->Initialize();
+        network = InstallAdService(withNetwork);
+        service = &AdService();
         service->RewardedVideoShowComplete.Add([this] { Heard("complete"); });
     }
     // Asks for a video as a placement does; the caller's result and skip are heard.

@@ -22,7 +22,6 @@
 #include "screens/MentorPopups.h"
 #include "screens/Monolog.h"
 #include "services/AdvertisementService.h"
-#include "services/AdvertisementsGlobal.h"
 #include "services/FakeAdNetwork.h"
 #include "services/VideoAdsPopup.h"
 #include "support/BlurredCameras.h"
@@ -106,11 +105,7 @@ int main(int argc, char** argv) {
     testing_support::PlayFrames(3);
 
     // A network whose video does not start yet.
-    auto owned = std::make_unique<services_testing::FakeAdNetwork>();
-    services_testing::FakeAdNetwork* network = owned.get();
-    auto ads = std::make_unique<Marvolt::Advertisement::AdvertisementsGlobal>(std::move(owned));
-    ads->Initialize();
-    Services::AdvertisementService::Replace(std::move(ads));
+    services_testing::FakeAdNetwork* network = services_testing::InstallAdService();
     bool skipped = false;
     Services::AdvertisementService::Service().ShowRewardVideoPopup(
         "BuyUndo", [](bool) {}, [&skipped] { skipped = true; });
