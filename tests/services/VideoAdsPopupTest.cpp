@@ -94,7 +94,7 @@ TEST_F(VideoAdsPopupTest, AVideoThatNeverStartsFailsAtFiveSecondsAndItsLateEndRe
     Request("BuyShuffle");
     ASSERT_TRUE(UntilWaiting());
     PlayVideo(false);
-    ASSERT_TRUE(RunUntil([this] { return PopupManager::Opened() == PopupID::Monolog; }));
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Opened() == PopupID::Monolog; }));
     TapTheScreen();
     ASSERT_TRUE(UntilQueueEmpty());
     EXPECT_EQ(heard, (std::vector<std::string>{"complete", "skipped"}));
