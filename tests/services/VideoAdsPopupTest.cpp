@@ -7,6 +7,7 @@
 #include "localization/Texts.h"
 #include "screens/Monolog.h"
 #include "text/Text.h"
+#include "ui/BackManager.h"
 #include "ui/LoadingIndicator.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,18 @@ TEST_F(VideoAdsPopupTest, AVideoThatNeverStartsFailsAtFiveSecondsAndItsLateEndRe
     TapTheScreen();
     ASSERT_TRUE(UntilQueueEmpty());
     EXPECT_EQ(heard, (std::vector<std::string>{"complete", "skipped"}));
+}
+
+TEST_F(VideoAdsPopupTest, TheBackKeyDuringTheWaitEndsTheAttemptAsAFailure) {
+    UseService();
+    Request("BuyChange");
+    ASSERT_TRUE(UntilWaiting());
+    BackManager::BackKey();
+    ASSERT_TRUE(UntilQueueEmpty());
+    EXPECT_EQ(heard, (std::vector<std::string>{"false", "complete"}));
+    EXPECT_EQ(Param(Last("global_ads_videoreward_dismiss"), "reason"), "SystemException");
+    Advance(6);
+    EXPECT_EQ(heard.size(), 2u) << "the ended wait reports nothing more";
 }
 
 TEST_F(VideoAdsPopupTest, AVideoStartingAfterTwoSecondsStopsTheWaitAndAloneGivesTheResult) {
