@@ -1,25 +1,51 @@
 #include "chests/ChestContentGenerator.h"
 
+#include "chests/CardGenerator.h"
 #include "engine/Random.h"
 
-int ChestContentGenerator::Roll(const Currency& item) {
-    if (engine::Random::Range(0, 101) > item.probability)
+bool ItemGenerator::Have(int chance) { return engine::Random::Range(1, 101) <= chance; }
+
+int ItemGenerator::GetCount(int min, int max) { return engine::Random::Range(min, max + 1); }
+
+int ItemGenerator::RollOf(ChestType type, Currency ChestData::*entry) {
+    const Chest* chest = ChestsSettings::Instance().GetChest(type);
+    if (!chest)
         return 0;
-    return engine::Random::Range(item.min, item.max + 1);
+    const ChestData* row = ChestsSettings::Row(*chest, ChestsSettings::CurrentRow());
+    return row ? ChestContentGenerator::Roll(row->*entry) : 0;
+}
+
+CoinGenerator& CoinGenerator::Instance() {
+    static CoinGenerator instance;
+    return instance;
+}
+
+CrystalGenerator& CrystalGenerator::Instance() {
+    static CrystalGenerator instance;
+    return instance;
+}
+
+ConsumableGenerator& ConsumableGenerator::Instance() {
+    static ConsumableGenerator instance;
+    return instance;
+}
+
+int ChestContentGenerator::Roll(const Currency& item) {
+    if (!ItemGenerator::Have(item.probability))
+        return 0;
+    return ItemGenerator::GetCount(item.min, item.max);
 }
 
 ChestContent ChestContentGenerator::Generate(ChestType type) {
-    const Chest* chest = ChestsSettings::Instance().GetChest(type);
-    if (!chest)
-        return {};
-    const ChestData* row = ChestsSettings::Row(*chest, ChestsSettings::CurrentRow());
-    if (!row)
-        return {};
+    chestType_ = type;
     ChestContent content;
-    content.coin = Roll(row->Soft);
-    content.crystal = Roll(row->Hard);
-    content.shuffle = Roll(row->Shuffle);
-    content.change = Roll(row->Undo);
-    content.destroy = Roll(row->Destroy);
+    content.coin = CoinGenerator::Instance().GetRandomCoin(type);
+    content.crystal = CrystalGenerator::Instance().GetRandomCrystal(type);
+    content.shuffle = ConsumableGenerator::Instance().GetRandomShuffle(type);
+    content.change = ConsumableGenerator::Instance().GetRandomChange(type);
+    content.destroy = ConsumableGenerator::Instance().GetRandomDestroy(type);
+    CardGenerator::Cards cards = CardGenerator::Instance().GetRandomCards(type);
+    content.heroes = std::move(cards.heroes);
+    content.coin += cards.coins;
     return content;
 }

@@ -19,11 +19,13 @@ ChestContent ChestOpener::Open(ChestType type, const std::string& place, std::fu
         store.BuyChange(content.change, reason);
     if (content.destroy > 0)
         store.BuyDestroy(content.destroy, reason);
+    for (const HeroCardsEntry& entry : content.heroes)
+        store.BuyHeroCard(entry.item1, entry.item2);
     engine::Log::Info(std::string("Chest ") + ChestTypeName(type) + " from " + place + ": " +
                       std::to_string(content.coin) + " coins, " + std::to_string(content.crystal) +
                       " crystals, " + std::to_string(content.shuffle) + " shuffle, " +
                       std::to_string(content.change) + " change, " + std::to_string(content.destroy) +
-                      " destroy");
+                      " destroy, " + std::to_string(content.heroes.size()) + " heroes' cards");
     if (closed)
         closed();
     return content;

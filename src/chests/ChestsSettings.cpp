@@ -26,7 +26,25 @@ std::optional<Currency> ReadCurrency(const json& j) {
 std::optional<HeroesList> ReadHeroes(const json& j) {
     if (!j.is_object() || !IsInt(j, "Probability") || !IsInt(j, "HeroesCount") || !IsInt(j, "CardsCount"))
         return std::nullopt;
-    return HeroesList{j["Probability"].get<int>(), j["HeroesCount"].get<int>(), j["CardsCount"].get<int>()};
+    HeroesList list{j["Probability"].get<int>(), j["HeroesCount"].get<int>(), j["CardsCount"].get<int>(), {}};
+    if (j.contains("Cards") && j["Cards"].is_array())
+        for (const auto& card : j["Cards"])
+            list.Cards.push_back(
+                HeroCard{card.is_object() && IsInt(card, "count") ? card["count"].get<int>() : 0});
+    return list;
+}
+
+// A whole number of a chest (a budget) that is not below 0; the default otherwise, with a
+// warning when the field is there but unusable.
+int ReadBudget(const json& chest, const char* key, ChestType type) {
+    if (!chest.contains(key))
+        return 0;
+    if (!IsInt(chest, key) || chest[key].get<int>() < 0) {
+        engine::Log::Warning(std::string("The asset ChestsSettings has a malformed ") + key +
+                             " of the chest " + ChestTypeName(type) + "; 0 is used");
+        return 0;
+    }
+    return chest[key].get<int>();
 }
 
 std::optional<ChestData> ReadRow(const json& j) {
@@ -63,6 +81,13 @@ ChestsSettings Read() {
         engine::Log::Warning("The asset ChestsSettings is malformed: no list of chests");
         return settings;
     }
+    if (asset->contains("SpeedAnimationOffset")) {
+        const json& speed = (*asset)["SpeedAnimationOffset"];
+        if (speed.is_number() && speed.get<double>() > 0 && speed.get<double>() <= 100)
+            settings.SpeedAnimationOffset = speed.get<float>();
+        else
+            engine::Log::Warning("The asset ChestsSettings has a malformed SpeedAnimationOffset; 1 is used");
+    }
     for (const auto& item : (*asset)["chests"]) {
         int type = item.is_object() && IsInt(item, "Type") ? item["Type"].get<int>() : 0;
         if (type < static_cast<int>(ChestType::Envelope) || type > static_cast<int>(ChestType::Tutorial) ||
@@ -72,6 +97,8 @@ ChestsSettings Read() {
         }
         Chest chest;
         chest.Type = static_cast<ChestType>(type);
+        chest.RareCardNotGuaranteed = ReadBudget(item, "RareCardNotGuaranteed", chest.Type);
+        chest.EpicCardNotGuaranteed = ReadBudget(item, "EpicCardNotGuaranteed", chest.Type);
         for (const auto& rowJson : item["ChestDatas"]) {
             if (auto row = ReadRow(rowJson))
                 chest.ChestDatas.push_back(*row);

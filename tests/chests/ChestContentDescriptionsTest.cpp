@@ -1,5 +1,6 @@
 #include "chests/ChestContentDescriptions.h"
 
+#include "ChestsSettingsFixture.h"
 #include "chests/ChestsSettings.h"
 #include "engine/Resources.h"
 #include "support/EngineFixture.h"
@@ -16,24 +17,7 @@ using Item = ChestContentDescriptionItemType;
 
 namespace {
 
-class ChestContentDescriptionsTest : public testing_support::EngineFixture {
-protected:
-    // Reads a ChestsSettings asset of the given text instead of the shipped one.
-    void UseSettings(const std::string& json) {
-        std::filesystem::create_directories(assets.path());
-        std::ofstream(assets.path() / "ChestsSettings.json") << json;
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(assets.str());
-    }
-    void TearDown() override {
-        if (!previousRoot.empty())
-            engine::Resources::SetRoot(previousRoot);
-        EngineFixture::TearDown();
-    }
-
-    testing_support::TempDir assets;
-    std::string previousRoot;
-};
+class ChestContentDescriptionsTest : public chests_testing::ChestsSettingsFixture {};
 
 std::vector<Item> Kinds(const ChestContentDescription& description) {
     std::vector<Item> kinds;
