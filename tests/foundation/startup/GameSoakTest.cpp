@@ -1,9 +1,14 @@
 // The soak of the game scene: a seeded headless game of 20,000 random taps, a new game after
 // every game over, the board's invariants checked after each settled tap (bench/soak.sh plays
 // the same soak for a million taps); and 10,000 turns of taps, shuffles and undos, checked
-// after each settled step.
+// after each settled step. Both soaks also keep digests of what they played (the events, the
+// scores, the boards and the saved files), which must equal those recorded in
+// tests/data/digests/GameSoak.txt: a change that is not meant to change the game leaves them
+// as they are. BRICKMOOR_UPDATE_DIGESTS=1 records them anew.
 
 #include "foundation/startup/GameSoak.h"
+
+#include "foundation/startup/GameDigest.h"
 
 #include "board/Progress.h"
 #include "board/SessionController.h"
@@ -26,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -73,12 +79,40 @@ protected:
             << "the step file";
     }
 
+    // The soak's digests against those recorded under the name (or recorded, when asked to).
+    void ExpectRecordedDigests(startup_testing::GameDigest& digest, const std::string& name) {
+        digest.Finish(dataDir->path());
+        const std::filesystem::path file =
+            std::filesystem::path(BRICKMOOR_TEST_DATA) / "digests" / "GameSoak.txt";
+        const auto played = digest.Digests(name);
+        if (std::getenv("BRICKMOOR_UPDATE_DIGESTS")) {
+            startup_testing::WriteDigests(file, played);
+            return;
+        }
+        const auto recorded = startup_testing::ReadDigests(file);
+        for (const auto& [key, value] : played) {
+            auto found = recorded.find(key);
+            ASSERT_NE(found, recorded.end()) << key << " is not recorded in " << file;
+            EXPECT_EQ(value, found->second)
+                << key << ": the soak played otherwise than recorded; the files:\n"
+                << digest.FileList();
+        }
+    }
+
+    // Starts the soak with the digest listening from the first event on.
+    static void Start(startup_testing::GameSoak& soak, startup_testing::GameDigest& digest) {
+        ASSERT_TRUE(soak.Start()) << soak.Report().failure;
+        digest.AttachBoard(*Board::Instance());
+    }
+
     int checked = 0;
 };
 
 TEST_F(GameSoakTest, TwentyThousandSeededTapsKeepEveryInvariantOfTheBoard) {
     engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
+    startup_testing::GameDigest digest;
     startup_testing::GameSoak soak(20260301);
+    Start(soak, digest);
     startup_testing::SoakReport report = soak.Run(20000);
     EXPECT_TRUE(report.ok()) << report.failure;
     EXPECT_EQ(report.taps, 20000);
@@ -96,11 +130,14 @@ TEST_F(GameSoakTest, TwentyThousandSeededTapsKeepEveryInvariantOfTheBoard) {
     engine::Engine::Stop();
     ExpectEveryRecordOnDiskAsTheGameLeftIt();
     EXPECT_GE(checked, 5) << "the records the soak's game holds";
+    ExpectRecordedDigests(digest, "taps");
 }
 
 TEST_F(GameSoakTest, TenThousandSeededTapsShufflesAndUndosKeepEveryInvariantOfTheBoard) {
     engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
+    startup_testing::GameDigest digest;
     startup_testing::GameSoak soak(20261229, {.shuffles = 20, .undos = 25});
+    Start(soak, digest);
     startup_testing::SoakReport report = soak.Run(10000);
     EXPECT_TRUE(report.ok()) << report.failure;
     EXPECT_EQ(report.taps + report.shuffles + report.undos + report.undosWithNothingToUndo, 10000);
@@ -112,6 +149,8 @@ TEST_F(GameSoakTest, TenThousandSeededTapsShufflesAndUndosKeepEveryInvariantOfTh
         "%d level-24 clearings, %d games\n",
         report.taps, report.merges, report.shuffles, report.undos, report.undosWithNothingToUndo,
         report.undoneClearings, report.level24Clearings, report.games);
+    engine::Engine::Stop();
+    ExpectRecordedDigests(digest, "boosters");
 }
 
 } // namespace
