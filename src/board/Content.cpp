@@ -8,6 +8,7 @@
 #include "board/LevelInfo.h"
 #include "board/LevelProgress.h"
 #include "board/PoolContent.h"
+#include "board/rules/LevelTable.h"
 #include "engine/Audio.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -31,9 +32,6 @@
 using Marvolt::Brickmoor::Gameplay::ContentAnimation::Attention;
 
 namespace {
-
-// Types of the building levels 10..24.
-constexpr std::array<int, 15> kTypeByLevel{4, 9, 6, 11, 5, 12, 13, 10, 14, 8, 15, 16, 17, 18, 7};
 
 engine::Vector3 CatmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2, engine::Vector3 p3,
                            float t) {
@@ -67,11 +65,7 @@ Content::Content() {
     });
 }
 
-int Content::TypeOfLevel(int level) {
-    if (level < 10 || level > LevelInfo::MaxLevel)
-        return 0;
-    return kTypeByLevel[static_cast<size_t>(level - 10)];
-}
+int Content::TypeOfLevel(int level) { return Marvolt::Brickmoor::Rules::TypeOfLevel(level); }
 
 void Content::Awake() { RememberTileOrder(); }
 

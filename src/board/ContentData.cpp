@@ -2,6 +2,7 @@
 
 #include "board/LevelInfo.h"
 #include "board/PoolContent.h"
+#include "board/rules/BoardRules.h"
 #include "engine/Random.h"
 #include "heroes/Hero.h"
 
@@ -75,13 +76,7 @@ int ContentData::RandomTileType() {
 }
 
 int ContentData::TileTypeForDraw(int r, int maxType) {
-    if (maxType < 3)
-        return r <= 50 ? static_cast<int>(TileColor::Green) : static_cast<int>(TileColor::Yellow);
-    if (r <= 33)
-        return static_cast<int>(TileColor::Green);
-    if (r <= 66)
-        return static_cast<int>(TileColor::Yellow);
-    return static_cast<int>(TileColor::White);
+    return Marvolt::Brickmoor::Rules::TileTypeForDraw(r, maxType);
 }
 
 std::string ContentData::GetSpriteNameByTypeAndLevel(int type, int level) {

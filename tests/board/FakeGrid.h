@@ -1,6 +1,7 @@
 #pragma once
 // A small board of fake cells for the board's values: pieces given as (type, score,
-// building level), the live board's merge rule, and a record of the level badges shown.
+// building level), grouped by the board's rule (board/rules), and a record of the level
+// badges shown.
 // Its names stand apart from the live board's helpers (board_testing), whose Tile takes the
 // same arguments and makes another kind of piece.
 
@@ -8,6 +9,7 @@
 #include "board/IBoardCell.h"
 #include "board/LevelInfo.h"
 #include "board/LevelProgress.h"
+#include "board/rules/BoardRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -102,21 +104,20 @@ public:
         return list;
     }
 
-    // The live board's merge rule.
-    static bool CanMatching(const FakeCell* a, const FakeCell* b) {
-        if (!a || !b || !a->piece || !b->piece)
-            return false;
-        if (a->piece->type != b->piece->type || a->piece->type == 7)
-            return false;
-        return a->piece->type <= 4 || a->piece->level == b->piece->level;
+    // The grid as the rule sees it (a 4x4 grid: a smaller one stands in its bottom left).
+    Marvolt::Brickmoor::Rules::State RuleState() const {
+        Marvolt::Brickmoor::Rules::State state;
+        for (const auto& c : cells_)
+            if (c->piece)
+                state.cells[static_cast<size_t>(RulePlace(*c))] = {c->piece->type, c->piece->level,
+                                                                   c->piece->score, HeroId::None};
+        return state;
     }
-    // Neighbours in the order below, left, right, above.
-    std::vector<FakeCell*> Next(const FakeCell& c) {
-        std::vector<FakeCell*> list;
-        for (const Index& offset : {Index::down, Index::left, Index::right, Index::up})
-            if (FakeCell* n = Find(c.CellIndex() + offset))
-                list.push_back(n);
-        return list;
+    static int RulePlace(const FakeCell& c) {
+        return Marvolt::Brickmoor::Rules::CellAt(c.CellIndex().x, c.CellIndex().y);
+    }
+    FakeCell* AtRulePlace(int place) {
+        return Find(Index(place % Marvolt::Brickmoor::Rules::Size, place / Marvolt::Brickmoor::Rules::Size));
     }
 
 private:
@@ -126,15 +127,8 @@ private:
 
 inline std::vector<IBoardCell*> FakeCell::MatchingGroup() {
     std::vector<IBoardCell*> group;
-    auto walk = [&](auto& self, FakeCell* current) -> void {
-        for (FakeCell* n : grid_->Next(*current)) {
-            if (std::find(group.begin(), group.end(), n) != group.end() || !FakeGrid::CanMatching(current, n))
-                continue;
-            group.push_back(n);
-            self(self, n);
-        }
-    };
-    walk(walk, this);
+    for (int place : Marvolt::Brickmoor::Rules::GroupAround(grid_->RuleState(), FakeGrid::RulePlace(*this)))
+        group.push_back(grid_->AtRulePlace(place));
     return group;
 }
 
