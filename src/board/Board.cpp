@@ -358,6 +358,16 @@ Board::Cell* Board::GetCell(const Index& index) {
     return it == cellsDictionary.end() ? nullptr : it->second.get();
 }
 
+Marvolt::Brickmoor::Rules::State Board::RuleState() {
+    namespace Rules = Marvolt::Brickmoor::Rules;
+    Rules::State state;
+    for (const auto& [at, cell] : cellsDictionary)
+        if (const Cell* c = cell.get();
+            c && !at.IsHorizontalOutRange(0, Size) && !at.IsVerticalOutRange(0, Size))
+            state.cells[static_cast<size_t>(Rules::CellAt(at.x, at.y))] = c->RulePiece();
+    return state;
+}
+
 std::vector<Board::Cell*> Board::GetCells(const std::vector<Index>& indexes) {
     std::vector<Cell*> found;
     found.reserve(indexes.size());
@@ -929,4 +939,3 @@ void Board::Shuffle(const IndexMap* shuffleData) {
         board->ShuffleAnimationInProgress = false;
     });
 }
-

@@ -43,6 +43,7 @@
 #include "board/StepEventArgs.h"
 #include "board/UndoEventArgs.h"
 #include "board/Unmatcher.h"
+#include "board/rules/BoardRules.h"
 #include "common/Index.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -218,6 +219,9 @@ public:
     // The cell at a position; none off the board.
     static Cell* GetCell(const Index& index);
     Cell* operator[](const Index& index) const { return GetCell(index); }
+    // The board's cells by their places as the rule sees them (Cell::RulePiece; a place
+    // without a cell is empty).
+    static Marvolt::Brickmoor::Rules::State RuleState();
     // GetCell of each position, in the same order.
     static std::vector<Cell*> GetCells(const std::vector<Index>& indexes);
     const std::vector<Cell*>& Cells() const { return cells; }

@@ -39,6 +39,10 @@ std::vector<engine::Ref<Cell>> Refs(const std::vector<Cell*>& cells) { return {c
 
 void PlayClick() { engine::Audio::PlaySound(GameSoundManager::Instance().click); }
 
+int PlaceOf(const Index& at) { return Rules::CellAt(at.x, at.y); }
+
+Cell* CellAtPlace(int place) { return Board::GetCell(Index(place % Rules::Size, place / Rules::Size)); }
+
 } // namespace
 
 BuildDestroyEventArgs::BuildDestroyEventArgs(Cell* cell) : cell(cell) {}
@@ -121,59 +125,49 @@ bool Cell::IsCanMatchingHorizontal() const {
 
 Cell* Cell::GetNext(const Index& offset) const { return Board::GetCell(index + offset); }
 
+Rules::Piece Cell::RulePiece() const {
+    const Content* piece = GetContent();
+    if (!piece)
+        return {};
+    return {piece->Type(), ContentBuildingLevel(), piece->Score(), HeroId::None};
+}
+
 bool Cell::CanMatching(const Cell* a, const Cell* b) {
-    if (!a || !b)
-        return false;
-    const Content* pa = a->GetContent();
-    const Content* pb = b->GetContent();
-    if (!pa || !pb)
-        return false;
-    int ta = pa->Type(), tb = pb->Type();
-    if (ta != tb || ta == 7)
-        return false;
-    if (ta <= 4)
-        return true;
-    return a->ContentBuildingLevel() == b->ContentBuildingLevel();
+    return a && b && Rules::CanMerge(a->RulePiece(), b->RulePiece());
 }
 
 std::vector<Cell*>& Cell::GetmatchingCell(Cell* instigator, std::vector<Cell*>& group) {
-    for (Cell* n : cellsNext) {
-        if (n == instigator || Contains(group, n) || !CanMatching(n, instigator))
-            continue;
-        group.push_back(n);
-        n->GetmatchingCell(instigator, group);
-    }
+    // A cell the board does not hold at its place has no neighbours to group with.
+    if (!instigator || Board::GetCell(instigator->index) != instigator)
+        return group;
+    for (int place : Rules::TapGroup(Board::RuleState(), PlaceOf(instigator->index)))
+        if (Cell* member = CellAtPlace(place); member && !Contains(group, member))
+            group.push_back(member);
     return group;
 }
 
 std::vector<Cell*> Cell::GetMatchingCell(std::vector<Cell*> cells) {
-    // The start is not excluded, so it comes back in through its first like neighbour.
-    auto walk = [&cells](auto& self, Cell* current) -> void {
-        for (Cell* n : current->cellsNext) {
-            if (Contains(cells, n) || !CanMatching(current, n))
-                continue;
-            cells.push_back(n);
-            self(self, n);
-        }
-    };
-    walk(walk, this);
+    if (Board::GetCell(index) != this)
+        return cells;
+    for (int place : Rules::GroupAround(Board::RuleState(), PlaceOf(index)))
+        if (Cell* member = CellAtPlace(place); member && !Contains(cells, member))
+            cells.push_back(member);
     return cells;
 }
 
 int Cell::FindMatchingCells(int& level) {
     cellsMatching.clear();
-    GetmatchingCell(this, cellsMatching);
     level = 0;
-    Content* own = GetContent();
-    if (!cellsMatching.empty() && own && own->Type() <= 3) {
-        uint64_t sum = own->Score();
-        for (Cell* member : cellsMatching)
-            if (Content* piece = member->GetContent())
-                sum += piece->Score();
-        level = LevelInfo::WhichLevelByScore(static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX)));
-        if (level >= 10)
-            ShowGlowFX();
-    }
+    if (Board::GetCell(index) != this)
+        return 0;
+    const Rules::State state = Board::RuleState();
+    const std::vector<int> group = Rules::TapGroup(state, PlaceOf(index));
+    for (int place : group)
+        if (Cell* member = CellAtPlace(place))
+            cellsMatching.push_back(member);
+    level = Rules::TapLevel(state, PlaceOf(index), group);
+    if (level >= 10)
+        ShowGlowFX();
     return static_cast<int>(cellsMatching.size());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// One of the 16 positions of the board: its piece, its orthogonal neighbours, the merge rule
-// and the connected group of like pieces around it, the tap that starts a merge, the cell's
+// One of the 16 positions of the board: its piece, its orthogonal neighbours, the connected
+// group of like pieces around it as the board's rule (board/rules) finds it, the tap that
+// starts a merge, the cell's
 // side of the Destroy and Change boosters (its attention state, the Destroy confirmation,
 // the Change pick), the fall of its column, sending its piece away and the idle-hint jiggle.
 // The board creates the cells and lives as long as they do.
@@ -10,6 +11,7 @@
 #include "board/MatchingContentEventArgs.h"
 #include "board/MatchingEventArgs.h"
 #include "board/SwipeContentEventArgs.h"
+#include "board/rules/BoardRules.h"
 #include "common/Index.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -83,12 +85,17 @@ public:
     bool IsCanMatchingHorizontal() const;
     bool CanMatchingWith(const Index& offset) const;
     Cell* GetNext(const Index& offset) const;
-    // The merge rule: two tiles or two level-10 buildings of one type, or two buildings of
-    // one type and level; never a level-24 building, never a missing piece.
+    // The piece as the rule sees it (an empty cell's is empty; heroes are left out, as they
+    // take no part in grouping).
+    Rules::Piece RulePiece() const;
+    // The merge rule (Rules::CanMerge): two tiles or two level-10 buildings of one type, or
+    // two buildings of one type and level; never a level-24 building, never a missing piece.
     static bool CanMatching(const Cell* a, const Cell* b);
-    // Depth first through the neighbours in their order; the instigator never joins.
+    // The group a tap on the instigator merges (Rules::TapGroup), added to group: depth first
+    // through the neighbours in their order; the instigator never joins.
     std::vector<Cell*>& GetmatchingCell(Cell* instigator, std::vector<Cell*>& group);
-    // The whole group with this cell; empty when no neighbour is alike.
+    // The whole group with this cell (Rules::GroupAround), after the cells given; empty when
+    // no neighbour is alike.
     std::vector<Cell*> GetMatchingCell(std::vector<Cell*> cells = {});
     // Recomputes the group and, for a tile group that would reach level 10, the glow.
     int FindMatchingCells(int& level);

@@ -2,14 +2,35 @@
 
 #include "board/LevelInfo.h"
 #include "board/LevelProgress.h"
+#include "board/rules/BoardRules.h"
 
 #include <algorithm>
+#include <array>
 
 std::vector<CellsContainer> MatchingContainer::FindContainers(std::vector<IBoardCell*> cells,
                                                               std::vector<CellsContainer> containers) {
+    namespace Rules = Marvolt::Brickmoor::Rules;
+    // The cells as the rule sees them, by their places.
+    Rules::State state;
+    std::array<IBoardCell*, Rules::CellCount> byPlace{};
+    for (IBoardCell* cell : cells) {
+        const Index& at = cell->CellIndex();
+        if (at.x < 0 || at.y < 0 || at.x >= Rules::Size || at.y >= Rules::Size)
+            continue;
+        const size_t place = static_cast<size_t>(Rules::CellAt(at.x, at.y));
+        byPlace[place] = cell;
+        if (cell->HasContent())
+            state.cells[place] = {cell->ContentType(), cell->ContentBuildingLevel(), cell->ContentScore(),
+                                  HeroId::None};
+    }
     while (!cells.empty()) {
         IBoardCell* first = cells.front();
-        std::vector<IBoardCell*> group = first->MatchingGroup();
+        const Index& at = first->CellIndex();
+        std::vector<IBoardCell*> group;
+        if (at.x >= 0 && at.y >= 0 && at.x < Rules::Size && at.y < Rules::Size)
+            for (int place : Rules::GroupAround(state, Rules::CellAt(at.x, at.y)))
+                if (IBoardCell* member = byPlace[static_cast<size_t>(place)])
+                    group.push_back(member);
         if (group.empty())
             group.push_back(first);
         std::erase_if(cells,

@@ -20,8 +20,8 @@ public:
     // Regroups the board and puts each group's level badge on its anchor piece: the top cell
     // of the group's rightmost column.
     void Refresh();
-    // Splits the cells into groups, in the order of each group's first cell; every cell ends
-    // in exactly one group.
+    // Splits the cells into groups by the board's rule (Rules::GroupAround), in the order of
+    // each group's first cell; every cell ends in exactly one group.
     static std::vector<CellsContainer> FindContainers(std::vector<IBoardCell*> cells,
                                                       std::vector<CellsContainer> containers = {});
 
