@@ -91,7 +91,7 @@ void Board::ClearStaticEvents() {
     GameOverIgnored.Clear();
     CheckHeroIngnored.Clear();
     cellsDictionary.clear();
-    CanTap = false;
+    EnterPhase(BoardPhase::NotStarted);
     LastScores = 0;
     Building24LevelScore = 0;
     IsNothingMatching = false;
@@ -519,7 +519,7 @@ void Board::ShowBuilding24Monolog(Cell* cell, std::function<void()> afterClearin
     monolog->OnClose = [done, target, afterClearingStarted] {
         if (std::exchange(*done, true))
             return;
-        CanTap = false;
+        EnterPhase(BoardPhase::Stepping);
         Cell* at = target.get();
         if (Content* piece = at ? at->GetContent() : nullptr;
             piece && at->ContentBuildingLevel() == LevelInfo::MaxLevel)
@@ -693,7 +693,7 @@ void Board::CheckHeroRepaintTiles(bool fromUndo) {
 }
 
 void Board::RepaintStart(Cell& cell, const std::vector<Cell*>& targets, bool) {
-    CanTap = false;
+    EnterPhase(BoardPhase::Repainting);
     StopGlowFX();
     OnConverTiles.SafeInvoke(cell, targets);
 }
@@ -735,7 +735,7 @@ void Board::Check(bool fromUndo) {
     IsNothingMatching = CheckGameOver();
     // Taps open before the no-moves entry, so that the shuffle it may start keeps them
     // blocked while it plays.
-    CanTap = true;
+    EnterPhase(BoardPhase::Idle);
     if (IsNothingMatching)
         GameOverDialog();
 }
@@ -774,14 +774,14 @@ void Board::CheckGameOver2() {
 
 // ---- The cells' destroy events and the level-24 clearing -----------------------------------
 
-void Board::Cell_BuildDestoryAttention(const BuildDestroyEventArgs&) { CanTap = false; }
+void Board::Cell_BuildDestoryAttention(const BuildDestroyEventArgs&) { EnterPhase(BoardPhase::Destroying); }
 
 void Board::Cell_BuildDestroyStart(const BuildDestroyEventArgs&) { StopGlowFX(); }
 
 void Board::Cell_BuildDestroyComplete(const BuildDestroyEventArgs&) { SwipeCells(); }
 
 void Board::Cell_BuildDestroyCancel(const BuildDestroyEventArgs&) {
-    CanTap = true;
+    EnterPhase(BoardPhase::Idle);
     DestroyCancel(nullptr);
 }
 
@@ -804,7 +804,7 @@ void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData,
         UseUndo();
         return;
     }
-    CanTap = false;
+    EnterPhase(BoardPhase::Undoing);
     StopGlowFX();
     unmatcher.Unmatch(matchedData, repaintData);
 }
@@ -819,7 +819,7 @@ void Board::UnDestroy(const std::shared_ptr<CellData>& cellData) {
         UseUndo();
         return;
     }
-    CanTap = false;
+    EnterPhase(BoardPhase::Undoing);
     StopGlowFX();
     engine::Ref<Board> self(this);
     Marvolt::Brickmoor::Gameplay::ContentAnimation::UnDestroy::Start(*cellData->index, *cellData->contentData,
@@ -845,7 +845,7 @@ void Board::UndoShuffle(const IndexMap& shuffleData) {
         UseUndo();
         return;
     }
-    CanTap = false;
+    EnterPhase(BoardPhase::Undoing);
     StopGlowFX();
     OnShuffleStarted.SafeInvoke();
     animator->Play(&shuffleData);
@@ -923,7 +923,7 @@ void Board::Shuffle(const IndexMap* shuffleData) {
         engine::Log::Warning("The shuffle's pairs do not fit the board: " + why);
         return;
     }
-    CanTap = false;
+    EnterPhase(BoardPhase::Shuffling);
     StopGlowFX();
     ShuffleAnimationInProgress = true;
     CancelAwakeFx(nullptr);

@@ -74,6 +74,45 @@ class MatchingData;
 class RepaintData;
 class ShuffleAnimation;
 
+// What the board is doing, as far as taps are concerned: a cell reacts to a tap only while
+// the board is Idle. The board alone moves it on; other code holds or releases taps
+// (Board::HoldTaps, Board::ReleaseTaps).
+enum class BoardPhase {
+    // No game has settled yet (a fresh board, a test's reset).
+    NotStarted,
+    // Taps are allowed.
+    Idle,
+    // A merge runs: the flights, the level-up, the drop and refill, the settle stage, a
+    // level-24 building's clearing.
+    Stepping,
+    // A hero repaints tiles.
+    Repainting,
+    Shuffling,
+    // An undo plays back (a merge, a destroy, a shuffle or a swap).
+    Undoing,
+    // A Destroy pick waits for its confirmation.
+    Destroying,
+    // Change mode's two pieces trade places.
+    Changing,
+    // The game has ended and its windows come.
+    GameOver,
+    // The pieces fall off the board after a game.
+    Clearing,
+    // Other code holds the taps (a menu or window over the board).
+    Held,
+};
+
+// Board::CanTap: reads true while the board's phase is Idle. Only the board sets it.
+class TapGate {
+public:
+    operator bool() const { return phase_ == BoardPhase::Idle; }
+    BoardPhase phase() const { return phase_; }
+
+private:
+    friend class Board;
+    BoardPhase phase_ = BoardPhase::NotStarted;
+};
+
 class Board : public Marvolt::SingletonBehaviour<Board>, public IHeroDropBoard {
 public:
     using Cell = Marvolt::Brickmoor::Cell;
@@ -82,9 +121,14 @@ public:
     // Distance between cell centres before scaling.
     static constexpr float tileDistance = 3.64f;
 
-    // The board's input gate: a cell reacts to a tap only while it is true. Every board action
-    // clears it and the settled step sets it again.
-    static inline bool CanTap = false;
+    // The board's input gate: a cell reacts to a tap only while it reads true (the phase is
+    // Idle). Every board action moves the phase on and the settled step makes it Idle again.
+    static inline TapGate CanTap;
+    static BoardPhase Phase() { return CanTap.phase(); }
+    // For code outside the board: taps held (a menu or a window over the board), or released,
+    // which makes the board Idle as the settled step does.
+    static void HoldTaps() { EnterPhase(BoardPhase::Held); }
+    static void ReleaseTaps() { EnterPhase(BoardPhase::Idle); }
     // The score last computed by Score.
     static inline uint64_t LastScores = 0;
     // The last game-over test found no group anywhere.
@@ -451,6 +495,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class Marvolt::Brickmoor::Cell;
+    // The one writer of the phase.
+    static void EnterPhase(BoardPhase phase) { CanTap.phase_ = phase; }
+
     // Both endings; manually for GameOverManually.
     void EndGame(bool manually);
     // The fall of Clear and SwipeCellsDown.

@@ -304,7 +304,7 @@ void Board::UsingChange(Cell* second) {
         CancelChange(false, second);
         return;
     }
-    CanTap = false;
+    EnterPhase(BoardPhase::Changing);
     SetAttentionLayer(false, ChangeButtonObject(), false, false);
     engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().bonus_change);
     engine::Ref<Board> self(this);
@@ -328,7 +328,7 @@ void Board::UsingChange(Cell* second) {
         progress.SetShuffleIndexes(std::move(pair));
         progress.SetOperation(ProgressOperationType::Change);
         progress.SetBoardData(board->cells, false);
-        CanTap = true;
+        EnterPhase(BoardPhase::Idle);
         board->Check(false);
     });
     first->SelectedToChange = false;
@@ -371,7 +371,7 @@ void Board::UndoChange(const IndexMap& pair) {
         UseUndo();
         return;
     }
-    CanTap = false;
+    EnterPhase(BoardPhase::Undoing);
     StopGlowFX();
     engine::Ref<Board> self(this);
     SwapPieces(first, second, [self] {

@@ -75,7 +75,7 @@ void Board::EndGame(bool manually) {
     else if (!Tournament::Instance().IsTournamentEnded())
         ResetGameManually.SafeInvoke(args);
     SwipeCellsDownComplete();
-    CanTap = false;
+    EnterPhase(BoardPhase::GameOver);
 }
 
 bool Board::IsPromotionDue() {
@@ -87,7 +87,7 @@ bool Board::IsPromotionDue() {
 }
 
 void Board::SwipeCellsDownComplete() {
-    CanTap = false;
+    EnterPhase(BoardPhase::GameOver);
     engine::Ref<Board> self(this);
     Tournament& tournament = Tournament::Instance();
     if (tournament.IsTournamentEnded()) {
@@ -148,7 +148,7 @@ void Board::Clear() {
 }
 
 void Board::SwipeCellsDown(std::function<void()> complete) {
-    CanTap = false;
+    EnterPhase(BoardPhase::Clearing);
     DropAllPieces(std::move(complete));
 }
 

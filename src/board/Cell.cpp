@@ -182,7 +182,7 @@ void Cell::OnClick() {
     switch (_attentionState) {
     case AttentionState::None:
         if (IsCanMatchingVertical() || IsCanMatchingHorizontal()) {
-            Board::CanTap = false;
+            Board::EnterPhase(BoardPhase::Stepping);
             Matching();
         }
         break;

@@ -10,7 +10,7 @@ void UIHeroChoose::Open(Marvolt::UI::ViewParamPtr viewParam) {
     Window::Open(std::move(viewParam));
     if (Board* board = Board::Instance())
         board->IsStartNewGameAwaiting = false;
-    Board::CanTap = false;
+    Board::HoldTaps();
 }
 
 void UIHeroChoose::OnOpen() {

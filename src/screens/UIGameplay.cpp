@@ -183,8 +183,8 @@ void UIGameplay::MenuButtonOnClick() {
     // Taps wait until the main menu has closed again; without a main menu nothing opened.
     if (!mainMenu)
         return;
-    Board::CanTap = false;
-    mainMenu->AddOnCloseComplete([] { Board::CanTap = true; });
+    Board::HoldTaps();
+    mainMenu->AddOnCloseComplete([] { Board::ReleaseTaps(); });
 }
 
 void UIGameplay::SettingsOnClick() {
@@ -194,8 +194,8 @@ void UIGameplay::SettingsOnClick() {
     WindowManager::Open(WindowID::SettingsWindow, nullptr);
     if (!settings)
         return;
-    Board::CanTap = false;
-    settings->AddOnCloseComplete([] { Board::CanTap = true; });
+    Board::HoldTaps();
+    settings->AddOnCloseComplete([] { Board::ReleaseTaps(); });
 }
 
 void UIGameplay::SetSettingsPopup() { settingsVariant_ = true; }

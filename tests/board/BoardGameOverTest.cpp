@@ -215,7 +215,7 @@ TEST_F(BoardGameOverTest, ClosingTheResultsLeadsThroughTheTournamentWindowAndThe
 
 TEST_F(BoardGameOverTest, TheClearingDropsEveryPieceBelowItsCellAndCompletesOnAnEmptyBoardToo) {
     board->IsGameOver = true;
-    Board::CanTap = false;
+    Board::HoldTaps();
     std::vector<engine::Vector3> starts;
     std::vector<Content*> falling;
     for (Board::Cell* cell : board->cells) {

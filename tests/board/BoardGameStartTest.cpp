@@ -254,7 +254,7 @@ TEST_F(BoardGameStartTest, ANewGameRaisesItsEventsInOrderAndDealsSixteenLevelOne
     StartEvents events;
     int loaded = 0;
     board->OnGameLoaded.Add([&] { ++loaded; });
-    Board::CanTap = false;
+    Board::HoldTaps();
     CompleteLoading();
     EXPECT_TRUE(board->IsGameLoaded);
     EXPECT_EQ(loaded, 1);
@@ -426,7 +426,7 @@ TEST_F(BoardGameStartTest, WithoutASavedBoardAfterTheFirstRunTheHeroChoiceStarts
     AddHeroChoose();
     ASSERT_TRUE(BuildBoard());
     StartEvents events;
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     CompleteLoading();
     EXPECT_TRUE(events.names.empty()) << "no game until the hero choice closes";
     EXPECT_EQ(WindowManager::Opened(), WindowID::HeroChoose);

@@ -120,6 +120,32 @@ TEST_F(BoardStepTest, OneMergeRaisesItsEventsInOrderWithTapsBlockedUntilTheCheck
         EXPECT_NE(cell->GetContent(), nullptr) << cell->index.ToString() << ": refilled";
 }
 
+TEST_F(BoardStepTest, TheBoardsPhaseSaysWhatHoldsTheTapsAndOtherCodeOnlyHoldsOrReleasesThem) {
+    Arrange(OnePair);
+    EXPECT_EQ(Board::Phase(), BoardPhase::Idle);
+    At(0, 0)->OnClick();
+    EXPECT_EQ(Board::Phase(), BoardPhase::Stepping);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Board::Phase(), BoardPhase::Idle);
+
+    // A menu over the board holds the taps: a tap on a pair does nothing until the release.
+    const std::string before = Picture();
+    Board::HoldTaps();
+    EXPECT_EQ(Board::Phase(), BoardPhase::Held);
+    EXPECT_FALSE(Board::CanTap);
+    for (Cell* cell : board->cells)
+        cell->OnClick();
+    Advance(1);
+    EXPECT_EQ(Picture(), before) << "held taps merge nothing";
+    Board::ReleaseTaps();
+    EXPECT_TRUE(Board::CanTap);
+
+    board->Shuffle();
+    EXPECT_EQ(Board::Phase(), BoardPhase::Shuffling);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Board::Phase(), BoardPhase::Idle);
+}
+
 TEST_F(BoardStepTest, TheLevelUpEndsFiftyFiveHundredthsAfterTheTapAndTheStepWhenTheLastRefillLands) {
     for (float dt : {1.0f / 60, 1.0f / 240}) {
         Arrange(OnePair);
@@ -194,7 +220,7 @@ TEST_F(BoardStepTest, ABoardOfLonePiecesMatchesNothingAndOffersTheNoMovesDialog)
     Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e); });
     bool tapsAtStep = true;
     Board::StepComplete.Add([&](const StepEventArgs&) { tapsAtStep = Board::CanTap; });
-    Board::CanTap = false;
+    Board::HoldTaps();
     Arrange({{g1, y1, g1, y1}, {y1, g1, y1, g1}, {g1, y1, g1, y1}, {y1, g1, y1, Building(12)}});
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].LevelsMatched, std::vector<int>(16, 0));
@@ -370,7 +396,7 @@ TEST_F(BoardStepTest, ADestroyedPieceIsRefilledAndTheStepSettles) {
     Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
     Cell* target = At(3, 0);
     Store::Instance().BuyDestroy(1, "test"); // past the tutorials the destroy is paid
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     target->DestroyDialog_Open();
     EXPECT_FALSE(Board::CanTap) << "taps wait while the confirmation is open";
     target->DestroyDialog_ClickPositive();

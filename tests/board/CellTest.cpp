@@ -107,10 +107,10 @@ TEST_F(CellTest, ATapOnlyMergesWhileTapsAreAllowedAndALikeNeighbourIsOrthogonal)
     EXPECT_TRUE(Board::CanTap) << "an ignored tap leaves taps allowed";
 
     Fill({{y, g, y, g}, {g, y, g, y}, {y, g, y, g}, {g, g, g, y}});
-    Board::CanTap = false;
+    Board::HoldTaps();
     At(0, 0)->OnClick();
     EXPECT_EQ(starts, 0) << "taps blocked";
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     At(0, 0)->OnClick();
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(Board::CanTap) << "the merge blocks further taps";
@@ -222,7 +222,7 @@ TEST_F(CellTest, TheDestroyConfirmationDestroysThePieceOnYesAndRegroupsOnNo) {
 
     events.clear();
     PopupManager::CloseLast();
-    Board::CanTap = true; // the board's refill after a destroy is not under test here
+    Board::ReleaseTaps(); // the board's refill after a destroy is not under test here
     Cell* declined = At(0, 0);
     ASSERT_EQ(declined->attentionState(), AttentionState::Destroy) << "still in Destroy mode";
     declined->OnClick();

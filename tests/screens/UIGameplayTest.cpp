@@ -77,30 +77,30 @@ TEST_F(UIGameplayTest, OpeningWhileTapsAreBlockedSaysCannotOpenAndOpensNothing) 
          }},
     };
     for (const Case& c : cases) {
-        Board::CanTap = false;
+        Board::HoldTaps();
         const int before = logs->Count(LogLevel::Info, "Cannot open");
         c.open();
         Step(30);
         EXPECT_EQ(logs->Count(LogLevel::Info, "Cannot open"), before + 1) << c.name;
         EXPECT_EQ(SideMenuManager::currentSideMenu(), SideMenuID::Gameplay) << c.name;
     }
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     game->StoreButton->OnClick.SafeInvoke();
     Step(60);
     EXPECT_EQ(SideMenuManager::currentSideMenu(), SideMenuID::Store) << "the store tab slides the store in";
-    Board::CanTap = false;
+    Board::HoldTaps();
     game->GameplayButton->OnClick.SafeInvoke();
     Step(60);
     EXPECT_EQ(SideMenuManager::currentSideMenu(), SideMenuID::Store)
         << "nor does a tab while taps are blocked";
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     game->GameplayButton->OnClick.SafeInvoke();
     Step(60);
     EXPECT_EQ(SideMenuManager::currentSideMenu(), SideMenuID::Gameplay) << "the game tab brings the HUD back";
 }
 
 TEST_F(UIGameplayTest, TheMenuButtonWithoutAMainMenuLeavesTapsAllowed) {
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     game->MenuButton->OnClick.SafeInvoke();
     Step();
     EXPECT_TRUE(Board::CanTap);
@@ -208,7 +208,7 @@ TEST_F(UIGameplayTest, BackOnTheBareGameScreenAsksWhetherToQuitOnlyWhenTapsAreAl
     };
     for (const Case& c : cases) {
         Tutorial::SetIsCompleted(c.tutorialDone);
-        Board::CanTap = c.canTap;
+        c.canTap ? Board::ReleaseTaps() : Board::HoldTaps();
         int asked = 0;
         PopupManager::Opening().Add([&asked](PopupID id) { asked += id == PopupID::ExitDialog; });
         PopupManager::OnOpen().Add([&asked](PopupID id) { asked += id == PopupID::ExitDialog; });

@@ -74,7 +74,7 @@ TEST_F(ConvertHeroToBuildTest, OnlyTheLastOfSeveralHeroConversionsPlaysTheSound)
     int steps = 0;
     Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
     testing_support::TakePlayedSounds();
-    Board::CanTap = false;
+    Board::HoldTaps();
     board->CheckHeroConverToBuild(false);
     std::vector<std::string> texts = AdvanceCollectingTexts(1);
     std::string sounds = testing_support::TakePlayedSounds();

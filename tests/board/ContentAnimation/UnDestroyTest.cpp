@@ -89,7 +89,7 @@ TEST_F(UnDestroyTest, TheBoardsUndoOfADestroyWaitsForTheLiftThenSettles) {
     Board::StepComplete.Add([&](const StepEventArgs& args) {
         events.push_back(std::string("StepComplete") + (args.FromUndo ? " from undo" : ""));
     });
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     auto cell = std::make_shared<CellData>(std::make_shared<Index>(0, 0),
                                            std::make_shared<ContentData>(board_testing::DataOf(Tile(2, 6))));
     board->UnDestroy(cell);

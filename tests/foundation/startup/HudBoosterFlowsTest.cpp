@@ -127,10 +127,10 @@ TEST_F(HudBoosterFlowsTest, AnUndoOfAShuffleIsPaidOnceAndARefusedUndoPaysNothing
     board->OnUnShuffleFinished.Add([&] { events.push_back("OnUnShuffleFinished"); });
 
     // While the board is not at rest the undo is refused: nothing changes, nothing is paid.
-    Board::CanTap = false;
+    Board::HoldTaps();
     const std::string shuffled = Picture();
     UISideGameplay::UsingUndo();
-    Board::CanTap = true;
+    Board::ReleaseTaps();
     EXPECT_EQ(Store::Instance().UndoCount(), 2) << "a refused undo is not paid";
     EXPECT_EQ(Picture(), shuffled);
     EXPECT_TRUE(events.empty());
