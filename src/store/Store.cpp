@@ -11,9 +11,9 @@
 #include "ui/ViewParam.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -76,6 +76,65 @@ Marvolt::Event<const AdsChest&>& Store::WatchedAdsForChest() { return Events().w
 Marvolt::Event<const AdsChest&>& Store::AdsChestChanged() { return Events().adsChestChanged; }
 // clang-format on
 
+// The wallet table: for each wallet its field in the record, its name in warnings, the clip
+// a spend plays, and its named events. Boosters report gains as (count, reason) and spends
+// bare; currencies report gains with their accrual and spends through WalletReported alone.
+namespace {
+
+struct WalletRow {
+    WalletType type;
+    std::shared_ptr<Brickmoor::Consumable> StoreData::*field;
+    const char* name;
+    const char* spendSound;
+    Store::StoreEvent<ConsumableChangeEventArgs>& (*changed)();
+    Marvolt::Event<int>& (*bought)();
+    Marvolt::Event<int, const std::string&>& (*boosterGained)();
+    Marvolt::Event<>& (*boosterSpent)();
+    Marvolt::Event<int, const std::string&, AccrualType>& (*currencyGained)();
+};
+
+// clang-format off
+constexpr WalletRow Wallets[] = {
+    {WalletType::Undo, &StoreData::Undo, "Undo boosters", nullptr, &Store::ChangeUndo, &Store::UndoBuyed,
+     &Store::AnalyticsUndoGained, &Store::AnalyticsUndoSpent, nullptr},
+    {WalletType::Shuffle, &StoreData::Shuffle, "Shuffle boosters", nullptr, &Store::ChangeShuffle,
+     &Store::ShuffleBuyed, &Store::AnalyticsShuffleGained, &Store::AnalyticsShuffleSpent, nullptr},
+    {WalletType::Destroy, &StoreData::Destroy, "Destroy boosters", nullptr, &Store::ChangeDestroy,
+     &Store::DestroyBuyed, &Store::AnalyticsDestroyGained, &Store::AnalyticsDestroySpent, nullptr},
+    {WalletType::Change, &StoreData::Change, "Change boosters", nullptr, &Store::ChangeChange,
+     &Store::ChangeBuyed, &Store::AnalyticsChangeGained, &Store::AnalyticsChangeSpent, nullptr},
+    {WalletType::Coin, &StoreData::Coin, "coins", "count_down", &Store::ChangeCoin, &Store::CoinBuyed,
+     nullptr, nullptr, &Store::AnalyticsCoinGain},
+    {WalletType::Crystal, &StoreData::Crystal, "crystals", "crystal_buy", &Store::ChangeCrystal,
+     &Store::CrystalBuyed, nullptr, nullptr, &Store::AnalyticsCrystalGain},
+};
+// clang-format on
+
+constexpr WalletType Boosters[] = {WalletType::Undo, WalletType::Shuffle, WalletType::Destroy,
+                                   WalletType::Change};
+
+const WalletRow& Row(WalletType type) { return Wallets[static_cast<size_t>(type)]; }
+
+constexpr bool RowsInTypeOrder() {
+    for (size_t i = 0; i < std::size(Wallets); ++i)
+        if (static_cast<size_t>(Wallets[i].type) != i)
+            return false;
+    return true;
+}
+static_assert(RowsInTypeOrder(), "the wallet table is indexed by WalletType");
+
+void LogRefused(const char* what, int count, int held) {
+    engine::Log::Warning(std::string("Not enough ") + what + ": " + std::to_string(count) + " asked, " +
+                         std::to_string(held) + " held; nothing was spent");
+}
+
+void LogNoWallet(WalletType type, const char* what) {
+    engine::Log::Warning("There is no wallet of type " + std::to_string(static_cast<int>(type)) + " to " +
+                         what + "; nothing changed");
+}
+
+} // namespace
+
 StoreData& Store::Record() {
     StoreData& data = Data();
     if (data.Mend())
@@ -83,9 +142,15 @@ StoreData& Store::Record() {
     return data;
 }
 
-Brickmoor::Consumable& Store::Wallet(std::shared_ptr<Brickmoor::Consumable> StoreData::*wallet) {
-    return *(Record().*wallet);
+bool Store::IsWallet(WalletType type) { return static_cast<size_t>(type) < std::size(Wallets); }
+
+bool Store::IsBooster(WalletType type) {
+    return std::find(std::begin(Boosters), std::end(Boosters), type) != std::end(Boosters);
 }
+
+Brickmoor::Consumable& Store::Wallet(WalletType type) { return *(Record().*Row(type).field); }
+
+int Store::Count(WalletType type) { return IsWallet(type) ? Wallet(type).Value() : 0; }
 
 std::string Store::CountString(const Brickmoor::Consumable& wallet) {
     return wallet.Value() > 0 ? std::to_string(wallet.Value()) : "+";
@@ -100,97 +165,93 @@ std::shared_ptr<AdsChest> Store::GetAdsChest() {
     return chests.empty() ? nullptr : chests.front();
 }
 
+void Store::RaiseChanged(WalletType type) {
+    const Brickmoor::Consumable& wallet = Wallet(type);
+    Row(type).changed().SafeInvoke(ConsumableChangeEventArgs(wallet.valuePremium, wallet.valueBonus));
+    WalletChanged.SafeInvoke(WalletChangeEventArgs(type, wallet.valuePremium, wallet.valueBonus));
+}
+
+void Store::Report(WalletType type, WalletReport::Kind what, int count, const std::string& reason,
+                   AccrualType accrualType) {
+    const WalletRow& row = Row(type);
+    if (what == WalletReport::Kind::Grant) {
+        if (row.boosterGained)
+            row.boosterGained().SafeInvoke(count, reason);
+        if (row.currencyGained)
+            row.currencyGained().SafeInvoke(count, reason, accrualType);
+    } else if (row.boosterSpent) {
+        row.boosterSpent().SafeInvoke();
+    }
+    WalletReported.SafeInvoke(WalletReport{type, what, count, reason, accrualType});
+}
+
 // Grants.
 
-void Store::BuyUndo(int count, const std::string& reason) {
-    Undo().Add(count);
-    UndoBuyed().SafeInvoke(UndoCount());
-    ChangeUndo().SafeInvoke(Args(Undo()));
-    AnalyticsUndoGained().SafeInvoke(count, reason);
-    Save();
+void Store::Grant(WalletType type, int count, const std::string& reason, AccrualType accrualType) {
+    GrantWallet(type, count, reason, accrualType, false);
 }
 
-void Store::BuyShuffle(int count, const std::string& reason) {
-    Shuffle().Add(count);
-    ShuffleBuyed().SafeInvoke(ShuffleCount());
-    ChangeShuffle().SafeInvoke(Args(Shuffle()));
-    AnalyticsShuffleGained().SafeInvoke(count, reason);
-    Save();
+void Store::GrantWallet(WalletType type, int count, const std::string& reason, AccrualType accrualType,
+                        bool withoutAnimation) {
+    if (!IsWallet(type)) {
+        LogNoWallet(type, "grant to");
+        return;
+    }
+    if (count < 0) {
+        engine::Log::Warning(std::string("A grant of ") + std::to_string(count) + " " + Row(type).name +
+                             " was refused; nothing changed");
+        return;
+    }
+    Wallet(type).Add(count);
+    RaiseGrant(type, count, reason, accrualType, withoutAnimation, true);
 }
 
-void Store::BuyDestroy(int count, const std::string& reason) {
-    Destroy().Add(count);
-    DestroyBuyed().SafeInvoke(DestroyCount());
-    ChangeDestroy().SafeInvoke(Args(Destroy()));
-    AnalyticsDestroyGained().SafeInvoke(count, reason);
-    Save();
+void Store::RaiseGrant(WalletType type, int count, const std::string& reason, AccrualType accrualType,
+                       bool withoutAnimation, bool save) {
+    Row(type).bought().SafeInvoke(Wallet(type).Value());
+    if (!withoutAnimation)
+        RaiseChanged(type);
+    if (save)
+        Save();
+    Report(type, WalletReport::Kind::Grant, count, reason, accrualType);
 }
 
-void Store::BuyChange(int count, const std::string& reason) {
-    Change().Add(count);
-    ChangeBuyed().SafeInvoke(ChangeCount());
-    ChangeChange().SafeInvoke(Args(Change()));
-    AnalyticsChangeGained().SafeInvoke(count, reason);
-    Save();
-}
+void Store::BuyUndo(int count, const std::string& reason) { Grant(WalletType::Undo, count, reason); }
+
+void Store::BuyShuffle(int count, const std::string& reason) { Grant(WalletType::Shuffle, count, reason); }
+
+void Store::BuyDestroy(int count, const std::string& reason) { Grant(WalletType::Destroy, count, reason); }
+
+void Store::BuyChange(int count, const std::string& reason) { Grant(WalletType::Change, count, reason); }
 
 void Store::BuyBooster(ConsumableType type, int count, const std::string& reason) {
-    switch (type) {
-    case ConsumableType::Undo:
-        BuyUndo(count, reason);
-        break;
-    case ConsumableType::Shuffle:
-        BuyShuffle(count, reason);
-        break;
-    case ConsumableType::Destroy:
-        BuyDestroy(count, reason);
-        break;
-    case ConsumableType::Hand:
-        BuyChange(count, reason);
-        break;
+    if (!IsBooster(WalletOf(type))) {
+        engine::Log::Warning("There is no booster of type " + std::to_string(static_cast<int>(type)) +
+                             "; nothing changed");
+        return;
     }
+    Grant(WalletOf(type), count, reason);
 }
 
 void Store::BuyCoins(int coinCount, const std::string& reason, bool withoutAnimation,
                      AccrualType accrualType) {
-    Coin().Add(coinCount);
-    CoinBuyed().SafeInvoke(AllCoin());
-    if (!withoutAnimation)
-        ChangeCoin().SafeInvoke(Args(Coin()));
-    Save();
-    AnalyticsCoinGain().SafeInvoke(coinCount, reason, accrualType);
+    GrantWallet(WalletType::Coin, coinCount, reason, accrualType, withoutAnimation);
 }
 
 void Store::BuyCrystal(int crystalCount, const std::string& reason, AccrualType accrualType) {
-    Crystal().Add(crystalCount);
-    CrystalBuyed().SafeInvoke(AllCrystal());
-    ChangeCrystal().SafeInvoke(Args(Crystal()));
-    Save();
-    AnalyticsCrystalGain().SafeInvoke(crystalCount, reason, accrualType);
+    GrantWallet(WalletType::Crystal, crystalCount, reason, accrualType, false);
 }
 
 int Store::HardCountPack(int pack) {
     using Marvolt::RemoteData;
-    switch (pack) {
-    case 1:
-        return RemoteData::hardCountPack1;
-    case 2:
-        return RemoteData::hardCountPack2;
-    case 3:
-        return RemoteData::hardCountPack3;
-    case 4:
-        return RemoteData::hardCountPack4;
-    case 5:
-        return RemoteData::hardCountPack5;
-    case 6:
-        return RemoteData::hardCountPack6;
-    default:
-        return 0;
-    }
+    static const Marvolt::RemoteValue<int>* const packs[CrystalPackCount] = {
+        &RemoteData::hardCountPack1, &RemoteData::hardCountPack2, &RemoteData::hardCountPack3,
+        &RemoteData::hardCountPack4, &RemoteData::hardCountPack5, &RemoteData::hardCountPack6};
+    return pack >= 1 && pack <= CrystalPackCount ? static_cast<int>(*packs[pack - 1]) : 0;
 }
 
 bool Store::BuyCrystalPack(int pack) {
-    if (pack < 1 || pack > 6) {
+    if (pack < 1 || pack > CrystalPackCount) {
         engine::Log::Warning("There is no crystal pack " + std::to_string(pack));
         return false;
     }
@@ -200,166 +261,122 @@ bool Store::BuyCrystalPack(int pack) {
 
 // Spends.
 
-namespace {
+bool Store::Take(WalletType type, int count, const std::string& itemType, bool report) {
+    if (!IsWallet(type)) {
+        LogNoWallet(type, "spend from");
+        return false;
+    }
+    const WalletRow& row = Row(type);
+    Brickmoor::Consumable& wallet = Wallet(type);
+    if (count < 0 || count > wallet.Value()) {
+        LogRefused(row.name, count, wallet.Value());
+        return false;
+    }
+    if (row.spendSound)
+        engine::Audio::PlaySound(row.spendSound, {.delay = 0.05f});
+    wallet.Use(count);
+    Save();
+    if (report)
+        Report(type, WalletReport::Kind::Spend, count, itemType, AccrualType::Earned);
+    return true;
+}
 
-void LogRefused(const char* what, int count, int held) {
-    engine::Log::Warning(std::string("Not enough ") + what + ": " + std::to_string(count) + " asked, " +
-                         std::to_string(held) + " held; nothing was spent");
+bool Store::Spend(WalletType type, int count, const std::string& itemType) {
+    if (!Take(type, count, itemType, true))
+        return false;
+    RaiseChanged(type);
+    return true;
 }
 
 // Outside the tutorial one booster is spent, saved and reported; the use is then raised
-// with what is left, and the wallet's change.
-template <class Args, class SpentEvent, class UsedEvent, class ChangeEvent>
-bool UseBooster(Store& store, Brickmoor::Consumable& wallet, Args& args, bool spendInTutorial,
-                const char* name, SpentEvent& spent, UsedEvent& used, ChangeEvent& change) {
-    bool spends = spendInTutorial || !args.IsTutorial;
-    if (spends && !args.IsTutorial && !wallet.IsAvailable(1)) {
-        LogRefused(name, 1, wallet.Value());
-        return false;
+// with what is left, and the wallet's change. A booster that is spent in the tutorial too
+// (Destroy) is spent there while the wallet holds one, unreported.
+bool Store::UseBooster(WalletType type, UseConsumableEventArgs& args, bool spendInTutorial,
+                       const std::function<void()>& raiseUsed) {
+    if (spendInTutorial || !args.IsTutorial) {
+        int count = args.IsTutorial ? std::min(1, Count(type)) : 1;
+        if (!Take(type, count, "", !args.IsTutorial))
+            return false;
     }
-    if (spends) {
-        wallet.Use(1);
-        store.Save();
-    }
-    if (!args.IsTutorial)
-        spent.SafeInvoke();
-    args.Count = wallet.Value();
-    used.SafeInvoke(args);
-    change.SafeInvoke(ConsumableChangeEventArgs(wallet.valuePremium, wallet.valueBonus));
+    args.Count = Count(type);
+    raiseUsed();
+    RaiseChanged(type);
     return true;
 }
 
-} // namespace
-
 bool Store::UseUndo(UsedUndoEventArgs& args) {
-    return UseBooster(*this, Undo(), args, false, "Undo boosters", AnalyticsUndoSpent(), UsedUndo(),
-                      ChangeUndo());
+    return UseBooster(WalletType::Undo, args, false, [&] { UsedUndo().SafeInvoke(args); });
 }
 
 bool Store::UseShuffle(UsedShuffleEventArgs& args) {
-    return UseBooster(*this, Shuffle(), args, false, "Shuffle boosters", AnalyticsShuffleSpent(),
-                      UsedShuffle(), ChangeShuffle());
+    return UseBooster(WalletType::Shuffle, args, false, [&] { UsedShuffle().SafeInvoke(args); });
 }
 
 bool Store::UseChange(UsedChangeEventArgs& args) {
-    return UseBooster(*this, Change(), args, false, "Change boosters", AnalyticsChangeSpent(), UsedChange(),
-                      ChangeChange());
+    return UseBooster(WalletType::Change, args, false, [&] { UsedChange().SafeInvoke(args); });
 }
 
 bool Store::UseDestroy(UsedDestroyEventArgs& args) {
-    return UseBooster(*this, Destroy(), args, true, "Destroy boosters", AnalyticsDestroySpent(),
-                      UsedDestroy(), ChangeDestroy());
+    return UseBooster(WalletType::Destroy, args, true, [&] { UsedDestroy().SafeInvoke(args); });
 }
 
-bool Store::UseCoins(int count, const std::string& /*itemType*/) {
-    if (count < 0 || count > AllCoin()) {
-        LogRefused("coins", count, AllCoin());
-        return false;
-    }
-    engine::Audio::PlaySound("count_down", {.delay = 0.05f});
-    Coin().Use(count);
-    Save();
-    ChangeCoin().SafeInvoke(Args(Coin()));
-    return true;
+bool Store::UseCoins(int count, const std::string& itemType) {
+    return Spend(WalletType::Coin, count, itemType);
 }
 
-bool Store::UseCrystals(int count, const std::string& /*itemType*/) {
-    if (count < 0 || count > AllCrystal()) {
-        LogRefused("crystals", count, AllCrystal());
-        return false;
-    }
-    engine::Audio::PlaySound("crystal_buy", {.delay = 0.05f});
-    Crystal().Use(count);
-    Save();
-    ChangeCrystal().SafeInvoke(Args(Crystal()));
-    return true;
+bool Store::UseCrystals(int count, const std::string& itemType) {
+    return Spend(WalletType::Crystal, count, itemType);
 }
 
-bool Store::BuyForCoins(ConsumableType type, int count, int price, const std::string& /*itemType*/,
+bool Store::BuyForCoins(ConsumableType type, int count, int price, const std::string& itemType,
                         const std::string& reason) {
     if (count <= 0 || price < 0 || price > AllCoin()) {
         LogRefused("coins", price, AllCoin());
         return false;
     }
-    Brickmoor::Consumable* wallet = nullptr;
-    Marvolt::Event<int>* bought = nullptr;
-    StoreEvent<ConsumableChangeEventArgs>* changed = nullptr;
-    Marvolt::Event<int, const std::string&>* gained = nullptr;
-    switch (type) {
-    case ConsumableType::Undo:
-        wallet = &Undo(), bought = &UndoBuyed(), changed = &ChangeUndo(), gained = &AnalyticsUndoGained();
-        break;
-    case ConsumableType::Shuffle:
-        wallet = &Shuffle(), bought = &ShuffleBuyed(), changed = &ChangeShuffle(),
-        gained = &AnalyticsShuffleGained();
-        break;
-    case ConsumableType::Destroy:
-        wallet = &Destroy(), bought = &DestroyBuyed(), changed = &ChangeDestroy(),
-        gained = &AnalyticsDestroyGained();
-        break;
-    case ConsumableType::Hand:
-        wallet = &Change(), bought = &ChangeBuyed(), changed = &ChangeChange(),
-        gained = &AnalyticsChangeGained();
-        break;
-    default:
+    WalletType booster = WalletOf(type);
+    if (!IsBooster(booster)) {
         engine::Log::Warning("No booster of type " + std::to_string(static_cast<int>(type)) +
                              " to buy; nothing was spent");
         return false;
     }
-    Coin().Use(price);
-    wallet->Add(count);
+    Wallet(WalletType::Coin).Use(price);
+    Wallet(booster).Add(count);
     Save();
-    engine::Audio::PlaySound("count_down", {.delay = 0.05f});
-    ChangeCoin().SafeInvoke(Args(Coin()));
-    bought->SafeInvoke(wallet->Value());
-    changed->SafeInvoke(Args(*wallet));
-    gained->SafeInvoke(count, reason);
+    engine::Audio::PlaySound(Row(WalletType::Coin).spendSound, {.delay = 0.05f});
+    RaiseChanged(WalletType::Coin);
+    Report(WalletType::Coin, WalletReport::Kind::Spend, price, itemType, AccrualType::Earned);
+    RaiseGrant(booster, count, reason, AccrualType::Earned, false, false);
     return true;
 }
 
 // The per-game bonus.
 
-void Store::AddUndoBonus(int count) {
-    Undo().AddBonus(count);
-    ChangeUndo().SafeInvoke(Args(Undo()));
+void Store::AddBonus(WalletType type, int count) {
+    Wallet(type).AddBonus(count);
+    RaiseChanged(type);
     Save();
 }
 
-void Store::AddShuffleBonus(int count) {
-    Shuffle().AddBonus(count);
-    ChangeShuffle().SafeInvoke(Args(Shuffle()));
-    Save();
-}
+void Store::AddUndoBonus(int count) { AddBonus(WalletType::Undo, count); }
 
-void Store::AddDestroyBonus(int count) {
-    Destroy().AddBonus(count);
-    ChangeDestroy().SafeInvoke(Args(Destroy()));
-    Save();
-}
+void Store::AddShuffleBonus(int count) { AddBonus(WalletType::Shuffle, count); }
 
-void Store::AddChangeBonus(int count) {
-    Change().AddBonus(count);
-    ChangeChange().SafeInvoke(Args(Change()));
-    Save();
-}
+void Store::AddDestroyBonus(int count) { AddBonus(WalletType::Destroy, count); }
+
+void Store::AddChangeBonus(int count) { AddBonus(WalletType::Change, count); }
 
 void Store::ClearAllBonus() {
-    Undo().ClearBonus();
-    Shuffle().ClearBonus();
-    Destroy().ClearBonus();
-    Change().ClearBonus();
-    ChangeUndo().SafeInvoke(Args(Undo()));
-    ChangeShuffle().SafeInvoke(Args(Shuffle()));
-    ChangeDestroy().SafeInvoke(Args(Destroy()));
-    ChangeChange().SafeInvoke(Args(Change()));
+    for (WalletType type : Boosters)
+        Wallet(type).ClearBonus();
+    for (WalletType type : Boosters)
+        RaiseChanged(type);
     Save();
 }
 
 void Store::ClearConsumables() {
-    Undo() = {};
-    Shuffle() = {};
-    Destroy() = {};
-    Change() = {};
+    for (WalletType type : Boosters)
+        Wallet(type) = {};
 }
 
 // Conversion.

@@ -3,9 +3,12 @@
 // Undo, Shuffle, Destroy and Change boosters), grants and spends on behalf of every screen,
 // converts crystals into coins, keeps the per-game booster bonus of the equipped heroes and
 // raises the events by which every counter, button, dialog and mission follows the wallets.
-// Every change raises its wallet's Change… event and saves the record (file MD5("StoreData")).
-// Callers test affordability first; a spend the wallet cannot cover changes nothing, logs a
-// warning and returns false. Main thread only.
+// The wallets are one table by WalletType: Grant, Spend and Count serve every wallet, and the
+// named calls (BuyUndo, UseCoins, AllCoin ...) are thin calls over them. Every change raises
+// its wallet's Change… event and WalletChanged and saves the record (file MD5("StoreData"));
+// every grant and spend is reported through WalletReported beside its named Analytics… event.
+// Callers test affordability first; a spend the wallet cannot cover (or a negative count)
+// changes nothing, logs a warning and returns false. Main thread only.
 
 #include "common/HeroId.h"
 #include "foundation/Event.h"
@@ -20,6 +23,9 @@
 #include "store/UsedDestroyEventArgs.h"
 #include "store/UsedShuffleEventArgs.h"
 #include "store/UsedUndoEventArgs.h"
+#include "store/WalletChangeEventArgs.h"
+#include "store/WalletReport.h"
+#include "store/WalletType.h"
 
 #include <functional>
 #include <memory>
@@ -66,11 +72,28 @@ public:
 
     // Hero cards granted: (hero, count).
     Marvolt::Event<HeroId, int> AddCard;
+    // Every wallet change, with the wallet's type: raised right after the wallet's own
+    // Change… event (and, like it, not by the conversion's silent coin grant).
+    Marvolt::Event<const WalletChangeEventArgs&> WalletChanged;
+    // Every grant and spend, for analytics: raised beside the named Analytics… events.
+    Marvolt::Event<const WalletReport&> WalletReported;
 
-    int UndoCount() { return Undo().Value(); }
-    int ShuffleCount() { return Shuffle().Value(); }
-    int DestroyCount() { return Destroy().Value(); }
-    int ChangeCount() { return Change().Value(); }
+    // The wallet's total; 0 for a type that is no wallet.
+    int Count(WalletType type);
+    // Adds count to the wallet's bought part, raises its …Buyed and change events, saves and
+    // reports the grant. A negative count (or a type that is no wallet) is refused with a
+    // warning: nothing changes.
+    void Grant(WalletType type, int count, const std::string& reason,
+               AccrualType accrualType = AccrualType::Earned);
+    // Spends count (bonus part first), saves, reports the spend (itemType is what it paid
+    // for) and raises the change events. A count the wallet cannot cover, a negative count or
+    // a type that is no wallet is refused: false, nothing changes, nothing is saved.
+    bool Spend(WalletType type, int count, const std::string& itemType);
+
+    int UndoCount() { return Count(WalletType::Undo); }
+    int ShuffleCount() { return Count(WalletType::Shuffle); }
+    int DestroyCount() { return Count(WalletType::Destroy); }
+    int ChangeCount() { return Count(WalletType::Change); }
     int UndoPremium() { return Undo().valuePremium; }
     int ShufflePremium() { return Shuffle().valuePremium; }
     int DestroyPremium() { return Destroy().valuePremium; }
@@ -88,8 +111,8 @@ public:
     std::string ShuffleString() { return CountString(Shuffle()); }
     std::string DestroyString() { return CountString(Destroy()); }
     std::string ChangeString() { return CountString(Change()); }
-    int AllCoin() { return Coin().Value(); }
-    int AllCrystal() { return Crystal().Value(); }
+    int AllCoin() { return Count(WalletType::Coin); }
+    int AllCrystal() { return Count(WalletType::Crystal); }
     int AllCoinWithConvertCrystal();
     // The chest the next rewarded videos count toward; null when the designer listed none.
     std::shared_ptr<AdsChest> GetAdsChest();
@@ -104,6 +127,8 @@ public:
     // Without animation the coins grow silently: no ChangeCoin.
     void BuyCoins(int coinCount, const std::string& reason, bool withoutAnimation, AccrualType accrualType);
     void BuyCrystal(int crystalCount, const std::string& reason, AccrualType accrualType);
+    // The store's crystal packs, numbered from 1.
+    static constexpr int CrystalPackCount = 6;
     // The crystals of store pack 1 to 6; 0 for any other pack.
     static int HardCountPack(int pack);
     // Grants the crystals of store pack 1 to 6; any other pack grants nothing (false).
@@ -155,16 +180,28 @@ private:
     friend class Marvolt::Manager<Store, StoreData>;
     Store() = default;
 
-    Brickmoor::Consumable& Undo() { return Wallet(&StoreData::Undo); }
-    Brickmoor::Consumable& Shuffle() { return Wallet(&StoreData::Shuffle); }
-    Brickmoor::Consumable& Destroy() { return Wallet(&StoreData::Destroy); }
-    Brickmoor::Consumable& Change() { return Wallet(&StoreData::Change); }
-    Brickmoor::Consumable& Coin() { return Wallet(&StoreData::Coin); }
-    Brickmoor::Consumable& Crystal() { return Wallet(&StoreData::Crystal); }
-    Brickmoor::Consumable& Wallet(std::shared_ptr<Brickmoor::Consumable> StoreData::*wallet);
+    Brickmoor::Consumable& Undo() { return Wallet(WalletType::Undo); }
+    Brickmoor::Consumable& Shuffle() { return Wallet(WalletType::Shuffle); }
+    Brickmoor::Consumable& Destroy() { return Wallet(WalletType::Destroy); }
+    Brickmoor::Consumable& Change() { return Wallet(WalletType::Change); }
+    // The wallet of a valid type (callers check IsWallet first).
+    Brickmoor::Consumable& Wallet(WalletType type);
+    static bool IsWallet(WalletType type);
+    static bool IsBooster(WalletType type);
     StoreData& Record();
     static std::string CountString(const Brickmoor::Consumable& wallet);
-    static ConsumableChangeEventArgs Args(const Brickmoor::Consumable& wallet) {
-        return {wallet.valuePremium, wallet.valueBonus};
-    }
+
+    // The table's steps, shared by the named calls.
+    void GrantWallet(WalletType type, int count, const std::string& reason, AccrualType accrualType,
+                     bool withoutAnimation);
+    void RaiseGrant(WalletType type, int count, const std::string& reason, AccrualType accrualType,
+                    bool withoutAnimation, bool save);
+    // Checks, spends, saves and reports (when report is set); raises no change event.
+    bool Take(WalletType type, int count, const std::string& itemType, bool report);
+    void Report(WalletType type, WalletReport::Kind what, int count, const std::string& reason,
+                AccrualType accrualType);
+    void RaiseChanged(WalletType type);
+    bool UseBooster(WalletType type, UseConsumableEventArgs& args, bool spendInTutorial,
+                    const std::function<void()>& raiseUsed);
+    void AddBonus(WalletType type, int count);
 };
