@@ -1,11 +1,8 @@
-// The whole table of screens: every id of the four screen enumerations with its value, its
-// name and the one screen class the game declares for it. This program links every object
-// of the game, so a class counts whether or not some test names it.
-//
-// The game's concrete screens come with the issues that build them. Until then their ids
-// stand on the list of ids still without a class below; an issue that adds a screen takes
-// its id off that list (the test fails while the list claims a class is missing that is
-// there).
+// The whole table of screens: every id of the four screen enumerations with its value and
+// its name, and the marks the game's code declares (each BRICKMOOR_SCREEN in the source tree)
+// against the registry this program holds. This program links every object of the game, so a
+// class counts whether or not some test names it; the marks are read from the code, so a
+// screen added, moved or dropped needs no list kept here.
 
 #include "ui/MenuID.h"
 #include "ui/PopupID.h"
@@ -16,10 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Marvolt::UI;
@@ -29,102 +31,147 @@ namespace {
 struct Row {
     int value;
     const char* name;
-    const char* className; // nullptr: no class (the id before registration)
-    const char* base;
 };
 
 const std::vector<Row> Menus = {
-    {0, "Unregistered", nullptr, nullptr},
-    {1, "Game", "UIGameplay", "Menu"},
-    {2, "Main", "UIMain", "Menu"},
-    {3, "LeagueMap", "LeagueMap", "Menu"},
+    {0, "Unregistered"},
+    {1, "Game"},
+    {2, "Main"},
+    {3, "LeagueMap"},
 };
 
 const std::vector<Row> SideMenus = {
-    {0, "Unregistered", nullptr, nullptr},
-    {1, "Store", "UISideStore", "SideMenu"},
-    {2, "Gameplay", "UISideGameplay", "SideMenu"},
-    {3, "Missions", "UISideMissions", "SideMenu"},
+    {0, "Unregistered"},
+    {1, "Store"},
+    {2, "Gameplay"},
+    {3, "Missions"},
 };
 
 const std::vector<Row> Windows = {
-    {0, "Unregistered", nullptr, nullptr},
-    {1, "Languages", "UILanguage", "Window"},
-    {2, "Credits", "UICredits", "Window"},
-    {3, "HeroChoose", "UIHeroChoose", "Window"},
-    {4, "GameOverResult", "UIGameOverResults", "Window"},
-    {5, "HeroMenu", "UIHeroMenu", "Window"},
-    {6, "RateMe", "UIRateMe", "Window"},
-    {7, "TournamentResult", "TournamentResultWindow", "Window"},
-    {8, "TournamentCurrentInfo", "WindowCurrentTournamentInfo", "Window"},
-    {9, "SpecialOfferWindow", "SpecialOfferWindow", "Window"},
-    {10, "NewHighBuilding", "NewHighBuilding", "Window"},
-    {11, "Buildings", "UIBuildings", "Window"},
-    {12, "LeagueDescription", "LeagueDescription", "Window"},
-    {13, "Tutorial", "TutorialWindow", "Window"},
-    {14, "SettingsWindow", "SettingsWindow", "Window"},
-    {15, "ResetWindow", "ResetWindow", "Window"},
-    {16, "MovieWindow", "MovieWindow", "Window"},
-    {17, "MovieRewardWindow", "MovieRewardWindow", "Window"},
-    {18, "BackHomeRewardWindow", "BackHomeRewardWindow", "Window"},
-    {19, "ConsumableTutorialWindow", "ConsumableTutorialWindow", "Window"},
-    {20, "MembershipNegative", "MembershipNegative", "Window"},
-    {21, "MembershipPositive", "MembershipPositive", "Window"},
-    {22, "MembershipPropose", "MembershipPropose", "Window"},
-    {23, "OneTimeOffer", "OneTimeOfferWindow", "Window"},
-    {24, "ResetComplete", "ResetComplete", "Window"},
-    {25, "NotificateMe", "NotificateMeWindow", "Window"},
-    {26, "ProposeStore", "ProposeStore", "Window"},
-    {27, "MentorDealerWindow", "MentorDealerWindow", "Window"},
-    {28, "DailyRewardWindow", "DailyRewardWindow", "Window"},
-    {29, "RouletteWindow", "RouletteWindow", "Window"},
-    {30, "PushRewardWindow", "PushRewardWindow", "Window"},
-    {31, "Cheats", "UICheats", "Window"},
+    {0, "Unregistered"},
+    {1, "Languages"},
+    {2, "Credits"},
+    {3, "HeroChoose"},
+    {4, "GameOverResult"},
+    {5, "HeroMenu"},
+    {6, "RateMe"},
+    {7, "TournamentResult"},
+    {8, "TournamentCurrentInfo"},
+    {9, "SpecialOfferWindow"},
+    {10, "NewHighBuilding"},
+    {11, "Buildings"},
+    {12, "LeagueDescription"},
+    {13, "Tutorial"},
+    {14, "SettingsWindow"},
+    {15, "ResetWindow"},
+    {16, "MovieWindow"},
+    {17, "MovieRewardWindow"},
+    {18, "BackHomeRewardWindow"},
+    {19, "ConsumableTutorialWindow"},
+    {20, "MembershipNegative"},
+    {21, "MembershipPositive"},
+    {22, "MembershipPropose"},
+    {23, "OneTimeOffer"},
+    {24, "ResetComplete"},
+    {25, "NotificateMe"},
+    {26, "ProposeStore"},
+    {27, "MentorDealerWindow"},
+    {28, "DailyRewardWindow"},
+    {29, "RouletteWindow"},
+    {30, "PushRewardWindow"},
+    {31, "Cheats"},
 };
 
 const std::vector<Row> Popups = {
-    {0, "VideoAdsPopup", "VideoAdsPopup", "Popup"},
-    {1, "Unregistered", nullptr, nullptr},
-    {2, "Monolog", "Monolog", "MonologBase"},
-    {3, "ExitDialog", "ExitDialogPopup", "Popup"},
-    {4, "UseDestroyDialog", "UseDestroyDialog", "DialogBase"},
-    {5, "UseUndoDialog", "UseUndoDialog", "DialogBase"},
-    {6, "UseShuffleDialog", "UseShuffleDialog", "DialogBase"},
-    {7, "UseChangeDialog", "UseChangeDialog", "DialogBase"},
-    {8, "Dialog", "Dialog", "DialogBase"},
-    {9, "ConvertDialog", "ConverterDialog", "DialogBase"},
-    {10, "NotEnoughCrystalDialog", "NotEnoughCrystalDialog", "DialogBase"},
-    {11, "UndoNothingMonolog", "UndoNothingMonolog", "Popup"},
-    {12, "GameOverDialog", "GameOverDialog", "Popup"},
-    {13, "MonologMatchingLevel3", "MonologTutorialMatchingLevel3", "MonologBase"},
-    {14, "MonologChestContent", "MonologChestContent", "MonologBase"},
-    {15, "UpdateDialog", "UpdateDialog", "Popup"},
-    {16, "ChestPopup", "ChestPopup", "Popup"},
-    {17, "ChestAdditionalPopup", "AdditionalChestPopup", "Popup"},
-    {18, "DialogDestroyExpended", "DialogDestroyExpended", "Popup"},
-    {19, "DialogShuffleExpended", "DialogShuffleExpended", "Popup"},
-    {20, "DialogChangeExpended", "DialogChangeExpended", "Popup"},
-    {21, "DialogUndoExpended", "DialogUndoExpended", "Popup"},
-    {22, "GameOverHeroUnlock", "UIGameOverHeroUnlock", "Popup"},
-    {23, "HighLevelOpened", "HighLevelOpened", "Popup"},
-    {24, "PreloaderPopup", "PreloaderPopup", "Popup"},
-    {25, "LeagueBonusHero", "LeagueBonusHeroPopUp", "Popup"},
+    {0, "VideoAdsPopup"},
+    {1, "Unregistered"},
+    {2, "Monolog"},
+    {3, "ExitDialog"},
+    {4, "UseDestroyDialog"},
+    {5, "UseUndoDialog"},
+    {6, "UseShuffleDialog"},
+    {7, "UseChangeDialog"},
+    {8, "Dialog"},
+    {9, "ConvertDialog"},
+    {10, "NotEnoughCrystalDialog"},
+    {11, "UndoNothingMonolog"},
+    {12, "GameOverDialog"},
+    {13, "MonologMatchingLevel3"},
+    {14, "MonologChestContent"},
+    {15, "UpdateDialog"},
+    {16, "ChestPopup"},
+    {17, "ChestAdditionalPopup"},
+    {18, "DialogDestroyExpended"},
+    {19, "DialogShuffleExpended"},
+    {20, "DialogChangeExpended"},
+    {21, "DialogUndoExpended"},
+    {22, "GameOverHeroUnlock"},
+    {23, "HighLevelOpened"},
+    {24, "PreloaderPopup"},
+    {25, "LeagueBonusHero"},
 };
 
-// Ids whose screen class does not exist yet, by kind. Each issue that builds a screen takes
-// its id off this list.
-const std::map<ScreenKind, std::set<std::string>> StillWithoutClass = {
-    {ScreenKind::Menu, {"LeagueMap"}},
-    {ScreenKind::SideMenu, {}},
-    {ScreenKind::Window,
-     {"HeroMenu", "SpecialOfferWindow", "NewHighBuilding", "Buildings", "Tutorial", "ResetWindow",
-      "MovieWindow", "MovieRewardWindow", "BackHomeRewardWindow", "MembershipNegative", "MembershipPropose",
-      "ResetComplete", "NotificateMe", "ProposeStore", "MentorDealerWindow", "DailyRewardWindow",
-      "RouletteWindow", "PushRewardWindow", "Cheats"}},
-    {ScreenKind::Popup,
-     {"NotEnoughCrystalDialog", "MonologMatchingLevel3", "ChestPopup", "ChestAdditionalPopup",
-      "GameOverHeroUnlock", "LeagueBonusHero"}},
+// A mark as the code declares it: BRICKMOOR_SCREEN(Class, KindRegisterAttribute(KindID::Id[, flag])).
+struct CodeMark {
+    std::string file;
+    std::string className; // without its namespace, as the registry names it
+    ScreenKind kind;
+    std::string id;
+    bool flag; // main menu, gameplay side menu, exit popup
+
+    auto Key() const { return std::tie(className, kind, id, flag); }
 };
+
+std::string Where(const CodeMark& m) { return m.file + ": " + m.className; }
+
+ScreenKind KindOf(const std::string& word) {
+    if (word == "Menu")
+        return ScreenKind::Menu;
+    if (word == "SideMenu")
+        return ScreenKind::SideMenu;
+    if (word == "Window")
+        return ScreenKind::Window;
+    return ScreenKind::Popup;
+}
+
+// Every mark in the game's source files (comments and the macro's own definition aside).
+std::vector<CodeMark> MarksInCode() {
+    const std::regex mark(
+        R"(BRICKMOOR_SCREEN\(\s*([\w:]+)\s*,\s*(Menu|SideMenu|Window|Popup)RegisterAttribute\()"
+        R"(\s*\w+::(\w+)\s*(?:,\s*(true|false)\s*)?\)\s*\))");
+    const std::regex lineComment(R"(//[^\n]*)");
+    std::vector<CodeMark> marks;
+    const std::filesystem::path root(BRICKMOOR_SOURCE_TREE);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = std::regex_replace(text.str(), lineComment, "");
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), mark); it != std::sregex_iterator();
+             ++it) {
+            std::string name = (*it)[1];
+            if (size_t cut = name.rfind("::"); cut != std::string::npos)
+                name = name.substr(cut + 2);
+            marks.push_back({std::filesystem::relative(entry.path(), root).string(), name, KindOf((*it)[2]),
+                             (*it)[3], (*it)[4] == "true"});
+        }
+    }
+    return marks;
+}
+
+bool FlagOf(const ScreenClass& c) {
+    if (auto* menu = std::get_if<MenuRegisterAttribute>(&c.mark))
+        return menu->isMain;
+    if (auto* side = std::get_if<SideMenuRegisterAttribute>(&c.mark))
+        return side->isGameplay;
+    if (auto* popup = std::get_if<PopupRegisterAttribute>(&c.mark))
+        return popup->isExitDialog;
+    return false;
+}
+
+CodeMark MarkOf(const ScreenClass& c) { return {"", c.name, c.kind(), c.idName(), FlagOf(c)}; }
 
 const char* KindName(ScreenKind kind) {
     switch (kind) {
@@ -150,39 +197,6 @@ void CheckNames(const char* kind, const std::vector<Row>& rows, const char* cons
         << kind << ": past the last id";
 }
 
-std::vector<const ScreenClass*> ClassesOf(ScreenKind kind, int id) {
-    std::vector<const ScreenClass*> found;
-    for (const ScreenClass& c : ScreenRegistry::All())
-        if (c.kind() == kind && c.id() == id)
-            found.push_back(&c);
-    return found;
-}
-
-void CheckClasses(ScreenKind kind, const std::vector<Row>& rows) {
-    const std::set<std::string>& missing = StillWithoutClass.at(kind);
-    for (const Row& row : rows) {
-        const std::string where = std::string(KindName(kind)) + " " + row.name;
-        std::vector<const ScreenClass*> found = ClassesOf(kind, row.value);
-        if (!row.className) {
-            EXPECT_TRUE(found.empty())
-                << where << " is the id of no screen, yet " << found.front()->name << " is declared with it";
-            continue;
-        }
-        if (missing.count(row.name)) {
-            EXPECT_TRUE(found.empty()) << where << " now has its class " << found.front()->name
-                                       << ": take it off the list of ids still without a class";
-            continue;
-        }
-        ASSERT_EQ(found.size(), 1u) << where << ": exactly one class, " << row.className
-                                    << ", is declared with it";
-        EXPECT_EQ(found[0]->name, row.className) << where;
-        EXPECT_EQ(found[0]->base, row.base) << where << " is a " << row.base;
-    }
-    for (const std::string& name : missing)
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return name == r.name; }))
-            << KindName(kind) << " " << name << " on the list is no id";
-}
-
 TEST(ScreenRegistryTable, EveryIdHasItsValueAndTheNameOfItsTemplate) {
     CheckNames<MenuID>("menu", Menus, MenuIDNames);
     CheckNames<SideMenuID>("side menu", SideMenus, SideMenuIDNames);
@@ -190,11 +204,45 @@ TEST(ScreenRegistryTable, EveryIdHasItsValueAndTheNameOfItsTemplate) {
     CheckNames<PopupID>("popup", Popups, PopupIDNames);
 }
 
-TEST(ScreenRegistryTable, EveryIdHasExactlyOneClassOfItsKind) {
-    CheckClasses(ScreenKind::Menu, Menus);
-    CheckClasses(ScreenKind::SideMenu, SideMenus);
-    CheckClasses(ScreenKind::Window, Windows);
-    CheckClasses(ScreenKind::Popup, Popups);
+TEST(ScreenRegistryTable, TheCodeDeclaresMarksAndTheRegistryHoldsExactlyThem) {
+    const std::vector<CodeMark> code = MarksInCode();
+    ASSERT_FALSE(code.empty()) << "no mark found under " << BRICKMOOR_SOURCE_TREE;
+    for (const CodeMark& m : code) {
+        const auto& all = ScreenRegistry::All();
+        auto held =
+            std::find_if(all.begin(), all.end(), [&](const ScreenClass& c) { return c.name == m.className; });
+        if (held == all.end()) {
+            ADD_FAILURE() << Where(m) << " declares a mark the registry does not hold";
+            continue;
+        }
+        const CodeMark registered = MarkOf(*held);
+        EXPECT_TRUE(registered.Key() == m.Key())
+            << Where(m) << " is registered as " << KindName(held->kind()) << " " << held->idName();
+    }
+    for (const ScreenClass& c : ScreenRegistry::All())
+        EXPECT_TRUE(
+            std::any_of(code.begin(), code.end(), [&](const CodeMark& m) { return m.className == c.name; }))
+            << c.name << " is registered, yet no source file declares its mark";
+}
+
+TEST(ScreenRegistryTable, NoIdHasTwoClassesAndEveryMarkNamesAnId) {
+    std::map<std::pair<ScreenKind, std::string>, std::string> owners;
+    for (const CodeMark& m : MarksInCode()) {
+        auto [at, fresh] = owners.emplace(std::make_pair(m.kind, m.id), m.className);
+        EXPECT_TRUE(fresh) << KindName(m.kind) << " " << m.id << " has two classes: " << at->second << " and "
+                           << m.className;
+    }
+    const std::map<ScreenKind, const std::vector<Row>*> rows = {{ScreenKind::Menu, &Menus},
+                                                                {ScreenKind::SideMenu, &SideMenus},
+                                                                {ScreenKind::Window, &Windows},
+                                                                {ScreenKind::Popup, &Popups}};
+    for (const auto& [key, owner] : owners) {
+        const std::vector<Row>& ids = *rows.at(key.first);
+        auto row = std::find_if(ids.begin(), ids.end(), [&](const Row& r) { return key.second == r.name; });
+        ASSERT_NE(row, ids.end()) << owner << " is marked with " << KindName(key.first) << " " << key.second
+                                  << ", which is no id";
+        EXPECT_NE(std::string(row->name), "Unregistered") << owner << " is marked with no id";
+    }
 }
 
 TEST(ScreenRegistryTable, NoClassIsDeclaredTwice) {
