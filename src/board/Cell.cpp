@@ -312,51 +312,38 @@ void Cell::DestroyDialog_Skip() {
     DestroyDialog_ClickPositive();
 }
 
-void Cell::DestroyAttention() {
+void Cell::ToggleAttention(AttentionState mode, Marvolt::Event<Cell&>& cancelled,
+                           const std::function<void(Content&)>& attend) {
     Content* piece = GetContent();
     if (!piece) {
         engine::Log::Error("Missing content from cell index " + index.ToString());
         return;
     }
-    switch (_attentionState) {
-    case AttentionState::Destroy:
+    if (_attentionState == mode) {
         piece->BuildDestoryCancel();
         _attentionState = AttentionState::None;
         SetLayer(BoardLayer());
-        OnDestroyCancel.SafeInvoke(*this);
-        break;
-    case AttentionState::None:
-        piece->BuildDestroyAttention(true);
-        _attentionState = AttentionState::Destroy;
-        SetLayer(LayerHelper::Mentor());
-        OnDestroyAttention.SafeInvoke(*this);
-        break;
-    case AttentionState::Change:
-        break;
+        cancelled.SafeInvoke(*this);
+    } else if (_attentionState == AttentionState::None) {
+        attend(*piece);
     }
 }
 
+void Cell::DestroyAttention() {
+    ToggleAttention(AttentionState::Destroy, OnDestroyCancel, [this](Content& piece) {
+        piece.BuildDestroyAttention(true);
+        _attentionState = AttentionState::Destroy;
+        SetLayer(LayerHelper::Mentor());
+        OnDestroyAttention.SafeInvoke(*this);
+    });
+}
+
 void Cell::ChangeAttention() {
-    Content* piece = GetContent();
-    if (!piece) {
-        engine::Log::Error("Missing content from cell index " + index.ToString());
-        return;
-    }
-    switch (_attentionState) {
-    case AttentionState::Change:
-        piece->BuildDestoryCancel();
-        _attentionState = AttentionState::None;
-        SetLayer(BoardLayer());
-        OnChangeCancel.SafeInvoke(*this);
-        break;
-    case AttentionState::None:
-        piece->BuildLevelShow();
+    ToggleAttention(AttentionState::Change, OnChangeCancel, [this](Content& piece) {
+        piece.BuildLevelShow();
         OnChangeAttention.SafeInvoke(*this);
         _attentionState = AttentionState::Change;
-        break;
-    case AttentionState::Destroy:
-        break;
-    }
+    });
 }
 
 void Cell::DestroyCancel() {

@@ -165,6 +165,11 @@ public:
 
 private:
     void MoveDown(Cell* from, Cell* to);
+    // The two attention toggles: a second call in the same mode cancels it (back to the
+    // board's layer, then the cancel event); from no attention, attend starts it; in the
+    // other mode nothing happens.
+    void ToggleAttention(AttentionState mode, Marvolt::Event<Cell&>& cancelled,
+                         const std::function<void(Content&)>& attend);
     void FillFromAbove(Cell* cell);
 
     engine::Ref<Content> content_;

@@ -76,14 +76,8 @@ engine::GameObject* BoosterDialogTemplates::Build(PopupID id, engine::Transform*
     TouchItem* no = UI::ScreenFrames::AnswerButton(root, "NegativeButton", "UI/button_red", "dialog_no",
                                                    {-2.35f, 1.3f, -0.1f});
 
-    auto* box = Child(root, "CheckBox", {-3.2f, 2.9f, -0.1f});
-    Picture(box, "UI/checkbox_box", 20, "Popup");
-    auto* tick = Picture(Child(box, "Tick", {0, 0, -0.02f}), "UI/checkbox_tick", 21, "Popup");
-    TouchArea(box, {0.8f, 0.8f});
-    auto* checkbox = box->AddComponent<Checkbox>();
+    auto [checkbox, tick] = UI::ScreenFrames::TickBox(root, {-3.2f, 2.9f, -0.1f}, 20, {0.6f, 0.02f, -0.05f});
     // The label starts right of the box.
-    checkbox->text = Label(Child(box, "Label", {0.6f, 0.02f, -0.05f}), 0.5f, {74, 52, 40, 255}, 21, 0,
-                           "button_mentor_dont_ask_label", "Popup");
     checkbox->text->anchor = 3;
     checkbox->text->alignment = Alignment::Left;
 

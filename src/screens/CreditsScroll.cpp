@@ -13,28 +13,15 @@
 #include <algorithm>
 #include <cmath>
 
-CreditsScroll::CreditsScroll(const CreditsScroll& other)
-    : Component(other), listContainerTransform(other.listContainerTransform), canvas(other.canvas),
-      mentor(other.mentor), bandTop(other.bandTop), bandBottom(other.bandBottom) {}
-
 void CreditsScroll::Start() {
-    scrollArea = gameObject()->GetComponent<TouchItem>();
-    TouchItem* area = scrollArea.get();
-    if (!area) {
+    if (!ListenToArea()) {
         engine::Log::Warning("ScrollArea is missing");
         return;
     }
-    area->OnDown.Add(engine::WhileAlive(this, &CreditsScroll::OnScrollAreaDown), this);
-    area->OnUp.Add(engine::WhileAlive(this, &CreditsScroll::OnScrollAreaUp), this);
     ShowLinesInBand();
 }
 
-void CreditsScroll::OnDestroy() {
-    if (TouchItem* area = scrollArea.get()) {
-        area->OnDown.RemoveOwner(this);
-        area->OnUp.RemoveOwner(this);
-    }
-}
+void CreditsScroll::OnDestroy() { StopListening(); }
 
 void CreditsScroll::SetEnable(bool value) {
     enable = value;
@@ -44,8 +31,6 @@ void CreditsScroll::SetEnable(bool value) {
             ShowLinesInBand();
         }
 }
-
-void CreditsScroll::SetVelocity(float value) { velocity = std::clamp(value, -VELOCITY_MAX, VELOCITY_MAX); }
 
 float CreditsScroll::PositionY() const {
     const engine::Transform* list = listContainerTransform.get();
@@ -60,16 +45,11 @@ void CreditsScroll::ActiveList(bool flag) {
         for (engine::SpriteRenderer* part :
              picture->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
             part->SetEnabled(flag);
-    if (!flag) {
-        deltaTime = 0;
-        SetVelocity(VELOCITY);
-    }
+    if (!flag)
+        Rest();
 }
 
-void CreditsScroll::Reset() {
-    deltaTime = 0;
-    SetVelocity(VELOCITY);
-}
+void CreditsScroll::Reset() { Rest(); }
 
 void CreditsScroll::SetPositionY(float y) {
     engine::Transform* list = listContainerTransform.get();
@@ -77,8 +57,7 @@ void CreditsScroll::SetPositionY(float y) {
         return;
     if (y > POSITION_TOP || y < 0) {
         list->SetLocalPosition({0, y > POSITION_TOP ? POSITION_TOP : 0, 0});
-        deltaTime = 0;
-        SetVelocity(VELOCITY);
+        Rest();
     } else {
         list->SetLocalPosition({0, y, 0});
     }
@@ -86,21 +65,13 @@ void CreditsScroll::SetPositionY(float y) {
 }
 
 void CreditsScroll::CalculateParams(float beginTouchY, float currentTouchY) {
-    deltaPosition = beginTouchY - currentTouchY;
-    SetPositionY(PositionY() - deltaPosition);
-    if (std::fabs(deltaPosition) > 1e-5f)
-        deltaTime += engine::Time::deltaTime();
-    beginTapPosition = currentTapPosition;
+    Drag(beginTouchY, currentTouchY);
 }
 
-void CreditsScroll::ScrollAuto() {
-    const float dt = engine::Time::deltaTime();
-    SetVelocity(velocity + (VELOCITY - velocity) * std::clamp(dt * timeLerp, 0.0f, 1.0f));
-    SetPositionY(PositionY() + velocity * dt);
-}
+void CreditsScroll::ScrollAuto() { Coast(); }
 
 void CreditsScroll::TakePointer() {
-    currentTapPosition = PointerWorldPosition();
+    currentTapPosition = PointerWorld();
     CalculateParams(beginTapPosition.y, currentTapPosition.y);
 }
 
@@ -114,22 +85,9 @@ void CreditsScroll::ScrollMouse() {
         TakePointer();
 }
 
-void CreditsScroll::OnScrollAreaDown() {
-    isScrollAreaPressed = true;
-    beginTapPosition = PointerWorldPosition();
-    currentTapPosition = beginTapPosition;
-    deltaTime = 0;
-    deltaPosition = 0;
-    SetVelocity(VELOCITY);
-}
+void CreditsScroll::OnScrollAreaDown() { Press(PointerWorld()); }
 
-void CreditsScroll::OnScrollAreaUp() {
-    isScrollAreaPressed = false;
-    if ((deltaTime < TapTime && std::fabs(deltaPosition) < TapDistance) || deltaTime <= 0)
-        SetVelocity(VELOCITY);
-    else
-        SetVelocity(-(deltaPosition / deltaTime));
-}
+void CreditsScroll::OnScrollAreaUp() { Release(); }
 
 void CreditsScroll::Update() {
     if (!enable)
@@ -142,17 +100,10 @@ void CreditsScroll::Update() {
         ScrollMouse();
 }
 
-engine::Vector2 CreditsScroll::PointerWorldPosition() {
-    const engine::Vector2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
-                                                                   : engine::Input::mousePosition();
+engine::Vector2 CreditsScroll::PointerWorld() {
     TouchItem* area = scrollArea.get();
     engine::Camera* camera = area ? area->UICamera() : nullptr;
-    if (!camera)
-        camera = engine::Camera::main();
-    if (!camera)
-        return screen;
-    const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    return {world.x, world.y};
+    return PointerWorldPosition(camera ? camera : engine::Camera::main());
 }
 
 void CreditsScroll::ShowLinesInBand() {

@@ -4,9 +4,9 @@
 // a release after a drag flings it at the drag's speed (at most 50 units a second either
 // way), easing back to 1.5 a second. Only the lines inside its band are drawn.
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "ui/DragFling.h"
 
 #include <vector>
 
@@ -15,21 +15,22 @@ class GameObject;
 class SpriteRenderer;
 class Transform;
 } // namespace engine
-class TouchItem;
 
-class CreditsScroll : public engine::Component {
+struct CreditsScrollState {
+    bool enable = false;
+};
+
+class CreditsScroll : public DragFling, public engine::RunState<CreditsScrollState> {
 public:
     static constexpr float VELOCITY = 1.5f;
-    static constexpr float VELOCITY_MAX = 50.0f;
     static constexpr float POSITION_TOP = 55.0f;
-    static constexpr float timeLerp = 1.0f;
     // A release after less moving time and a smaller last step than these is a tap.
-    static constexpr float TapTime = 0.1f;
-    static constexpr float TapDistance = 0.2f;
+    static constexpr float TapTime = FlickTime;
+    static constexpr float TapDistance = FlickDistance;
 
-    CreditsScroll() = default;
+    CreditsScroll() : DragFling(VELOCITY) {}
     // A copy takes the designer's settings only: at rest, not pressed.
-    CreditsScroll(const CreditsScroll& other);
+    CreditsScroll(const CreditsScroll&) = default;
 
     // Scene data.
     engine::Ref<engine::Transform> listContainerTransform;
@@ -41,21 +42,9 @@ public:
     float bandTop = 0;
     float bandBottom = -10;
 
-    // State.
-    engine::Ref<TouchItem> scrollArea;
-    bool enable = false;
-    bool isScrollAreaPressed = false;
-    engine::Vector2 beginTapPosition, currentTapPosition;
-    float deltaTime = 0;
-    float deltaPosition = 0;
-    float velocity = VELOCITY;
-
     bool Enable() const { return enable; }
     // Turning it on puts the list at the top.
     void SetEnable(bool value);
-    float Velocity() const { return velocity; }
-    // Clamped to ±VELOCITY_MAX.
-    void SetVelocity(float value);
     // The list's height: 0 at the top, POSITION_TOP at the end.
     float PositionY() const;
 
@@ -69,16 +58,20 @@ public:
     void ScrollAuto();
     void ScrollTouch();
     void ScrollMouse();
-    void OnScrollAreaDown();
-    void OnScrollAreaUp();
+    void OnScrollAreaDown() override;
+    void OnScrollAreaUp() override;
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
+protected:
+    float ContentY() const override { return PositionY(); }
+    void MoveContentTo(float y) override { SetPositionY(y); }
+
 private:
-    // The finger's world position: the first touch, else the mouse.
-    engine::Vector2 PointerWorldPosition();
+    // The pointer's world position through the area's camera (else the main one).
+    engine::Vector2 PointerWorld();
     void TakePointer();
     // Draws only the lines inside the band.
     void ShowLinesInBand();

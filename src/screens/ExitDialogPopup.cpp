@@ -16,27 +16,21 @@
 BRICKMOOR_SCREEN(ExitDialogPopup, PopupRegisterAttribute(PopupID::ExitDialog, true))
 
 void ExitDialogPopup::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
-    fields.Add(positiveButton, Marvolt::UI::FeedbackFXAttribute(), Marvolt::UI::FeedbackSoundAttribute());
-    fields.Add(negativeButton, Marvolt::UI::FeedbackFXAttribute(),
-               Marvolt::UI::FeedbackSoundAttribute(Marvolt::UI::SoundType::Negative));
+    MarkAnswers(fields, positiveButton, negativeButton, false);
     Popup::DeclareMarkedFields(fields);
 }
 
 void ExitDialogPopup::Awake() {
     Popup::Awake();
-    if (TouchItem* yes = positiveButton.get())
-        yes->OnClick.Add(engine::WhileAlive(this, &ExitDialogPopup::OnClickPositiveButton), this);
-    else
+    if (!positiveButton)
         engine::Log::Warning("Positive button is missing");
-    if (TouchItem* no = negativeButton.get())
-        no->OnClick.Add(engine::WhileAlive(this, &ExitDialogPopup::OnClickNegativeButton), this);
+    WireAnswers(
+        positiveButton.get(), negativeButton.get(), [this] { OnClickPositiveButton(); },
+        [this] { OnClickNegativeButton(); });
 }
 
 void ExitDialogPopup::OnDestroy() {
-    if (TouchItem* yes = positiveButton.get())
-        yes->OnClick.RemoveOwner(this);
-    if (TouchItem* no = negativeButton.get())
-        no->OnClick.RemoveOwner(this);
+    UnwireAnswers(positiveButton.get(), negativeButton.get());
     Popup::OnDestroy();
 }
 

@@ -4,7 +4,7 @@
 // the popup; neither does anything once the popup has started to close.
 
 #include "engine/Ref.h"
-#include "ui/Popup.h"
+#include "ui/TwoButtonPopup.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +12,7 @@ class Transform;
 } // namespace engine
 class TouchItem;
 
-class ExitDialogPopup : public Marvolt::UI::Popup {
+class ExitDialogPopup : public Marvolt::UI::TwoButtonPopup {
 public:
     engine::Ref<TouchItem> positiveButton;
     engine::Ref<TouchItem> negativeButton;

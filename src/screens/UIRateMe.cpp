@@ -151,13 +151,8 @@ engine::GameObject* UIRateMe::Build(engine::Transform* parent) {
     TouchItem* low = ScreenFrames::AnswerButton(root, "LowRatingButton", "UI/button_red", "rate_me_negative",
                                                 {-1.95f, -0.9f, -0.1f}, {3.6f, 1.4f}, Layer);
 
-    auto* box = Child(root, "CheckBox", {-2.6f, -2.75f, -0.1f});
-    Picture(box, "UI/checkbox_box", 21, Layer);
-    engine::SpriteRenderer* tick = Picture(Child(box, "Tick", {0, 0, -0.02f}), "UI/checkbox_tick", 22, Layer);
-    TouchArea(box, {0.8f, 0.8f});
-    auto* checkbox = box->AddComponent<Checkbox>();
-    auto* boxLabel = Child(box, "Label", {2.6f, 0.02f, -0.05f});
-    checkbox->text = Label(boxLabel, 0.5f, ink, 22, 0, "button_mentor_dont_ask_label", Layer);
+    auto [checkbox, tick] =
+        ScreenFrames::TickBox(root, {-2.6f, -2.75f, -0.1f}, 21, {2.6f, 0.02f, -0.05f}, Layer);
 
     auto* window = root->AddComponent<UIRateMe>();
     window->closeButton = closeItem;

@@ -17,25 +17,19 @@
 BRICKMOOR_SCREEN(UpdateDialog, PopupRegisterAttribute(PopupID::UpdateDialog))
 
 void UpdateDialog::DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) {
-    fields.Add(buttonUpdate, Marvolt::UI::FeedbackFXAttribute(), Marvolt::UI::FeedbackSoundAttribute());
-    fields.Add(buttonNotNow, Marvolt::UI::FeedbackFXAttribute(),
-               Marvolt::UI::FeedbackSoundAttribute(Marvolt::UI::SoundType::Negative));
+    MarkAnswers(fields, buttonUpdate, buttonNotNow, false);
     Popup::DeclareMarkedFields(fields);
 }
 
 void UpdateDialog::Awake() {
     Popup::Awake();
-    if (TouchItem* update = buttonUpdate.get())
-        update->OnClick.Add(engine::WhileAlive(this, &UpdateDialog::ButtonUpdate_Click), this);
-    if (TouchItem* later = buttonNotNow.get())
-        later->OnClick.Add(engine::WhileAlive(this, &UpdateDialog::ButtonNotNow_Click), this);
+    WireAnswers(
+        buttonUpdate.get(), buttonNotNow.get(), [this] { ButtonUpdate_Click(); },
+        [this] { ButtonNotNow_Click(); });
 }
 
 void UpdateDialog::OnDestroy() {
-    if (TouchItem* update = buttonUpdate.get())
-        update->OnClick.RemoveOwner(this);
-    if (TouchItem* later = buttonNotNow.get())
-        later->OnClick.RemoveOwner(this);
+    UnwireAnswers(buttonUpdate.get(), buttonNotNow.get());
     Popup::OnDestroy();
 }
 

@@ -6,7 +6,7 @@
 // closed, whatever closed it.
 
 #include "engine/Ref.h"
-#include "ui/Popup.h"
+#include "ui/TwoButtonPopup.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +14,7 @@ class Transform;
 } // namespace engine
 class TouchItem;
 
-class UpdateDialog : public Marvolt::UI::Popup {
+class UpdateDialog : public Marvolt::UI::TwoButtonPopup {
 public:
     engine::Ref<TouchItem> buttonUpdate;
     engine::Ref<TouchItem> buttonNotNow;

@@ -4,29 +4,14 @@
 #include "engine/Tweens.h"
 
 void BounceAnimationWithDelay::Awake() {
-    _isActive = true;
-    _normalScale = transform()->localScale();
+    Begin();
     Play();
 }
 
 void BounceAnimationWithDelay::OnEnable() {
     // The first enabling follows creation at once, which has started the cycle already.
-    if (_isActive && !_sequence.IsPlaying())
+    if (IsActive() && !_sequence.IsPlaying())
         Play();
-}
-
-void BounceAnimationWithDelay::OnDisable() { Pause(); }
-
-void BounceAnimationWithDelay::OnDestroy() { _sequence.Kill(); }
-
-void BounceAnimationWithDelay::SetIsActive(bool value) {
-    _isActive = value;
-    if (value) {
-        _sequence.Play();
-        return;
-    }
-    RestoreScale();
-    _sequence.Pause();
 }
 
 void BounceAnimationWithDelay::Play() {
@@ -38,13 +23,3 @@ void BounceAnimationWithDelay::Play() {
                     .SetDelay(Delay)
                     .OnComplete([this] { Play(); });
 }
-
-void BounceAnimationWithDelay::Pause() {
-    if (!_sequence)
-        return;
-    // Set before pausing, so the first pause also leaves the object at its normal scale.
-    _sequence.OnPause([this] { RestoreScale(); });
-    _sequence.Pause();
-}
-
-void BounceAnimationWithDelay::RestoreScale() { transform()->SetLocalScale(_normalScale); }

@@ -8,27 +8,13 @@ namespace Marvolt::UI {
 
 void DialogBase::Awake() {
     Popup::Awake();
-    engine::Ref<DialogBase> self(this);
-    if (positiveButton)
-        positiveButton->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickPositiveButton();
-            },
-            this);
-    if (negativeButton)
-        negativeButton->OnClick.Add(
-            [self] {
-                if (self)
-                    self->OnClickNegativeButton();
-            },
-            this);
+    WireAnswers(
+        positiveButton.get(), negativeButton.get(), [this] { OnClickPositiveButton(); },
+        [this] { OnClickNegativeButton(); });
 }
 
 void DialogBase::DeclareMarkedFields(MarkedFields& fields) {
-    fields.Add(positiveButton, BackButtonAttribute(), FeedbackFXAttribute(), FeedbackSoundAttribute());
-    fields.Add(negativeButton, BackButtonAttribute(), FeedbackFXAttribute(),
-               FeedbackSoundAttribute(SoundType::Negative));
+    MarkAnswers(fields, positiveButton, negativeButton, true);
     Popup::DeclareMarkedFields(fields);
 }
 

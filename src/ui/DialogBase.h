@@ -5,13 +5,13 @@
 // choice (back, a tap outside) runs its negative callback.
 
 #include "engine/Ref.h"
-#include "ui/Popup.h"
+#include "ui/TwoButtonPopup.h"
 
 class TouchItem;
 
 namespace Marvolt::UI {
 
-class DialogBase : public Popup {
+class DialogBase : public TwoButtonPopup {
 public:
     // The answers: each records its choice (first), goes back, then plays its click.
     engine::Ref<TouchItem> positiveButton;

@@ -62,18 +62,11 @@ void MenuManager::Registration(Menu* menu, const Marvolt::UI::MenuRegisterAttrib
         return;
     MenuState& s = S();
     if (regAttribute->isMain) {
-        if (s.mainMenu) {
-            engine::Log::Warning("Main menu already registered " + ToString(s.mainMenuId));
-            return;
-        }
-        s.mainMenu = menu;
-        s.mainMenuId = regAttribute->id;
-        menu->state = ViewState::Open;
-        s.onOpening.SafeInvoke(s.mainMenuId);
+        if (Marvolt::UI::TakeStanding(s.mainMenu, s.mainMenuId, regAttribute->id, menu, "Main menu"))
+            s.onOpening.SafeInvoke(s.mainMenuId);
         return;
     }
-    if (!s.menus.Add(regAttribute->id, menu))
-        engine::Log::Warning("Menu " + ToString(regAttribute->id) + " already registered");
+    s.menus.Register(regAttribute->id, menu, "Menu " + ToString(regAttribute->id) + " already registered");
 }
 
 void MenuManager::StartTransition(Menu* from, Menu* to, ViewParamPtr viewParam) {
@@ -195,9 +188,7 @@ void MenuManager::CloseLast() {
 
 Menu* MenuManager::Get(MenuID menuID) {
     MenuState& s = S();
-    if (s.mainMenu && menuID == s.mainMenuId)
-        return s.mainMenu.get();
-    return Registered(menuID);
+    return Marvolt::UI::FindWithStanding(s.menus, s.mainMenu, s.mainMenuId, menuID);
 }
 
 bool MenuManager::IsOpen(MenuID id) {

@@ -114,26 +114,13 @@ void PopupContent::PlayOpenAnimation(View* view, Callback showComplete, const en
     engine::Vector3 at = transform()->position();
     transform()->SetPosition({_openedPositionX, OpenedPositionY, at.z});
     ViewParam::Combine(_onShowComplete, std::move(showComplete));
-    if (view) {
-        engine::Transform* parent = PopupContainer ? PopupContainer.get() : transform();
-        view->transform()->SetParent(parent, false);
-        view->transform()->SetLocalPosition({0, 0, 0});
-        view->transform()->SetLocalScale({1, 1, 1});
-    }
-    engine::Ref<PopupContent> self(this);
-    auto blurred = [self] {
-        if (self)
-            self->OnBlurCompleteIn();
-    };
+    HostView(view, PopupContainer.get());
     Blur* blur = NeedBlur ? Blur::Scene() : nullptr;
-    if (blur) {
-        blur->StartEffect(LayerFor(_nowPopupID, false), blurred);
-    } else {
-        if (NeedBlur && !warnedBlur_)
-            engine::Log::Warning("Blur is missing");
-        warnedBlur_ = warnedBlur_ || NeedBlur;
-        blurred();
-    }
+    if (!blur && NeedBlur && !warnedBlur_)
+        engine::Log::Warning("Blur is missing");
+    warnedBlur_ = warnedBlur_ || (!blur && NeedBlur);
+    BlurThen(blur, true, LayerFor(_nowPopupID, false),
+             engine::WhileAlive(this, &PopupContent::OnBlurCompleteIn));
     BlockingColliderActive();
 }
 
@@ -142,16 +129,7 @@ void PopupContent::OnBlurCompleteIn() {
         settings->PlayAnimation();
     if (auto* animator = _animator.get(); animator && animator->Play("mentor_appear"))
         return;
-    Soon(&PopupContent::OnAnimationOpenComplete);
-}
-
-void PopupContent::Soon(void (PopupContent::*step)()) {
-    // Not inside the call that asked: the queue raises its events after it.
-    engine::Ref<PopupContent> self(this);
-    engine::Tweens::DelayedCall(0, [self, step] {
-        if (self)
-            (self.get()->*step)();
-    });
+    Soon([this] { OnAnimationOpenComplete(); });
 }
 
 void PopupContent::OnAnimationOpenComplete() { ViewParam::RunOnce(_onShowComplete); }
@@ -163,7 +141,7 @@ void PopupContent::PlayCloseAnimation(View*, Callback closeComplete, const engin
         engine::Audio::PlaySound(_soundDown);
     if (auto* animator = _animator.get(); animator && animator->Play("mentor_disappear"))
         return;
-    Soon(&PopupContent::OnAnimationCloseComplete);
+    Soon([this] { OnAnimationCloseComplete(); });
 }
 
 void PopupContent::OnAnimationCloseComplete() {
@@ -173,26 +151,9 @@ void PopupContent::OnAnimationCloseComplete() {
     }
     engine::Vector3 at = transform()->position();
     transform()->SetPosition({0, ParkedPositionY, at.z});
-    if (auto* parent = PopupContainer.get()) {
-        std::vector<engine::GameObject*> shown = parent->children();
-        for (engine::GameObject* child : shown)
-            child->transform()->SetParent(nullptr, true);
-    } else {
-        std::vector<engine::GameObject*> shown = transform()->children();
-        for (engine::GameObject* child : shown)
-            if (child->GetComponent<View>())
-                child->transform()->SetParent(nullptr, true);
-    }
-    engine::Ref<PopupContent> self(this);
-    auto lifted = [self] {
-        if (self)
-            self->OnBlurCompleteOut();
-    };
-    Blur* blur = NeedBlur ? Blur::Scene() : nullptr;
-    if (blur)
-        blur->StopEffect(LayerFor(_nowPopupID, true), lifted);
-    else
-        lifted();
+    ReleaseShown(PopupContainer.get());
+    BlurThen(NeedBlur ? Blur::Scene() : nullptr, false, LayerFor(_nowPopupID, true),
+             engine::WhileAlive(this, &PopupContent::OnBlurCompleteOut));
 }
 
 void PopupContent::OnBlurCompleteOut() {

@@ -16,10 +16,10 @@
 
 #include "engine/Animation.h"
 #include "engine/AudioClip.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "ui/BlurLayer.h"
+#include "ui/ContentFrame.h"
 #include "ui/PopupID.h"
 #include "ui/PopupSettings.h"
 
@@ -32,7 +32,7 @@ namespace Marvolt::UI {
 
 class View;
 
-class PopupContent : public engine::Component {
+class PopupContent : public ContentFrame {
 public:
     using Callback = std::function<void()>;
 
@@ -102,8 +102,6 @@ private:
     void OnBlurCompleteOut();
     void ApplyTallLayout();
     void OnBannerShown();
-    // Runs a step of the frame at the next update, for a part the scene lacks.
-    void Soon(void (PopupContent::*step)());
     // The blur a popup is shown over.
     BlurLayer LayerFor(PopupID id, bool closing) const;
     bool IsLight(PopupID id) const;

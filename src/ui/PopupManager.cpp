@@ -62,10 +62,9 @@ void PopupManager::Registration(Popup* popup, const Marvolt::UI::PopupRegisterAt
     if (!popup || !registerData)
         return;
     PopupQueue& s = State();
-    if (!s.popups.Add(registerData->id, popup)) {
-        engine::Log::Warning("Popup already registered, id - " + ToString(registerData->id));
+    if (!s.popups.Register(registerData->id, popup,
+                           "Popup already registered, id - " + ToString(registerData->id)))
         return;
-    }
     if (!registerData->isExitDialog)
         return;
     if (!s.exitPopupId)
@@ -75,24 +74,11 @@ void PopupManager::Registration(Popup* popup, const Marvolt::UI::PopupRegisterAt
 }
 
 Popup* PopupManager::Get(PopupID popupId) {
-    if (Popup* popup = Registered(popupId))
-        return popup;
-    return PreloadPopup(popupId);
+    return State().popups.FindOrPreload(popupId, Marvolt::PoolObjects::Instance().PopupList);
 }
 
 Popup* PopupManager::PreloadPopup(PopupID popupId) {
-    const std::string name = ToString(popupId);
-    for (const auto& entry : Marvolt::PoolObjects::Instance().PopupList) {
-        engine::GameObject* original = entry.get();
-        if (!original || original->name() != name)
-            continue;
-        engine::GameObject* copy = engine::Instantiate(original);
-        copy->SetName(name);
-        // The copy registers itself as it wakes.
-        copy->SetActive(true);
-        return Registered(popupId);
-    }
-    return nullptr;
+    return State().popups.Preload(popupId, Marvolt::PoolObjects::Instance().PopupList);
 }
 
 void PopupManager::Open(PopupID popupId, std::shared_ptr<Marvolt::UI::ViewParam> viewParam) {

@@ -9,6 +9,7 @@
 #include "foundation/PoolObjects.h"
 #include "foundation/SceneObjectExtention.h"
 #include "text/Text.h"
+#include "ui/Checkbox.h"
 #include "ui/Dialog.h"
 #include "ui/MentorFigure.h"
 #include "ui/PopupContent.h"
@@ -57,6 +58,19 @@ TouchItem* ScreenFrames::AnswerButton(engine::GameObject* parent, const char* na
     TouchItem* item = TouchArea(go, size);
     item->text = Label(Child(go, "Label", {0, 0.1f, -0.05f}), 0.62f, {255, 255, 255, 255}, 21, 0, key, layer);
     return item;
+}
+
+ScreenFrames::TickBoxParts ScreenFrames::TickBox(engine::GameObject* parent, engine::Vector3 at, int order,
+                                                 engine::Vector3 labelAt, const char* layer) {
+    auto* go = Child(parent, "CheckBox", at);
+    Picture(go, "UI/checkbox_box", order, layer);
+    engine::SpriteRenderer* tick =
+        Picture(Child(go, "Tick", {0, 0, -0.02f}), "UI/checkbox_tick", order + 1, layer);
+    TouchArea(go, {0.8f, 0.8f});
+    auto* box = go->AddComponent<Checkbox>();
+    box->text = Label(Child(go, "Label", labelAt), 0.5f, {74, 52, 40, 255}, order + 1, 0,
+                      "button_mentor_dont_ask_label", layer);
+    return {box, tick};
 }
 
 void ScreenFrames::PutOnPopupLayer(engine::GameObject* object) {

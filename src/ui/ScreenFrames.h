@@ -17,7 +17,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
+class Checkbox;
 class TouchItem;
+
+namespace engine {
+class SpriteRenderer;
+} // namespace engine
 
 namespace Marvolt::UI {
 
@@ -40,6 +45,16 @@ struct ScreenFrames {
     static TouchItem* AnswerButton(engine::GameObject* parent, const char* name, const char* sprite,
                                    const char* key, engine::Vector3 at, engine::Vector2 size = {4.1f, 1.45f},
                                    const char* layer = "Popup");
+    // The do-not-ask-again tick box, the object "CheckBox" at the given place: the box picture
+    // at the sorting order, the tick one above it (the picture the owner shows and hides), a
+    // touch area of 0.8 x 0.8 and, at labelAt, the label "button_mentor_dont_ask_label" one
+    // above the tick, in the dialogs' ink.
+    struct TickBoxParts {
+        Checkbox* box;
+        engine::SpriteRenderer* tick;
+    };
+    static TickBoxParts TickBox(engine::GameObject* parent, engine::Vector3 at, int order,
+                                engine::Vector3 labelAt, const char* layer = "Popup");
     // The render layer "Popup" for the object and everything under it.
     static void PutOnPopupLayer(engine::GameObject* object);
 };

@@ -5,33 +5,38 @@
 // seven or fewer it takes no touches. After Initialize it no longer coasts.
 
 #include "engine/Camera.h"
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "ui/DragFling.h"
 #include "ui/ScrollWheel.h"
 
 #include <vector>
 
-class TouchItem;
+struct ScrollVerticalState {
+    engine::Vector3 startContainerPosition;
+    std::vector<engine::Ref<engine::Transform>> items;
+    engine::Ref<engine::BoxCollider> currentCollider;
+    bool isKinetic = true;
+};
 
-class ScrollVertical : public engine::Component {
+// The scroller's own hold of the camera and the wheel.
+struct ScrollVerticalLinks {};
+
+class ScrollVertical : public DragFling,
+                       public engine::RunState<ScrollVerticalState>,
+                       private engine::RunState<ScrollVerticalLinks> {
 public:
-    static constexpr float timeLerp = 1.0f;
     static constexpr float VELOCITY = 0.0f;
-    static constexpr float VELOCITY_MAX = 50.0f;
     // Rows that fit the view; with more the scroll area takes touches.
     static constexpr int RowsInView = 7;
-    // A release after less moving time and a smaller last step than these does not coast.
-    static constexpr float FlickTime = 0.1f;
-    static constexpr float FlickDistance = 0.2f;
     // How far one unit of the "Mouse ScrollWheel" axis moves the rows (a notch is about 0.1).
     static constexpr float WheelDistance = 10;
 
-    ScrollVertical() = default;
+    ScrollVertical() : DragFling(VELOCITY) {}
     // A copy takes the designer's settings only: at rest, not pressed.
-    ScrollVertical(const ScrollVertical& other);
+    ScrollVertical(const ScrollVertical&) = default;
 
     // Scene data.
     engine::Ref<engine::Transform> containerPosition;
@@ -39,27 +44,12 @@ public:
     float end_position_y = 0;
     float distanceBetweenRow = 0;
 
-    // State.
-    bool isScrollAreaPressed = false;
-    engine::Vector2 beginTapPosition, currentTapPosition;
-    float deltaTime = 0;
-    float deltaPosition = 0;
-    float velocity = 0;
-    engine::Ref<TouchItem> scrollArea;
-    engine::Vector3 startContainerPosition;
-    std::vector<engine::Ref<engine::Transform>> items;
-    engine::Ref<engine::BoxCollider> currentCollider;
-    bool isKinetic = true;
-
     // Takes the rows (sorted by the size of their world height) and the end offset for them:
     // rowOffset further per row beyond seven.
     void Initialize(const std::vector<engine::Transform*>& rows, float rowOffset);
     void AddItem(engine::Transform*) {}
     void Reset();
     void ResetPosition() { SetPositionY(start_position_y); }
-    float Velocity() const { return velocity; }
-    // Clamped to VELOCITY_MAX.
-    void SetVelocity(float value);
     // Moves the container to y, stopping at either offset (which zeroes the velocity).
     void SetPositionY(float y);
     // The main camera, looked up once.
@@ -69,13 +59,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+protected:
+    float ContentY() const override;
+    void MoveContentTo(float y) override { SetPositionY(y); }
+
 private:
-    void OnPress();
-    void OnEndPress();
-    void CalculateParams();
-    // The pointer's world position, from the first touch, else the mouse.
-    engine::Vector2 PointerWorldPosition();
-    float Offset() const;
+    void OnScrollAreaDown() override;
+    void OnScrollAreaUp() override;
 
     engine::Ref<engine::Camera> _camera;
     ScrollWheel wheel_;

@@ -57,18 +57,13 @@ void SideMenuManager::Registration(SideMenu* sideMenu,
         return;
     SideMenuState& s = S();
     if (regAttribute->isGameplay) {
-        if (s.gameplaySideMenu) {
-            engine::Log::Warning("Gameplay side menu already registered " + ToString(s.gameplaySideMenuId));
-            return;
-        }
-        s.gameplaySideMenu = sideMenu;
-        s.gameplaySideMenuId = regAttribute->id;
-        sideMenu->state = ViewState::Open;
-        s.onOpening.SafeInvoke(s.gameplaySideMenuId);
+        if (Marvolt::UI::TakeStanding(s.gameplaySideMenu, s.gameplaySideMenuId, regAttribute->id, sideMenu,
+                                      "Gameplay side menu"))
+            s.onOpening.SafeInvoke(s.gameplaySideMenuId);
         return;
     }
-    if (!s.sideMenus.Add(regAttribute->id, sideMenu))
-        engine::Log::Warning("Side menu " + ToString(regAttribute->id) + " already registered");
+    s.sideMenus.Register(regAttribute->id, sideMenu,
+                         "Side menu " + ToString(regAttribute->id) + " already registered");
 }
 
 void SideMenuManager::Slide(SideMenu* from, SideMenu* to, ViewParamPtr viewParam) {
@@ -168,9 +163,7 @@ void SideMenuManager::CloseLast() {
 
 SideMenu* SideMenuManager::Get(SideMenuID sideMenuID) {
     SideMenuState& s = S();
-    if (s.gameplaySideMenu && sideMenuID == s.gameplaySideMenuId)
-        return s.gameplaySideMenu.get();
-    return Registered(sideMenuID);
+    return Marvolt::UI::FindWithStanding(s.sideMenus, s.gameplaySideMenu, s.gameplaySideMenuId, sideMenuID);
 }
 
 bool SideMenuManager::IsOpen(SideMenuID sideMenuID) {

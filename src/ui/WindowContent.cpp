@@ -101,25 +101,12 @@ void WindowContent::ApplyTallLayout() {
 void WindowContent::PlayOpen(View* view, Callback action) {
     PlayClip(Brickmoor::GameSoundManager::Instance().window_open);
     ViewParam::Combine(_onWindowShowComplete, std::move(action));
-    if (view) {
-        engine::Transform* parent = ContentParent ? ContentParent.get() : transform();
-        view->transform()->SetParent(parent, false);
-        view->transform()->SetLocalPosition({0, 0, 0});
-        view->transform()->SetLocalScale({1, 1, 1});
-    }
-    engine::Ref<WindowContent> self(this);
-    auto blurred = [self] {
-        if (self)
-            self->OnBlurCompleteIn();
-    };
-    if (Blur* blur = Blur::Scene()) {
-        blur->StartEffect(BlurLayer::Menu, blurred);
-    } else {
-        if (!warnedBlur_)
-            engine::Log::Warning("Blur is missing");
-        warnedBlur_ = true;
-        blurred();
-    }
+    HostView(view, ContentParent.get());
+    Blur* blur = Blur::Scene();
+    if (!blur && !warnedBlur_)
+        engine::Log::Warning("Blur is missing");
+    warnedBlur_ = warnedBlur_ || !blur;
+    BlurThen(blur, true, BlurLayer::Menu, engine::WhileAlive(this, &WindowContent::OnBlurCompleteIn));
     if (auto* collider = BlockingCollider.get())
         collider->transform()->SetPosition({0, 0, 0});
 }
@@ -128,16 +115,7 @@ void WindowContent::OnBlurCompleteIn() {
     if (auto* animator = _animator.get())
         animator->SetTrigger("popup_on");
     else
-        Soon(&WindowContent::OnAnimationShowComplete);
-}
-
-void WindowContent::Soon(void (WindowContent::*step)()) {
-    // Not inside the call that asked: the stack raises its events after it.
-    engine::Ref<WindowContent> self(this);
-    engine::Tweens::DelayedCall(0, [self, step] {
-        if (self)
-            (self.get()->*step)();
-    });
+        Soon([this] { OnAnimationShowComplete(); });
 }
 
 void WindowContent::OnAnimationShowComplete() { ViewParam::RunOnce(_onWindowShowComplete); }
@@ -148,29 +126,13 @@ void WindowContent::PlayClose(View*, Callback action) {
     if (auto* animator = _animator.get())
         animator->SetTrigger("popup_off");
     else
-        Soon(&WindowContent::OnAnimationCloseComplete);
+        Soon([this] { OnAnimationCloseComplete(); });
 }
 
 void WindowContent::OnAnimationCloseComplete() {
-    if (auto* parent = ContentParent.get()) {
-        std::vector<engine::GameObject*> shown = parent->children();
-        for (engine::GameObject* child : shown)
-            child->transform()->SetParent(nullptr, true);
-    } else {
-        std::vector<engine::GameObject*> shown = transform()->children();
-        for (engine::GameObject* child : shown)
-            if (child->GetComponent<View>())
-                child->transform()->SetParent(nullptr, true);
-    }
-    engine::Ref<WindowContent> self(this);
-    auto lifted = [self] {
-        if (self)
-            self->OnBlurCompleteOut();
-    };
-    if (Blur* blur = Blur::Scene())
-        blur->StopEffect(BlurLayer::Menu, lifted);
-    else
-        lifted();
+    ReleaseShown(ContentParent.get());
+    BlurThen(Blur::Scene(), false, BlurLayer::Menu,
+             engine::WhileAlive(this, &WindowContent::OnBlurCompleteOut));
 }
 
 void WindowContent::OnBlurCompleteOut() {

@@ -11,9 +11,9 @@
 
 #include "engine/Animation.h"
 #include "engine/AnimationAnimator.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "ui/ContentFrame.h"
 #include "ui/WindowID.h"
 #include "ui/WindowSettings.h"
 
@@ -26,7 +26,7 @@ namespace Marvolt::UI {
 
 class View;
 
-class WindowContent : public engine::Component {
+class WindowContent : public ContentFrame {
 public:
     using Callback = std::function<void()>;
 
@@ -69,8 +69,6 @@ private:
     void OnBlurCompleteIn();
     void OnBlurCompleteOut();
     void ApplyTallLayout();
-    // Runs a step of the frame at the next update, for a part the scene lacks.
-    void Soon(void (WindowContent::*step)());
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<WindowSettings> settings_;

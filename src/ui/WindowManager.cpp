@@ -41,29 +41,16 @@ Window* Registered(WindowID id) { return S().windows.Find(id); }
 void WindowManager::Registration(Window* window, const Marvolt::UI::WindowRegisterAttribute* regAttribute) {
     if (!window || !regAttribute)
         return;
-    if (!S().windows.Add(regAttribute->id, window))
-        engine::Log::Warning("Window " + ToString(regAttribute->id) + " already registered");
+    S().windows.Register(regAttribute->id, window,
+                         "Window " + ToString(regAttribute->id) + " already registered");
 }
 
 Window* WindowManager::Get(WindowID windowID) {
-    if (Window* window = Registered(windowID))
-        return window;
-    return PreloadWindow(windowID);
+    return S().windows.FindOrPreload(windowID, Marvolt::PoolObjects::Instance().WindowList);
 }
 
 Window* WindowManager::PreloadWindow(WindowID windowId) {
-    const std::string name = ToString(windowId);
-    for (const auto& entry : Marvolt::PoolObjects::Instance().WindowList) {
-        engine::GameObject* original = entry.get();
-        if (!original || original->name() != name)
-            continue;
-        engine::GameObject* copy = engine::Instantiate(original);
-        copy->SetName(name);
-        // The copy registers itself as it wakes.
-        copy->SetActive(true);
-        return Registered(windowId);
-    }
-    return nullptr;
+    return S().windows.Preload(windowId, Marvolt::PoolObjects::Instance().WindowList);
 }
 
 void WindowManager::OpenOnTop(Window* window, WindowID windowId, ViewParamPtr viewParam) {
