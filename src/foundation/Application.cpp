@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/MainThreadHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -97,8 +98,8 @@ bool Application::CheckTabletResolution() {
 }
 
 void Application::OnApplicationPause(bool paused) {
-    if (!paused && ReportActivation)
-        ReportActivation();
+    if (!paused)
+        GameAnswers::Current().ReportActivation();
     Paused.SafeInvoke(paused);
 }
 

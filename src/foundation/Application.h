@@ -16,11 +16,9 @@ namespace Marvolt::Brickmoor::App {
 class Application : public Marvolt::SingletonBehaviour<Application> {
 public:
     // True when the game goes to the background, false when it comes back. On coming back
-    // ReportActivation runs before any listener hears it.
+    // the game hears it first (GameAnswers::ReportActivation, start-up's report to the social
+    // network), before any listener.
     Event<bool> Paused;
-    // Reports the application's activation to the social network; start-up sets it. Unset,
-    // a resume reports nothing.
-    static inline std::function<void()> ReportActivation;
     // Raised once when the application is quitting.
     Event<> Quit;
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
+#include "foundation/GameAnswers.h"
 
 namespace {
 constexpr const char* kSpriteMissing = "Screen sprite not found";
@@ -42,7 +43,7 @@ engine::Tween FadeScreen::In(float value, float duration, engine::Color color, i
 }
 
 engine::Tween FadeScreen::In(float value, float duration, engine::Color color, Action action) {
-    if (SkipFadeWithAction && SkipFadeWithAction()) {
+    if (Marvolt::GameAnswers::Current().SkipFadeWithAction()) {
         if (action)
             action();
         return {};

@@ -24,7 +24,8 @@ public:
     engine::Tween In(float value, float duration, engine::Color color, int sortingOrder);
     engine::Tween In(float value, float duration, engine::Color color, int sortingOrder,
                      const std::string& sortingLayerName);
-    // When SkipFadeWithAction answers true the action runs at once and nothing fades.
+    // When the game's answer SkipFadeWithAction (the swipe tutorial is done) is true the
+    // action runs at once and nothing fades.
     engine::Tween In(float value, float duration, engine::Color color, Action action);
     engine::Tween In(float value, float duration, engine::Color color, int sortingOrder, Action action);
     // Fades in after delay (linear), runs inComplete, then fades out over valueOut seconds.
@@ -37,10 +38,6 @@ public:
     void Hide();
     // White at alpha 0, sorting layer "Dialogs", order 0, not drawn.
     void Reset();
-
-    // Whether an In with an action skips its fade; start-up sets it to "the swipe tutorial
-    // is done". Unset, every In fades.
-    static inline std::function<bool()> SkipFadeWithAction;
 
     engine::SpriteRenderer* screenSprite() const { return _screenSprite.get(); }
 

@@ -60,9 +60,9 @@ void SettingsWindow::Start() {
 void SettingsWindow::Open(Marvolt::UI::ViewParamPtr viewParam) {
     // The switches show what is stored, whatever was tapped or changed elsewhere before.
     if (Toggle* music = _musicToggle.get())
-        music->Initialization(!PlayerSwitches::Read(PlayerSwitches::MuteMusic, false));
+        music->Initialization(!PlayerSwitches::MuteMusic());
     if (Toggle* sound = _soundToggle.get())
-        sound->Initialization(!PlayerSwitches::Read(PlayerSwitches::MuteSound, false));
+        sound->Initialization(!PlayerSwitches::MuteSound());
     Window::Open(std::move(viewParam));
     if (Marvolt::UI::WindowContent* frame = WindowContent.get())
         if (WindowSettings* settings = frame->Settings())
@@ -71,12 +71,12 @@ void SettingsWindow::Open(Marvolt::UI::ViewParamPtr viewParam) {
 
 void SettingsWindow::MuteSoundOnToggle(bool off) {
     Services::AnalyticsCollector::Instance().TutorialSoundChanged(!off);
-    PlayerSwitches::Write(PlayerSwitches::SetMuteSound, off);
+    PlayerSwitches::SetMuteSound(off);
 }
 
 void SettingsWindow::MuteMusicOnToggle(bool off) {
     Services::AnalyticsCollector::Instance().TutorialMusicChanged(!off);
-    PlayerSwitches::Write(PlayerSwitches::SetMuteMusic, off);
+    PlayerSwitches::SetMuteMusic(off);
 }
 
 void SettingsWindow::LanguageButtonOnClick() { WindowManager::Open(WindowID::Languages, nullptr); }

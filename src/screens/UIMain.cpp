@@ -196,11 +196,11 @@ void UIMain::Open(Marvolt::UI::ViewParamPtr viewParam) {
     Menu::Open(std::move(viewParam));
     // The switches show what is stored, whatever changed elsewhere since the last open.
     if (Toggle* mentor = MentorToggle.get())
-        mentor->Initialization(PlayerSwitches::Read(PlayerSwitches::IsShowMentorAll, true));
+        mentor->Initialization(PlayerSwitches::IsShowMentorAll());
     if (Toggle* music = MusicToggle.get())
-        music->Initialization(!PlayerSwitches::Read(PlayerSwitches::MuteMusic, false));
+        music->Initialization(!PlayerSwitches::MuteMusic());
     if (Toggle* sound = SoundToggle.get())
-        sound->Initialization(!PlayerSwitches::Read(PlayerSwitches::MuteSound, false));
+        sound->Initialization(!PlayerSwitches::MuteSound());
 }
 
 std::vector<engine::Component*> UIMain::HiddenForTutorial() const {
@@ -226,17 +226,17 @@ void UIMain::ShowAllAfterTutorial() {
 }
 
 void UIMain::MuteSoundOnToggle(bool off) {
-    PlayerSwitches::Write(PlayerSwitches::SetMuteSound, off);
+    PlayerSwitches::SetMuteSound(off);
     SoundToggled().SafeInvoke(off);
 }
 
 void UIMain::MuteMusicOnToggle(bool off) {
-    PlayerSwitches::Write(PlayerSwitches::SetMuteMusic, off);
+    PlayerSwitches::SetMuteMusic(off);
     MusicToggled().SafeInvoke(off);
 }
 
 void UIMain::MentorOnToggle(bool off) {
-    PlayerSwitches::Write(PlayerSwitches::SetIsShowMentorAll, off);
+    PlayerSwitches::SetIsShowMentorAll(off);
     MentorToggled().SafeInvoke(off);
 }
 

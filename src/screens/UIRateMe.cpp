@@ -86,7 +86,7 @@ void UIRateMe::OnDestroy() {
 
 void UIRateMe::Open(Marvolt::UI::ViewParamPtr viewParam) {
     answered_ = false;
-    const bool ticked = !PlayerSwitches::Read(PlayerSwitches::ShowWindowRateMe, true);
+    const bool ticked = !PlayerSwitches::ShowWindowRateMe();
     if (Checkbox* box = checkBox.get())
         box->Initialize(ticked);
     ShowTick(ticked);
@@ -112,7 +112,7 @@ void UIRateMe::OnClickHightRaiting() {
 
 void UIRateMe::OnChecked(bool checkState) {
     ShowTick(checkState);
-    PlayerSwitches::Write(PlayerSwitches::SetShowWindowRateMe, !checkState);
+    PlayerSwitches::SetShowWindowRateMe(!checkState);
 }
 
 void UIRateMe::OpenStore() {

@@ -150,9 +150,7 @@ void UISideGameplay::Awake() {
     tablet_ = Marvolt::Brickmoor::App::Application::CheckTabletResolution();
     Current() = this;
     HighScreen = false;
-    Marvolt::UI::LayoutSignals::HighScreen = [] {
-        return UISideGameplay::HighScreen;
-    };
+    Marvolt::UI::LayoutSignals::SetHigh(false);
 
     // The capture: its camera looks at the frame's middle with the frame as wide as the
     // screen, so the frame is Coef pixels a unit; the crop starts at the frame's bottom left.
@@ -298,6 +296,7 @@ void UISideGameplay::ApplyTallLayout() {
     if (ScoreIndicator* score = ScoresIndicator.get())
         ScoreIndicator::SetIndicatorPosition(score->transform()->position());
     HighScreen = true;
+    Marvolt::UI::LayoutSignals::SetHigh(true);
     // The board goes to the middle at its own size for a capture: the crop follows the frame.
     PlaceCapture();
 }

@@ -7,9 +7,7 @@ BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseChangeDialog, PopupRegisterAttribute(Pop
 
 namespace Marvolt::Brickmoor {
 
-bool UseChangeDialog::IsSkip() const {
-    return BoosterDialogRules::Skipped(BoosterDialogRules::IsChangeDialogSkipped);
-}
+bool UseChangeDialog::IsSkip() const { return BoosterDialogRules::IsChangeDialogSkipped(); }
 
 void UseChangeDialog::Skip(UI::ViewParamPtr viewParam) { RunPositive(viewParam); }
 

@@ -16,8 +16,7 @@ void UseConsumableDialog::Awake() {
     engine::Ref<UseConsumableDialog> self(this);
     CheckBox->OnChecked.Add(
         [self](bool state) {
-            if (BoosterDialogRules::SetShowDialog)
-                BoosterDialogRules::SetShowDialog(!state);
+            BoosterDialogRules::SetShowDialog(!state);
             if (self)
                 self->ShowTick(state);
         },

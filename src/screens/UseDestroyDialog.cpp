@@ -7,8 +7,6 @@ BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseDestroyDialog, PopupRegisterAttribute(Po
 
 namespace Marvolt::Brickmoor {
 
-bool UseDestroyDialog::IsSkip() const {
-    return BoosterDialogRules::Skipped(BoosterDialogRules::IsDestroyDialogSkipped);
-}
+bool UseDestroyDialog::IsSkip() const { return BoosterDialogRules::IsDestroyDialogSkipped(); }
 
 } // namespace Marvolt::Brickmoor

@@ -7,9 +7,7 @@ BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseShuffleDialog, PopupRegisterAttribute(Po
 
 namespace Marvolt::Brickmoor {
 
-bool UseShuffleDialog::IsSkip() const {
-    return BoosterDialogRules::Skipped(BoosterDialogRules::IsShuffleDialogSkipped);
-}
+bool UseShuffleDialog::IsSkip() const { return BoosterDialogRules::IsShuffleDialogSkipped(); }
 
 void UseShuffleDialog::Skip(UI::ViewParamPtr viewParam) {
     RunSkip(viewParam);

@@ -21,12 +21,12 @@ VisualEffect* clickEffectOwner = nullptr;
 } // namespace
 
 void VisualEffect::Awake() {
+    // The newest effects object plays the click effect.
+    if (clickEffectOwner)
+        Marvolt::UI::ViewItem::ClickEffect().RemoveOwner(clickEffectOwner);
     clickEffectOwner = this;
+    Marvolt::UI::ViewItem::ClickEffect().Add(engine::WhileAlive(this, &VisualEffect::ClickFX), this);
     engine::Ref<VisualEffect> self(this);
-    Marvolt::UI::ViewItem::ClickEffect = [self](engine::Vector3 position) {
-        if (self)
-            self->ClickFX(position);
-    };
     Marvolt::UI::Blur::SetSceneProvider(
         [self]() -> Marvolt::UI::Blur* { return self ? self->blur.get() : nullptr; });
 }
@@ -43,10 +43,10 @@ void VisualEffect::Start() {
 }
 
 void VisualEffect::OnDestroy() {
+    Marvolt::UI::ViewItem::ClickEffect().RemoveOwner(this);
     if (clickEffectOwner != this)
         return;
     clickEffectOwner = nullptr;
-    Marvolt::UI::ViewItem::ClickEffect = nullptr;
     Marvolt::UI::Blur::SetSceneProvider(nullptr);
 }
 

@@ -73,8 +73,7 @@ void CurrencyIndicator::Awake() {
         plus->OnDown.Add(
             [plus] {
                 engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().click);
-                if (Marvolt::UI::ViewItem::ClickEffect)
-                    Marvolt::UI::ViewItem::ClickEffect(plus->transform()->position());
+                Marvolt::UI::ViewItem::ClickEffect().SafeInvoke(plus->transform()->position());
             },
             this);
         plus->gameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Resettable.h"
+#include "foundation/GameAnswers.h"
 #include "ui/Menu.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-bool TutorialCompleted() { return !BackManager::IsTutorialCompleted || BackManager::IsTutorialCompleted(); }
+bool TutorialCompleted() { return Marvolt::GameAnswers::Current().IsTutorialCompleted(); }
 
 // The engine's hook that reads the back key; 0 when none is set.
 int& BackKeyHook() {

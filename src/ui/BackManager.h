@@ -12,9 +12,6 @@
 
 class BackManager {
 public:
-    // Whether the first-run tutorial is complete; set by the game (unset, it is).
-    static inline std::function<bool()> IsTutorialCompleted;
-
     static void Back();
     // A press of the back key: Back, or with nothing stacked the main menu's OnBackPressed.
     static void BackKey();

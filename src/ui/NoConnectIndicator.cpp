@@ -45,8 +45,8 @@ void NoConnectIndicator::OnDestroy() {
 void NoConnectIndicator::PressFeedback(TouchItem* item) {
     if (const auto& clip = Marvolt::Brickmoor::GameSoundManager::Instance().click)
         engine::Audio::PlaySound(clip);
-    if (item && Marvolt::UI::ViewItem::ClickEffect)
-        Marvolt::UI::ViewItem::ClickEffect(item->transform()->position());
+    if (item)
+        Marvolt::UI::ViewItem::ClickEffect().SafeInvoke(item->transform()->position());
 }
 
 void NoConnectIndicator::SetRenderers(bool enabled) {

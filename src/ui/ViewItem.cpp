@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Ref.h"
+#include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/Links.h"
@@ -11,6 +12,8 @@
 #include "ui/SideMenuManager.h"
 #include "ui/TouchItem.h"
 #include "ui/WindowManager.h"
+
+#include <memory>
 
 namespace Marvolt::UI {
 
@@ -70,9 +73,18 @@ void ViewItem::WireMarkedFields() {
 
 void ViewItem::OnClickAnalyticsEvent(TouchItem*) {}
 
+Marvolt::Event<engine::Vector3>& ViewItem::ClickEffect() {
+    static std::unique_ptr<Marvolt::Event<engine::Vector3>> event;
+    if (!event) {
+        event = std::make_unique<Marvolt::Event<engine::Vector3>>();
+        engine::Resettable::Register([] { event.reset(); });
+    }
+    return *event;
+}
+
 void ViewItem::FXOnDown(TouchItem* item) {
-    if (item && ClickEffect)
-        ClickEffect(item->transform()->position());
+    if (item)
+        ClickEffect().SafeInvoke(item->transform()->position());
 }
 
 void ViewItem::PositiveSoundOnClick() { OnClickFeedbackSound(Brickmoor::GameSoundManager::Instance().click); }

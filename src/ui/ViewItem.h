@@ -11,6 +11,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "foundation/Event.h"
 #include "ui/MarkedFields.h"
 #include "ui/MenuID.h"
 #include "ui/PopupID.h"
@@ -31,11 +32,12 @@ public:
     void Start() override;
 
     virtual void OnClickAnalyticsEvent(TouchItem* uiItem);
-    // Plays ClickEffect at the item's world position.
+    // Raises ClickEffect with the item's world position.
     virtual void FXOnDown(TouchItem* item);
-    // The click particle effect at a world position; the game's effects set it while they
-    // are in the scene (screens/VisualEffect). Unset, a press shows no effect.
-    static inline std::function<void(engine::Vector3)> ClickEffect;
+    // The click particle effect at a world position: the game's effects play it while they
+    // are in the scene (screens/VisualEffect). Nothing listening, a press shows no effect; a
+    // test's reset forgets the listeners.
+    static Marvolt::Event<engine::Vector3>& ClickEffect();
     // The sound bank's "click", once.
     virtual void PositiveSoundOnClick();
     // The sound bank's "click_back", once.

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/Screen.h"
+#include "foundation/GameAnswers.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Marvolt::MainThreadHelper::Instance()->Init();
-        Application::ReportActivation = [this] {
-            calls.push_back("activation reported");
-        };
+        answers = std::make_shared<ActivationAnswers>(calls);
+        Marvolt::GameAnswers::Install(answers);
         app = Application::Instance();
         ASSERT_NE(app, nullptr);
         app->Paused.Add([this](bool paused) { calls.push_back(paused ? "paused" : "resumed"); });
@@ -32,10 +32,17 @@ protected:
         Step();
     }
     void TearDown() override {
-        Application::ReportActivation = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         EngineFixture::TearDown();
     }
+    // The game's answer to the activation: it writes it down.
+    struct ActivationAnswers : Marvolt::GameAnswers {
+        explicit ActivationAnswers(std::vector<std::string>& calls) : calls(calls) {}
+        void ReportActivation() override { calls.push_back("activation reported"); }
+        std::vector<std::string>& calls;
+    };
     std::vector<std::string> calls;
+    std::shared_ptr<ActivationAnswers> answers;
     Application* app = nullptr;
 };
 
@@ -52,7 +59,7 @@ TEST_F(ApplicationTest, PauseResumeAndQuitReachTheGameInOrder) {
 }
 
 TEST_F(ApplicationTest, WithoutAnActivationReportAResumeOnlyReachesTheGame) {
-    Application::ReportActivation = nullptr;
+    Marvolt::GameAnswers::Install(nullptr);
     engine::Engine::SetPaused(true);
     engine::Engine::SetPaused(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"paused", "resumed"}));

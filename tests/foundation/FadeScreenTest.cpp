@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/Tweens.h"
+#include "foundation/GameAnswers.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,12 @@ TEST_F(FadeScreenTest, InSetsTheSortingBeforeFading) {
     EXPECT_EQ(calls, 1);
 }
 
+// The game's answer to the fade's gate.
+struct FadeGate : Marvolt::GameAnswers {
+    bool (*gate)() = nullptr;
+    bool SkipFadeWithAction() override { return gate(); }
+};
+
 TEST_F(FadeScreenTest, InWithAnActionFadesUnlessTheGameSaysToSkip) {
     struct Case {
         const char* name;
@@ -83,7 +90,11 @@ TEST_F(FadeScreenTest, InWithAnActionFadesUnlessTheGameSaysToSkip) {
     };
     for (const auto& c : cases) {
         Restart();
-        FadeScreen::SkipFadeWithAction = c.gate;
+        if (c.gate) {
+            auto answers = std::make_shared<FadeGate>();
+            answers->gate = c.gate;
+            Marvolt::GameAnswers::Install(answers);
+        }
         FadeScreen* fade = MakeFade();
         sprite->color = {0, 1, 0, 0.25f};
         int calls = 0;
@@ -100,7 +111,7 @@ TEST_F(FadeScreenTest, InWithAnActionFadesUnlessTheGameSaysToSkip) {
         else
             ExpectColor(sprite->color, Color::White(), c.name);
     }
-    FadeScreen::SkipFadeWithAction = nullptr;
+    Marvolt::GameAnswers::Install(nullptr);
 }
 
 TEST_F(FadeScreenTest, OutRunsTheActionWhileStillDrawnThenPutsTheSpriteToRest) {

@@ -203,11 +203,9 @@ TEST_F(ReferenceBoardTest, OnATallScreenEverySpareCardIsSmallerBeforeTheFirstIsS
                           Case{"both", true, true}}) {
         SCOPED_TRACE(c.name);
         Marvolt::Brickmoor::Tutorials::Tutorial::Instance().IsSabre = c.sabre;
-        Marvolt::UI::LayoutSignals::HighScreen = [high = c.high] {
-            return high;
-        };
+        Marvolt::UI::LayoutSignals::SetHigh(c.high);
         Make();
-        Marvolt::UI::LayoutSignals::HighScreen = nullptr;
+        Marvolt::UI::LayoutSignals::SetHigh(false);
         ASSERT_EQ(ReferenceManager::Instance()->ItemList.size(), HintTemplates::Cards.size());
         for (const auto& spare : ReferenceManager::Instance()->ItemList)
             EXPECT_EQ(spare->transform()->localScale(), (engine::Vector3{small, small, small}));

@@ -4,6 +4,7 @@
 
 #include "screens/SettingsWindow.h"
 
+#include "TestSwitches.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/Application.h"
@@ -29,20 +30,22 @@ class SettingsWindowTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        PlayerSwitches::MuteSound = [this] {
+        auto switches = std::make_shared<TestSwitches>();
+        switches->muteSound = [this] {
             return mutedSound;
         };
-        PlayerSwitches::SetMuteSound = [this](bool v) {
+        switches->setMuteSound = [this](bool v) {
             journal.push_back(std::string("store sound muted ") + (v ? "true" : "false"));
             mutedSound = v;
         };
-        PlayerSwitches::MuteMusic = [this] {
+        switches->muteMusic = [this] {
             return mutedMusic;
         };
-        PlayerSwitches::SetMuteMusic = [this](bool v) {
+        switches->setMuteMusic = [this](bool v) {
             journal.push_back(std::string("store music muted ") + (v ? "true" : "false"));
             mutedMusic = v;
         };
+        Marvolt::GameAnswers::Install(switches);
         Services::AnalyticsCollector::NewAnalyticsCreated().Add(
             [this](const std::string& name, const Services::AnalyticsCollector::Params& params) {
                 std::string line = "analytics " + name;
@@ -52,10 +55,7 @@ protected:
             });
     }
     void TearDown() override {
-        PlayerSwitches::MuteSound = nullptr;
-        PlayerSwitches::SetMuteSound = nullptr;
-        PlayerSwitches::MuteMusic = nullptr;
-        PlayerSwitches::SetMuteMusic = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         EngineFixture::TearDown();
     }
     SettingsWindow* Build() {

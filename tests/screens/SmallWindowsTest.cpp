@@ -6,6 +6,7 @@
 // description shows its own paper and its continue button goes back.
 
 #include "MentorPopupsScene.h"
+#include "TestSwitches.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Rendering.h"
@@ -47,8 +48,7 @@ protected:
         windowFrame = MakeWindowFrame();
     }
     void TearDown() override {
-        PlayerSwitches::ShowWindowRateMe = nullptr;
-        PlayerSwitches::SetShowWindowRateMe = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         MentorPopupsScene::TearDown();
     }
     void OpenWindow(WindowID id) {
@@ -169,13 +169,15 @@ TEST_F(SmallWindowsTest, ARatingOpensItsPageOnlyOnceTheWindowHasClosed) {
 TEST_F(SmallWindowsTest, TheRateMeTickBoxShowsAndStoresNotToAskAgain) {
     bool showAgain = true;
     std::vector<bool> stored;
-    PlayerSwitches::ShowWindowRateMe = [&showAgain] {
+    auto switches = std::make_shared<TestSwitches>();
+    switches->showWindowRateMe = [&showAgain] {
         return showAgain;
     };
-    PlayerSwitches::SetShowWindowRateMe = [&](bool value) {
+    switches->setShowWindowRateMe = [&](bool value) {
         stored.push_back(value);
         showAgain = value;
     };
+    Marvolt::GameAnswers::Install(switches);
     auto* rate = UIRateMe::Build(nullptr)->GetComponent<UIRateMe>();
     Step(2);
     OpenWindow(WindowID::RateMe);

@@ -7,6 +7,7 @@
 
 #include "screens/UIMain.h"
 
+#include "TestSwitches.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Rendering.h"
@@ -78,27 +79,29 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         MakeGameScreen();
-        PlayerSwitches::MuteSound = [this] {
+        auto stored = std::make_shared<TestSwitches>();
+        stored->muteSound = [this] {
             return mutedSound;
         };
-        PlayerSwitches::SetMuteSound = [this](bool v) {
+        stored->setMuteSound = [this](bool v) {
             Note(std::string("store sound muted ") + (v ? "true" : "false"));
             mutedSound = v;
         };
-        PlayerSwitches::MuteMusic = [this] {
+        stored->muteMusic = [this] {
             return mutedMusic;
         };
-        PlayerSwitches::SetMuteMusic = [this](bool v) {
+        stored->setMuteMusic = [this](bool v) {
             Note(std::string("store music muted ") + (v ? "true" : "false"));
             mutedMusic = v;
         };
-        PlayerSwitches::IsShowMentorAll = [this] {
+        stored->isShowMentorAll = [this] {
             return mentorShown;
         };
-        PlayerSwitches::SetIsShowMentorAll = [this](bool off) {
+        stored->setIsShowMentorAll = [this](bool off) {
             Note(std::string("store mentor shown ") + (off ? "false" : "true"));
             mentorShown = !off;
         };
+        Marvolt::GameAnswers::Install(stored);
         const std::pair<const char*, Marvolt::Event<bool>*> switches[] = {
             {"SoundToggled", &UIMain::SoundToggled()},
             {"MusicToggled", &UIMain::MusicToggled()},
@@ -118,12 +121,7 @@ protected:
             event->Add([this, name = std::string(name)] { Note(name); });
     }
     void TearDown() override {
-        PlayerSwitches::MuteSound = nullptr;
-        PlayerSwitches::SetMuteSound = nullptr;
-        PlayerSwitches::MuteMusic = nullptr;
-        PlayerSwitches::SetMuteMusic = nullptr;
-        PlayerSwitches::IsShowMentorAll = nullptr;
-        PlayerSwitches::SetIsShowMentorAll = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         EngineFixture::TearDown();
     }
     // The journal is the info log: what the menu and the managers say, and the test's notes.

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Transform.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/Loading.h"
 #include "screens/ScoreIndicator.h"
 #include "screens/StepsIndicator.h"
@@ -37,7 +38,7 @@ using Marvolt::UI::LayoutSignals;
 class UISideGameplayTest : public testing_support::EngineFixture {
 protected:
     void TearDown() override {
-        LayoutSignals::IsSabre = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         EngineFixture::TearDown();
     }
     UISideGameplay* MakeHud() {
@@ -105,10 +106,12 @@ TEST_F(UISideGameplayTest, AStarAskedForWithADelayBlinksOnTheScoreAfterIt) {
     EXPECT_TRUE(star->IsPlaying() || star->EmittedCount() > before) << "after it";
 }
 
+struct TallScreen : Marvolt::GameAnswers {
+    bool IsSabre() override { return true; }
+};
+
 TEST_F(UISideGameplayTest, TheTallLayoutIsAppliedOnceWhenTheScreenWasKnownTallBefore) {
-    LayoutSignals::IsSabre = [] {
-        return true;
-    };
+    Marvolt::GameAnswers::Install(std::make_shared<TallScreen>());
     UISideGameplay* hud = MakeHud();
     ExpectTall(hud, "made on a tall screen");
     hud->GuiTopTransform->SetLocalPosition({0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "ManagerTestScene.h"
 #include "engine/Input.h"
+#include "foundation/GameAnswers.h"
 
 #include <functional>
 
@@ -22,7 +23,7 @@ protected:
         Take();
     }
     void TearDown() override {
-        BackManager::IsTutorialCompleted = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         ManagerScene::TearDown();
     }
     // The events of the screens closing, without those of the screens opening.
@@ -109,6 +110,12 @@ TEST_F(BackManagerTest, ABackDuringAPopupsCloseIsTakenByThePopupAndClosesNothing
     EXPECT_TRUE(WindowManager::IsOpen(WindowID::SettingsWindow));
 }
 
+// The first-run tutorial's state as the game answers it (none: as if complete).
+struct TutorialAnswers : Marvolt::GameAnswers {
+    std::function<bool()> completed;
+    bool IsTutorialCompleted() override { return !completed || completed(); }
+};
+
 TEST_F(BackManagerTest, TheTutorialWindowDecidesForItselfUntilTheFirstRunTutorialIsComplete) {
     struct Case {
         const char* name;
@@ -123,7 +130,9 @@ TEST_F(BackManagerTest, TheTutorialWindowDecidesForItselfUntilTheFirstRunTutoria
         {"nobody says: as if complete", nullptr, false, 0, true},
     };
     for (const auto& c : cases) {
-        BackManager::IsTutorialCompleted = c.completed;
+        auto answers = std::make_shared<TutorialAnswers>();
+        answers->completed = c.completed;
+        Marvolt::GameAnswers::Install(answers);
         WindowManager::Open(WindowID::Tutorial, nullptr);
         Settle();
         auto* tutorial = WindowManager::Get<TestTutorialWindow>(WindowID::Tutorial);

@@ -4,6 +4,7 @@
 
 #include "TouchTestScene.h"
 #include "engine/GameObject.h"
+#include "foundation/GameAnswers.h"
 #include "ui/Blur.h"
 #include "ui/LayoutSignals.h"
 #include "ui/PopupContent.h"
@@ -30,8 +31,8 @@ protected:
     }
     void TearDown() override {
         Marvolt::UI::Blur::SetSceneProvider(nullptr);
-        Marvolt::UI::LayoutSignals::IsSabre = nullptr;
-        Marvolt::UI::LayoutSignals::HighScreen = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
+        Marvolt::UI::LayoutSignals::SetHigh(false);
         TouchScene::TearDown();
     }
 

@@ -17,10 +17,7 @@ protected:
         notice->ClickRefresh.Add([this] { ++refreshes; });
         Step();
     }
-    void TearDown() override {
-        Marvolt::UI::ViewItem::ClickEffect = nullptr;
-        TouchScene::TearDown();
-    }
+    void TearDown() override { TouchScene::TearDown(); }
     TouchItem* Button() const { return notice->buttonRefresh.get(); }
     bool ButtonShown() const {
         return Button()->ItemRenderer()->enabled() && Button()->ItemCollider()->enabled();
@@ -83,9 +80,7 @@ TEST_F(NoConnectIndicatorTest, HiddenDuringItsPopTheNoticeShowsNoButtonAfterward
 
 TEST_F(NoConnectIndicatorTest, RefreshPlaysTheClickAndItsEffectAndAsksForALoad) {
     std::vector<engine::Vector3> effects;
-    Marvolt::UI::ViewItem::ClickEffect = [&](engine::Vector3 at) {
-        effects.push_back(at);
-    };
+    Marvolt::UI::ViewItem::ClickEffect().Add([&](engine::Vector3 at) { effects.push_back(at); });
     notice->Show(true);
     Advance(0.3f);
     testing_support::TakePlayedSounds();

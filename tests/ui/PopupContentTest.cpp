@@ -1,6 +1,7 @@
 #include "ui/PopupContent.h"
 
 #include "FrameTestScene.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/Loading.h"
 #include "support/PlayedSounds.h"
 #include "ui/DialogBase.h"
@@ -139,14 +140,10 @@ TEST_F(PopupContentTest, AfterTheFirstBannerPopupsOpenHigher) {
     for (const auto& c : cases) {
         auto* fresh = MakePopupFrame();
         EXPECT_FLOAT_EQ(fresh->OpenedPositionY, -8) << c.name;
-        LayoutSignals::HighScreen = [c] {
-            return c.high;
-        };
+        LayoutSignals::SetHigh(c.high);
         LayoutSignals::BannerShown().SafeInvoke();
         EXPECT_FLOAT_EQ(fresh->OpenedPositionY, c.y) << c.name;
-        LayoutSignals::HighScreen = [c] {
-            return !c.high;
-        };
+        LayoutSignals::SetHigh(!c.high);
         LayoutSignals::BannerShown().SafeInvoke();
         EXPECT_FLOAT_EQ(fresh->OpenedPositionY, c.y) << c.name << ": only the first banner counts";
         engine::Destroy(fresh->gameObject());
@@ -154,12 +151,14 @@ TEST_F(PopupContentTest, AfterTheFirstBannerPopupsOpenHigher) {
     }
 }
 
+struct TallScreen : Marvolt::GameAnswers {
+    bool IsSabre() override { return true; }
+};
+
 TEST_F(PopupContentTest, TheTallLayoutAppliesAlsoWhenTheScreenWasFoundTallBeforeTheFrameExisted) {
     using Marvolt::Brickmoor::Loading::Loading;
     EXPECT_FALSE(frame->IsTallLayout());
-    LayoutSignals::IsSabre = [] {
-        return true;
-    };
+    Marvolt::GameAnswers::Install(std::make_shared<TallScreen>());
     Loading::SabreAspectRatio().SafeInvoke();
     EXPECT_TRUE(frame->IsTallLayout()) << "on the event";
     EXPECT_FLOAT_EQ(frame->transform()->localScale().x, 0.8f);

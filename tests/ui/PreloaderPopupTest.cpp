@@ -1,6 +1,7 @@
 #include "ui/PreloaderPopup.h"
 
 #include "FrameTestScene.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/Loading.h"
 #include "foundation/PoolObjects.h"
 #include "ui/LayoutSignals.h"
@@ -44,17 +45,19 @@ TEST_F(PreloaderPopupTest, ItShowsItsOwnContentOverTheLightBlurWithoutTheMentor)
     EXPECT_TRUE(look->animationMentor->rendererEnabled);
 }
 
+struct TallScreen : Marvolt::GameAnswers {
+    bool IsSabre() override { return true; }
+};
+
 TEST_F(PreloaderPopupTest, OnATallScreenItsContentMovesUpAlsoWhenMadeAfterTheEvent) {
     struct Case {
         const char* name;
         bool before;
     } cases[] = {{"made before the event", true}, {"made after it", false}};
     for (const auto& c : cases) {
-        LayoutSignals::IsSabre = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         PreloaderPopup* early = c.before ? MakePreloader() : nullptr;
-        LayoutSignals::IsSabre = [] {
-            return true;
-        };
+        Marvolt::GameAnswers::Install(std::make_shared<TallScreen>());
         Loading::SabreAspectRatio().SafeInvoke();
         PreloaderPopup* preloader = c.before ? early : MakePreloader();
         const float y = baseY;

@@ -3,6 +3,7 @@
 // no screen opens or closes for longer than its animation, and backs empty the stacks.
 
 #include "ManagerTestScene.h"
+#include "foundation/GameAnswers.h"
 #include "ui/BackManager.h"
 #include "ui/DialogData.h"
 
@@ -44,7 +45,7 @@ protected:
         update = PopupManager::Get<RecordingPopup>(PopupID::UpdateDialog);
     }
     void TearDown() override {
-        BackManager::IsTutorialCompleted = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
         ManagerScene::TearDown();
     }
 
@@ -250,9 +251,13 @@ protected:
 };
 
 TEST_F(ScreenManagersSoakTest, TenThousandRandomRequestsLeaveEveryStackAndQueueConsistent) {
-    BackManager::IsTutorialCompleted = [this] {
-        return tutorialCompleted;
+    // The first-run tutorial's state as the soak sets it.
+    struct TutorialAnswers : Marvolt::GameAnswers {
+        explicit TutorialAnswers(const bool& completed) : completed(completed) {}
+        bool IsTutorialCompleted() override { return completed; }
+        const bool& completed;
     };
+    Marvolt::GameAnswers::Install(std::make_shared<TutorialAnswers>(tutorialCompleted));
     std::mt19937 random(20241229);
     std::deque<std::string> recent; // the last requests, for a failure's message
     auto said = [&recent] {

@@ -2,6 +2,7 @@
 
 #include "ManagerTestScene.h"
 #include "engine/Screen.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/Loading.h"
 #include "support/PlayedSounds.h"
 #include "ui/BageNotificator.h"
@@ -15,10 +16,19 @@ using Marvolt::UI::LayoutSignals;
 
 namespace {
 
+// The screen's answers: tall, and whether the banner has shown already.
+struct ScreenAnswers : Marvolt::GameAnswers {
+    ScreenAnswers(bool tall, bool banner) : tall(tall), banner(banner) {}
+    bool IsSabre() override { return tall; }
+    bool BannerShowed() override { return banner; }
+    bool tall, banner;
+};
+
 class SideMenuButtonsControllerTest : public manager_test::ManagerScene {
 protected:
     void TearDown() override {
-        LayoutSignals::BannerShowed = nullptr;
+        Marvolt::GameAnswers::Install(nullptr);
+        LayoutSignals::SetHigh(false);
         ManagerScene::TearDown();
     }
     SideMenuButtonsController* MakeBar() {
@@ -96,9 +106,7 @@ TEST_F(SideMenuButtonsControllerTest, TheTallLayoutAppliesOnceAlsoWhenTheScreenW
     Loading::SabreAspectRatio().SafeInvoke();
     EXPECT_EQ(bar->transform()->localPosition(), engine::Vector3(0, 0, 0)) << "once";
 
-    LayoutSignals::IsSabre = [] {
-        return true;
-    };
+    Marvolt::GameAnswers::Install(std::make_shared<ScreenAnswers>(true, false));
     SideMenuButtonsController* later = MakeBar();
     EXPECT_EQ(later->transform()->localPosition(), SideMenuButtonsController::TallPosition);
 }
@@ -117,12 +125,8 @@ TEST_F(SideMenuButtonsControllerTest, TheBannerMovesTheBarThenTheSideMenusPlaceT
         {"a banner before the bar", false, true, SideMenuButtonsController::BannerPosition},
     };
     for (const auto& c : cases) {
-        LayoutSignals::HighScreen = [c] {
-            return c.high;
-        };
-        LayoutSignals::BannerShowed = [c] {
-            return c.shownBefore;
-        };
+        LayoutSignals::SetHigh(c.high);
+        Marvolt::GameAnswers::Install(std::make_shared<ScreenAnswers>(false, c.shownBefore));
         store->bottomPlatesPlaced = missions->bottomPlatesPlaced = 0;
         SideMenuButtonsController* bar = MakeBar();
         if (!c.shownBefore)

@@ -72,12 +72,11 @@ TEST_F(ViewItemTest, APressPlaysTheClickEffectAtTheItemWhenTheGameHasSetOne) {
     EXPECT_TRUE(logs->Lines().empty()) << "without an effect a press shows nothing and says nothing";
 
     std::vector<engine::Vector3> played;
-    Marvolt::UI::ViewItem::ClickEffect = [&](engine::Vector3 at) {
-        played.push_back(at);
-    };
+    const Marvolt::HandlerId effect =
+        Marvolt::UI::ViewItem::ClickEffect().Add([&](engine::Vector3 at) { played.push_back(at); });
     view->FXOnDown(button);
     view->FXOnDown(nullptr);
-    Marvolt::UI::ViewItem::ClickEffect = nullptr;
+    Marvolt::UI::ViewItem::ClickEffect().Remove(effect);
     ASSERT_EQ(played.size(), 1u) << "no item, no effect";
     EXPECT_FLOAT_EQ(played[0].x, 2);
     EXPECT_FLOAT_EQ(played[0].y, 3);

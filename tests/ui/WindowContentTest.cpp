@@ -2,6 +2,7 @@
 
 #include "FrameTestScene.h"
 #include "engine/Layers.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/Loading.h"
 #include "support/PlayedSounds.h"
 #include "ui/LayoutSignals.h"
@@ -109,15 +110,17 @@ TEST_F(WindowContentTest, ATapOutsideClosesTheWindowUnlessItIsOnTheListWithoutTa
     }
 }
 
+struct TallScreen : Marvolt::GameAnswers {
+    bool IsSabre() override { return true; }
+};
+
 TEST_F(WindowContentTest, TheTallLayoutScalesTheFrameAlsoWhenTheScreenWasFoundTallBefore) {
     using Marvolt::Brickmoor::Loading::Loading;
     EXPECT_FALSE(frame->IsTallLayout());
     Loading::SabreAspectRatio().SafeInvoke();
     EXPECT_TRUE(frame->IsTallLayout());
     EXPECT_FLOAT_EQ(frame->WindowContainer->localScale().x, 0.8f);
-    LayoutSignals::IsSabre = [] {
-        return true;
-    };
+    Marvolt::GameAnswers::Install(std::make_shared<TallScreen>());
     WindowContent* later = MakeWindowFrame();
     EXPECT_TRUE(later->IsTallLayout());
     EXPECT_FLOAT_EQ(later->WindowContainer->localScale().y, 0.8f);

@@ -1,24 +1,21 @@
 #include "foundation/startup/GameHooks.h"
 
 #include "engine/Resettable.h"
-#include "foundation/Application.h"
-#include "foundation/FadeScreen.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/Storage.h"
 #include "foundation/startup/Settings.h"
 #include "localization/Texts.h"
-#include "screens/BoosterDialogRules.h"
 #include "screens/InfoBanner.h"
-#include "screens/PlayerSwitches.h"
 #include "services/Facebook.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
-#include "ui/LayoutSignals.h"
 #include "ui/MonologData.h"
 #include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
 
 #include <atomic>
+#include <memory>
 
 namespace Marvolt::Brickmoor::Startup {
 
@@ -38,88 +35,44 @@ void TellCannotSave(const std::string&) {
     });
 }
 
+// The game's answers to the layers below it.
+class Answers : public GameAnswers {
+public:
+    bool SkipFadeWithAction() override { return Tutorials::Tutorial::Instance().SwipeCompleted(); }
+    void ReportActivation() override { Facebook::ActivateApp(); }
+    bool IsSabre() override { return Tutorials::Tutorial::Instance().IsSabre; }
+    bool BannerShowed() override {
+        const InfoBanner* banner = InfoBanner::Instance();
+        return banner && banner->BannerShowed();
+    }
+    bool IsTutorialCompleted() override { return Tutorials::Tutorial::IsCompleted(); }
+    bool ShowDialog() override { return Settings::Instance().ShowDialog(); }
+    void SetShowDialog(bool value) override { Settings::Instance().SetShowDialog(value); }
+    bool IsShuffleDialogSkipped() override { return Settings::Instance().IsShuffleDialogSkipped(); }
+    bool IsChangeDialogSkipped() override { return Settings::Instance().IsChangeDialogSkipped(); }
+    bool IsDestroyDialogSkipped() override { return Settings::Instance().IsDestroyDialogSkipped(); }
+    bool MuteSound() override { return Settings::MuteSound(); }
+    void SetMuteSound(bool value) override { Settings::SetMuteSound(value); }
+    bool MuteMusic() override { return Settings::MuteMusic(); }
+    void SetMuteMusic(bool value) override { Settings::SetMuteMusic(value); }
+    bool IsShowMentorAll() override { return Settings::Instance().IsShowMentorAll(); }
+    void SetIsShowMentorAll(bool switchedOff) override {
+        Settings::Instance().SetIsShowMentorAll(switchedOff);
+    }
+    bool ShowWindowRateMe() override { return Settings::Instance().ShowWindowRateMe(); }
+    void SetShowWindowRateMe(bool value) override { Settings::Instance().SetShowWindowRateMe(value); }
+};
+
 } // namespace
 
 void InstallGameHooks() {
-    FadeScreen::SkipFadeWithAction = [] {
-        return Tutorials::Tutorial::Instance().SwipeCompleted();
-    };
-    App::Application::ReportActivation = [] {
-        Facebook::ActivateApp();
-    };
-    UI::LayoutSignals::IsSabre = [] {
-        return Tutorials::Tutorial::Instance().IsSabre;
-    };
-    UI::LayoutSignals::BannerShowed = [] {
-        const InfoBanner* banner = InfoBanner::Instance();
-        return banner && banner->BannerShowed();
-    };
-    BackManager::IsTutorialCompleted = [] {
-        return Tutorials::Tutorial::IsCompleted();
-    };
+    GameAnswers::Install(std::make_shared<Answers>());
     BackManager::ListenToBackKey();
-    BoosterDialogRules::ShowDialog = [] {
-        return Settings::Instance().ShowDialog();
-    };
-    BoosterDialogRules::SetShowDialog = [](bool value) {
-        Settings::Instance().SetShowDialog(value);
-    };
-    BoosterDialogRules::IsShuffleDialogSkipped = [] {
-        return Settings::Instance().IsShuffleDialogSkipped();
-    };
-    BoosterDialogRules::IsChangeDialogSkipped = [] {
-        return Settings::Instance().IsChangeDialogSkipped();
-    };
-    BoosterDialogRules::IsDestroyDialogSkipped = [] {
-        return Settings::Instance().IsDestroyDialogSkipped();
-    };
-    PlayerSwitches::MuteSound = [] {
-        return Settings::MuteSound();
-    };
-    PlayerSwitches::SetMuteSound = [](bool value) {
-        Settings::SetMuteSound(value);
-    };
-    PlayerSwitches::MuteMusic = [] {
-        return Settings::MuteMusic();
-    };
-    PlayerSwitches::SetMuteMusic = [](bool value) {
-        Settings::SetMuteMusic(value);
-    };
-    PlayerSwitches::IsShowMentorAll = [] {
-        return Settings::Instance().IsShowMentorAll();
-    };
-    PlayerSwitches::SetIsShowMentorAll = [](bool switchedOff) {
-        Settings::Instance().SetIsShowMentorAll(switchedOff);
-    };
-    PlayerSwitches::ShowWindowRateMe = [] {
-        return Settings::Instance().ShowWindowRateMe();
-    };
-    PlayerSwitches::SetShowWindowRateMe = [](bool value) {
-        Settings::Instance().SetShowWindowRateMe(value);
-    };
     toldCannotSave = false;
     Storage::SetWriteFailureHandler(&TellCannotSave);
     engine::Resettable::Register([] {
         Storage::SetWriteFailureHandler({});
         toldCannotSave = false;
-        PlayerSwitches::MuteSound = nullptr;
-        PlayerSwitches::SetMuteSound = nullptr;
-        PlayerSwitches::MuteMusic = nullptr;
-        PlayerSwitches::SetMuteMusic = nullptr;
-        PlayerSwitches::IsShowMentorAll = nullptr;
-        PlayerSwitches::SetIsShowMentorAll = nullptr;
-        PlayerSwitches::ShowWindowRateMe = nullptr;
-        PlayerSwitches::SetShowWindowRateMe = nullptr;
-        BoosterDialogRules::ShowDialog = nullptr;
-        BoosterDialogRules::SetShowDialog = nullptr;
-        BoosterDialogRules::IsShuffleDialogSkipped = nullptr;
-        BoosterDialogRules::IsChangeDialogSkipped = nullptr;
-        BoosterDialogRules::IsDestroyDialogSkipped = nullptr;
-        FadeScreen::SkipFadeWithAction = nullptr;
-        App::Application::ReportActivation = nullptr;
-        UI::LayoutSignals::IsSabre = nullptr;
-        UI::LayoutSignals::BannerShowed = nullptr;
-        BackManager::IsTutorialCompleted = nullptr;
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Rendering.h"
 #include "foundation/Application.h"
 #include "foundation/FadeScreen.h"
+#include "foundation/GameAnswers.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/Storage.h"
 #include "foundation/startup/Settings.h"
@@ -164,9 +165,9 @@ TEST_F(GameHooksTest, TheFramesKnowWhetherTheHintStripHasShown) {
 }
 
 TEST_F(GameHooksTest, TheBackActionKnowsTheFirstRunTutorialAndHearsTheBackKey) {
-    EXPECT_FALSE(BackManager::IsTutorialCompleted());
+    EXPECT_FALSE(Marvolt::GameAnswers::Current().IsTutorialCompleted());
     Tutorial::SetIsCompleted(true);
-    EXPECT_TRUE(BackManager::IsTutorialCompleted());
+    EXPECT_TRUE(Marvolt::GameAnswers::Current().IsTutorialCompleted());
     PopupManager::Open(PopupID::ChestPopup, nullptr);
     ASSERT_FALSE(PopupManager::IsQueueEmpty());
     engine::Input::InjectKey(engine::KeyCode::Escape, true);
@@ -206,15 +207,35 @@ TEST_F(GameHooksTest, TheSettingsWindowsSwitchesMuteAndShowTheStoredStatesAfterA
     EXPECT_FALSE(engine::Audio::EffectsMuted());
 }
 
+// Start-up installs its answers once; a second installation (a second start in the same
+// process) replaces them, so each event still reaches the game once.
+TEST_F(GameHooksTest, AHandlerInstalledAtStartUpIsCalledOncePerEvent) {
+    InstallGameHooks(); // the second time
+    ASSERT_NE(RecordedApplication(), nullptr);
+    for (int resume = 1; resume <= 3; ++resume) {
+        calls.clear();
+        engine::Engine::SetPaused(true);
+        engine::Engine::SetPaused(false);
+        const std::vector<std::string> once =
+            resume == 1 ? std::vector<std::string>{"paused", "social init", "social activate", "resumed"}
+                        : std::vector<std::string>{"paused", "social activate", "resumed"};
+        EXPECT_EQ(calls, once) << "resume " << resume;
+    }
+}
+
 TEST_F(GameHooksTest, AResetRemovesTheHooks) {
+    Tutorial::Instance().IsSabre = true;
+    Tutorial::SetIsCompleted(false);
+    ASSERT_TRUE(Marvolt::GameAnswers::Installed());
     Restart();
-    EXPECT_FALSE(FadeScreen::SkipFadeWithAction);
-    EXPECT_FALSE(Application::ReportActivation);
-    EXPECT_FALSE(Marvolt::UI::LayoutSignals::IsSabre);
-    EXPECT_FALSE(Marvolt::UI::LayoutSignals::BannerShowed);
-    EXPECT_FALSE(BackManager::IsTutorialCompleted);
-    EXPECT_FALSE(Marvolt::Brickmoor::PlayerSwitches::MuteSound);
-    EXPECT_FALSE(Marvolt::Brickmoor::PlayerSwitches::SetIsShowMentorAll);
+    EXPECT_FALSE(Marvolt::GameAnswers::Installed());
+    Tutorial::Instance().IsSabre = true;
+    Tutorial::SetIsCompleted(false);
+    EXPECT_FALSE(Marvolt::UI::LayoutSignals::Tall()) << "the defaults answer: not tall";
+    EXPECT_TRUE(Marvolt::GameAnswers::Current().IsTutorialCompleted());
+    EXPECT_FALSE(Marvolt::GameAnswers::Current().SkipFadeWithAction());
+    EXPECT_FALSE(Marvolt::Brickmoor::PlayerSwitches::MuteSound());
+    EXPECT_TRUE(Marvolt::Brickmoor::PlayerSwitches::IsShowMentorAll());
 }
 
 } // namespace
