@@ -5,12 +5,18 @@
 
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
+#include "engine/RunState.h"
 #include "engine/Tween.h"
 #include "ui/TouchItem.h"
 
 #include <functional>
 
-class FadedButton : public TouchItem {
+struct FadedButtonRun {
+    engine::Tween backgroundFade_, iconFade_, textFade_;
+    std::function<void()> complete_;
+};
+
+class FadedButton : public TouchItem, private engine::RunState<FadedButtonRun> {
 public:
     using Action = std::function<void()>;
     // The icon's fade takes this share of the others' time.
@@ -20,7 +26,7 @@ public:
 
     FadedButton() = default;
     // A copy takes the designer's settings only: no fade under way, no completion.
-    FadedButton(const FadedButton& other) : TouchItem(other), BackGroundSprite(other.BackGroundSprite) {}
+    FadedButton(const FadedButton&) = default;
 
     // Background and label to value over duration, the icon over 0.7 × duration; complete
     // runs when the label's fade ends (or the background's without a label, or at once
@@ -32,7 +38,4 @@ public:
 
 private:
     void Finish();
-
-    engine::Tween backgroundFade_, iconFade_, textFade_;
-    Action complete_;
 };

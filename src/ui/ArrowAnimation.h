@@ -6,9 +6,17 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
+#include "engine/RunState.h"
 #include "engine/Tween.h"
 
-class ArrowAnimation : public engine::Component {
+struct ArrowAnimationRun {
+    bool _isActive = false;
+    engine::Sequence _sequence;
+    engine::Transform* _transform = nullptr;
+    engine::Ref<engine::MeshRenderer> _meshRenderer;
+};
+
+class ArrowAnimation : public engine::Component, private engine::RunState<ArrowAnimationRun> {
 public:
     static constexpr float FirstFrame = 0.2f;
     static constexpr float SecondFrame = 0.3f;
@@ -18,8 +26,7 @@ public:
 
     ArrowAnimation() = default;
     // A copy takes the designer's setting and makes its own hop.
-    ArrowAnimation(const ArrowAnimation& other)
-        : Component(other), _hideIfDeactivated(other._hideIfDeactivated) {}
+    ArrowAnimation(const ArrowAnimation&) = default;
 
     bool _hideIfDeactivated = false;
 
@@ -31,10 +38,4 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-private:
-    bool _isActive = false;
-    engine::Sequence _sequence;
-    engine::Transform* _transform = nullptr;
-    engine::Ref<engine::MeshRenderer> _meshRenderer;
 };

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
+#include "engine/RunState.h"
 #include "engine/Tween.h"
 #include "foundation/Event.h"
 
@@ -12,17 +13,24 @@ namespace Marvolt {
 class Text;
 }
 
-class Hint : public engine::Component {
+struct HintState {
+    Marvolt::Event<> Shown;
+    Marvolt::Event<> Hidden;
+};
+
+struct HintRun {
+    // The grow or shrink under way; a new one replaces it.
+    engine::Tween _scaleTween;
+};
+
+class Hint : public engine::Component, public engine::RunState<HintState>, private engine::RunState<HintRun> {
 public:
     static constexpr float ScaleSeconds = 0.2f;
 
     Hint() = default;
     // A copy takes the parts and the flag, not the handlers or a grow under way.
-    Hint(const Hint& other)
-        : Component(other), background(other.background), text(other.text), isVisible(other.isVisible) {}
+    Hint(const Hint&) = default;
 
-    Marvolt::Event<> Shown;
-    Marvolt::Event<> Hidden;
     // The sprite on the same object, taken on creation.
     engine::Ref<engine::SpriteRenderer> background;
     engine::Ref<Marvolt::Text> text;
@@ -43,8 +51,4 @@ protected:
     void OnHidden();
     void TakeBackground();
     void SetRenderersEnabled(bool value);
-
-private:
-    // The grow or shrink under way; a new one replaces it.
-    engine::Tween _scaleTween;
 };

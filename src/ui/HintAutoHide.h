@@ -3,14 +3,19 @@
 // pointer button anywhere. Its flag keeps reading true for half a second after it has gone.
 
 #include "engine/Routine.h"
+#include "engine/RunState.h"
 #include "ui/Hint.h"
 
-class HintAutoHide : public Hint {
+struct HintAutoHideRun {
+    engine::RoutineHandle _hiding;
+};
+
+class HintAutoHide : public Hint, private engine::RunState<HintAutoHideRun> {
 public:
     static constexpr float HideDelaySeconds = 0.5f;
 
     HintAutoHide() = default;
-    HintAutoHide(const HintAutoHide& other) : Hint(other) {}
+    HintAutoHide(const HintAutoHide&) = default;
 
     void SetIsVisible(bool value) override;
 
@@ -19,5 +24,4 @@ public:
 
 private:
     static engine::Routine HideLater(engine::Ref<HintAutoHide> hint);
-    engine::RoutineHandle _hiding;
 };

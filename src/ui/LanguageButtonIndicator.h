@@ -4,6 +4,7 @@
 // every change of language; its click opens the language window.
 
 #include "engine/Ref.h"
+#include "engine/RunState.h"
 #include "engine/Transform.h"
 #include "foundation/Event.h"
 #include "localization/LanguageId.h"
@@ -13,17 +14,25 @@
 
 class TouchItem;
 
-class LanguageButtonIndicator : public Marvolt::UI::ViewItem {
+struct LanguageButtonIndicatorState {
+    Marvolt::Event<> Click;
+    // The touch item on the same object, taken on creation; its icon shows the flag.
+    engine::Ref<TouchItem> Button;
+};
+
+struct LanguageButtonIndicatorRun {
+    Marvolt::Localization::LanguageId _language = Marvolt::Localization::LanguageId::Unknown;
+};
+
+class LanguageButtonIndicator : public Marvolt::UI::ViewItem,
+                                public engine::RunState<LanguageButtonIndicatorState>,
+                                private engine::RunState<LanguageButtonIndicatorRun> {
 public:
     static constexpr const char* FlagFolder = "Flags/";
 
     LanguageButtonIndicator() = default;
     // A copy takes the designer's settings only: no subscribers.
-    LanguageButtonIndicator(const LanguageButtonIndicator& other) : ViewItem(other) {}
-
-    Marvolt::Event<> Click;
-    // The touch item on the same object, taken on creation; its icon shows the flag.
-    engine::Ref<TouchItem> Button;
+    LanguageButtonIndicator(const LanguageButtonIndicator&) = default;
 
     Marvolt::Localization::LanguageId Language() const { return _language; }
     // Stores the language and shows its flag; a language without a flag picture logs a
@@ -38,7 +47,4 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    Marvolt::Localization::LanguageId _language = Marvolt::Localization::LanguageId::Unknown;
 };

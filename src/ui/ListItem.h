@@ -5,17 +5,25 @@
 // OnVisible.
 
 #include "engine/Math.h"
+#include "engine/RunState.h"
 #include "engine/Transform.h"
 #include "foundation/IPoolable.h"
 #include "ui/ViewItem.h"
 
 class ListView;
 
-class ListItem : public Marvolt::UI::ViewItem, public Marvolt::IPoolable {
+struct ListItemRun {
+    bool _isVisible = false;
+    engine::Ref<ListView> listenedList_;
+};
+
+class ListItem : public Marvolt::UI::ViewItem,
+                 public Marvolt::IPoolable,
+                 private engine::RunState<ListItemRun> {
 public:
     ListItem() = default;
     // A copy takes the designer's settings only: not visible, listening to no list.
-    ListItem(const ListItem& other) : ViewItem(other), height(other.height) {}
+    ListItem(const ListItem&) = default;
 
     // The row's height in world units (the same for every row of a template).
     float height = 1;
@@ -62,8 +70,4 @@ public:
     static bool IsInView(float y, float h, float start, float end) { return y - h < start && y + h > end; }
 
     void OnDestroy() override;
-
-private:
-    bool _isVisible = false;
-    engine::Ref<ListView> listenedList_;
 };

@@ -4,12 +4,17 @@
 #include "engine/AnimationSkeleton.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RunState.h"
 #include "engine/Transform.h"
 
-class LoadingIndicator : public engine::Component {
+struct LoadingIndicatorRun {
+    bool _isVisible = false;
+};
+
+class LoadingIndicator : public engine::Component, private engine::RunState<LoadingIndicatorRun> {
 public:
     LoadingIndicator() = default;
-    LoadingIndicator(const LoadingIndicator& other) : Component(other), Animation(other.Animation) {}
+    LoadingIndicator(const LoadingIndicator&) = default;
 
     // The animation, on an object of its own that is switched on and off.
     engine::Ref<engine::SkeletonAnimation> Animation;
@@ -26,6 +31,4 @@ public:
 
 private:
     void SetShown(bool value);
-
-    bool _isVisible = false;
 };

@@ -5,14 +5,20 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
+#include "engine/RunState.h"
 #include "engine/Transform.h"
 
-class LoadingProcess : public engine::Component {
+struct LoadingProcessRun {
+    bool isVisible = false;
+    engine::Ref<engine::Renderer> renderer;
+};
+
+class LoadingProcess : public engine::Component, private engine::RunState<LoadingProcessRun> {
 public:
     static constexpr float DegreesPerSecond = 100;
 
     LoadingProcess() = default;
-    LoadingProcess(const LoadingProcess& other) : Component(other) {}
+    LoadingProcess(const LoadingProcess&) = default;
 
     bool IsVisible() const { return isVisible; }
     // Switches the renderer and stores the flag.
@@ -25,8 +31,4 @@ public:
 
     void Awake() override { SetIsVisible(true); }
     void Update() override;
-
-private:
-    bool isVisible = false;
-    engine::Ref<engine::Renderer> renderer;
 };

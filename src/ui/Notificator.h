@@ -6,13 +6,28 @@
 
 #include "engine/AnimationSkeleton.h"
 #include "engine/Ref.h"
+#include "engine/RunState.h"
 #include "engine/Transform.h"
 #include "foundation/Event.h"
 #include "ui/ViewItem.h"
 
 #include <memory>
 
-class Notificator : public Marvolt::UI::ViewItem {
+struct NotificatorState {
+    Marvolt::Event<> Opening;
+    Marvolt::Event<> Hidden;
+    // The skeletal animation on the same object, taken on creation.
+    engine::Ref<engine::SkeletonAnimation> animation;
+    bool isShow = false;
+};
+
+struct NotificatorRun {
+    std::shared_ptr<const void> mission;
+};
+
+class Notificator : public Marvolt::UI::ViewItem,
+                    public engine::RunState<NotificatorState>,
+                    private engine::RunState<NotificatorRun> {
 public:
     static constexpr const char* appearAnimationName = "appear";
     static constexpr const char* disappeareAnimationName = "disappeare";
@@ -24,14 +39,7 @@ public:
 
     Notificator() = default;
     // A copy takes the designer's settings only: hidden, without a mission or subscribers.
-    Notificator(const Notificator& other) : ViewItem(other) {}
-
-    Marvolt::Event<> Opening;
-    Marvolt::Event<> Hidden;
-
-    // The skeletal animation on the same object, taken on creation.
-    engine::Ref<engine::SkeletonAnimation> animation;
-    bool isShow = false;
+    Notificator(const Notificator&) = default;
 
     const MissionRef& Mission() const { return mission; }
     // A mission shows a hidden banner; none hides a shown one.
@@ -51,6 +59,4 @@ public:
 
 private:
     void HideCompleted();
-
-    MissionRef mission;
 };

@@ -2,6 +2,7 @@
 // The page indicator that reads "3/5": the current page over the page count, both from 1.
 
 #include "engine/Ref.h"
+#include "engine/RunState.h"
 #include "engine/Transform.h"
 #include "ui/BaseIndicator.h"
 
@@ -9,14 +10,22 @@ namespace Marvolt {
 class Text;
 }
 
-class PageCountIndicator : public BaseIndicator {
+struct PageCountIndicatorState {
+    // The label on the same object, taken before the first frame.
+    engine::Ref<Marvolt::Text> label;
+};
+
+struct PageCountIndicatorRun {
+    engine::Ref<UIScroll> scroll_;
+};
+
+class PageCountIndicator : public BaseIndicator,
+                           public engine::RunState<PageCountIndicatorState>,
+                           private engine::RunState<PageCountIndicatorRun> {
 public:
     PageCountIndicator() = default;
     // A copy takes the designer's settings only: attached to no pager.
-    PageCountIndicator(const PageCountIndicator& other) : BaseIndicator(other) {}
-
-    // The label on the same object, taken before the first frame.
-    engine::Ref<Marvolt::Text> label;
+    PageCountIndicator(const PageCountIndicator&) = default;
 
     void Initialization(UIScroll* scroll) override;
     void SetIndicator(int pageNumber, int pageTotalCount) override;
@@ -26,7 +35,4 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-
-private:
-    engine::Ref<UIScroll> scroll_;
 };

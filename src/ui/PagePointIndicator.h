@@ -4,6 +4,7 @@
 // ordered by their local x.
 
 #include "engine/Ref.h"
+#include "engine/RunState.h"
 #include "engine/Transform.h"
 #include "ui/BaseIndicator.h"
 
@@ -11,20 +12,20 @@
 
 class PointIndicator;
 
-class PagePointIndicator : public BaseIndicator {
+struct PagePointIndicatorState {
+    std::vector<engine::Ref<PointIndicator>> points;
+    engine::Ref<UIScroll> scroll;
+};
+
+class PagePointIndicator : public BaseIndicator, public engine::RunState<PagePointIndicatorState> {
 public:
     PagePointIndicator() = default;
     // A copy takes the designer's settings only: no dots, attached to no pager.
-    PagePointIndicator(const PagePointIndicator& other)
-        : BaseIndicator(other), pointsContainer(other.pointsContainer), pointMarker(other.pointMarker) {}
+    PagePointIndicator(const PagePointIndicator&) = default;
 
     // Scene data.
     engine::Ref<engine::Transform> pointsContainer;
     engine::Ref<engine::Transform> pointMarker;
-
-    // State.
-    std::vector<engine::Ref<PointIndicator>> points;
-    engine::Ref<UIScroll> scroll;
 
     void Initialization(UIScroll* scroll) override;
     // Moves the marker to the page's dot; page numbers outside the dots are ignored.

@@ -22,7 +22,10 @@ struct ScrollVerticalState {
 };
 
 // The scroller's own hold of the camera and the wheel.
-struct ScrollVerticalLinks {};
+struct ScrollVerticalLinks {
+    engine::Ref<engine::Camera> _camera;
+    ScrollWheel wheel_;
+};
 
 class ScrollVertical : public DragFling,
                        public engine::RunState<ScrollVerticalState>,
@@ -66,7 +69,4 @@ protected:
 private:
     void OnScrollAreaDown() override;
     void OnScrollAreaUp() override;
-
-    engine::Ref<engine::Camera> _camera;
-    ScrollWheel wheel_;
 };

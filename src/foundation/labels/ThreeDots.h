@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/RunState.h"
 
 #include <string>
 
@@ -12,16 +13,25 @@ namespace Marvolt {
 class Text;
 }
 
-class ThreeDots : public engine::Component {
+struct ThreeDotsState {
+    bool _isActive = false;
+};
+
+struct ThreeDotsRun {
+    engine::RoutineHandle _run;
+};
+
+class ThreeDots : public engine::Component,
+                  public engine::RunState<ThreeDotsState>,
+                  private engine::RunState<ThreeDotsRun> {
 public:
     static constexpr float StepSeconds = 0.2f;
 
     ThreeDots() = default;
     // A copy takes the label only; it starts its own cycle when enabled.
-    ThreeDots(const ThreeDots& other) : Component(other), Text(other.Text) {}
+    ThreeDots(const ThreeDots&) = default;
 
     engine::Ref<Marvolt::Text> Text;
-    bool _isActive = false;
 
     // Empty without a label; set changes the label only for a different text.
     std::string TextValue() const;
@@ -36,5 +46,4 @@ public:
 
 private:
     static engine::Routine Dots(engine::Ref<ThreeDots> dots);
-    engine::RoutineHandle _run;
 };
