@@ -1,4 +1,5 @@
 #include "services/AnalyticsCollector.h"
+#include "services/GameService.h"
 
 #include "board/Board.h"
 #include "board/SessionController.h"
@@ -10,6 +11,7 @@
 #include "screens/UIRateMe.h"
 #include "store/ConsumableExpendedDialog.h"
 #include "store/Store.h"
+#include "tournament/RestLeaderboard.h"
 
 #include <chrono>
 #include <cmath>
@@ -64,6 +66,9 @@ void AnalyticsCollector::Initialize() {
     });
     UIRateMe::HighRated().Add([this] { SendCustomEvent("rating_high_pressed", {}); });
     UIRateMe::LowRated().Add([this] { SendCustomEvent("rating_low_pressed", {}); });
+    if (auto* account = dynamic_cast<Service*>(&GameService::Service()))
+        account->AchievementUnlocked.Add(
+            [this](const std::string& name) { GameService_AchievementUnlocked(name); }, this);
 }
 
 void AnalyticsCollector::Loading_Started() {
@@ -170,6 +175,27 @@ void AnalyticsCollector::ProgressLevelUp(int level) {
         return;
     _maxLevel = level;
     Record({LevelProgressToken, {{"Level", std::to_string(level)}}, true});
+}
+
+void AnalyticsCollector::GlobalTournamentClaimed(uint32_t rank) {
+    RestLeaderboard& league = RestLeaderboard::Instance();
+    auto row = league.GetPlayerToday();
+    const int score = row ? row->Score() : 0;
+    SendCustomEvent("global_league_end",
+                    {{"type", std::string(score < league.GetPromouteScoreForLeague() ? "time" : "Immediate")},
+                     {"result", std::string(rank >= 1 && rank <= 6 ? "win" : "lose")},
+                     {"score", int32_t{score}},
+                     {"position", rank},
+                     {"session", Data().SessionNumber},
+                     {"game session", int32_t{SessionController::Instance().SessionsPlayedCount()}},
+                     {"league", RestLeaderboard::GetStringLeagueTypeByID(RestLeaderboard::GetLeagueIDByName(
+                                    row ? row->LeagueType : LeagueType::None))},
+                     {"prestige", int32_t{row ? row->Prestige() : 0}},
+                     {"isSubscriber", std::string(row && row->IsSubscribed ? "True" : "False")}});
+}
+
+void AnalyticsCollector::OnWeChatLoginSuccess(const UserInfoModel&) {
+    SendCustomEvent("tournament_wechat_login_success", {});
 }
 
 void AnalyticsCollector::StoreChestContentInfoShowed(ChestType type) {

@@ -25,6 +25,8 @@
 
 namespace Services {
 
+struct UserInfoModel;
+
 class AnalyticsCollector : public Marvolt::Manager<AnalyticsCollector, AnalyticsData> {
 public:
     using Value = std::variant<int32_t, uint32_t, uint64_t, float, bool, std::string>;
@@ -81,6 +83,28 @@ public:
     void StoreChestContentInfoShowed(ChestType type);
     // "global_convertation_shown", when the crystal conversion is offered.
     void GlobalConvertationShowed() { SendCustomEvent("global_convertation_shown", {}); }
+    // "global_steps_complete", every tenth move of a game (0 included): the moves, the board
+    // score, the crystals ("hard") and coins ("soft").
+    void GlobalStepsComplete(int steps, int scores, int hard, int soft) {
+        SendCustomEvent("global_steps_complete",
+                        {{"steps", steps}, {"scores", scores}, {"hard", hard}, {"soft", soft}});
+    }
+    // "global_league_end" when the tournament's result is claimed: "type" "time" when the
+    // day's score is below the league's promotion score, else "Immediate"; "result" "win"
+    // for ranks 1 to 6, else "lose"; the score, the rank as "position", the launch and the
+    // games since the tutorial, and the player's league, prestige and member flag.
+    void GlobalTournamentClaimed(uint32_t rank);
+    // "tournament_wechat_login_success": the tournament's social login succeeded. No profile
+    // detail is sent (no id, name or place of the player).
+    void OnWeChatLoginSuccess(const UserInfoModel& userInfo);
+    // "tournament_wechat_login_failed" with the "reason".
+    void OnWeChatLoginFailed(const std::string& reason) {
+        SendCustomEvent("tournament_wechat_login_failed", {{"reason", reason}});
+    }
+    // "game_achievment_collect" with the achievement's name as the account reports it.
+    void GameService_AchievementUnlocked(const std::string& achievementId) {
+        SendCustomEvent("game_achievment_collect", {{"achievment name", achievementId}});
+    }
     // "onboarding_menu_sound" / "onboarding_menu_music" with "action" "on" or "off": the
     // settings window's sound or music switch, its state after the change.
     void TutorialSoundChanged(bool on);

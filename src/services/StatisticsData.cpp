@@ -2,24 +2,33 @@
 
 #include "foundation/TimeManager.h"
 
+#include <algorithm>
+
 StatisticsData::StatisticsData() {
     const auto now = Marvolt::Nrbf::DateTime::FromTimePoint(Marvolt::TimeManager::GetCurrentDateTime());
     LastVisit = now;
     SubscriberLastGiveTime = now;
 }
 
-void StatisticsData::UseShuffle() {
-    ++_useShuffleInOneGame;
-    ++_useShuffleTotal;
-}
+namespace {
+OnceTotal<int> OneMore(int32_t& once, int32_t& total) { return {++once, ++total}; }
+} // namespace
 
-void StatisticsData::UseChange() {
-    ++_useChangeInOneGame;
-    ++_useChangeTotal;
-}
+OnceTotal<int> StatisticsData::UseUndo() { return OneMore(_useUndoInOneGame, _useUndoTotal); }
+OnceTotal<int> StatisticsData::UseShuffle() { return OneMore(_useShuffleInOneGame, _useShuffleTotal); }
+OnceTotal<int> StatisticsData::UseChange() { return OneMore(_useChangeInOneGame, _useChangeTotal); }
 
-void StatisticsData::UseDestroy() {
-    ++_useDestroyInOneGame;
-    ++_useDestroyTotal;
+OnceTotal<int> StatisticsData::UseDestroy() {
     _usingDestroy = true;
+    return OneMore(_useDestroyInOneGame, _useDestroyTotal);
+}
+
+void StatisticsData::SetOpenLevels(const std::vector<int>& levels) {
+    for (int level : levels) {
+        if (std::find(_openLevels.begin(), _openLevels.end(), level) != _openLevels.end())
+            continue;
+        _openLevels.push_back(level);
+        if (level >= 10 && BuildUnlocked)
+            BuildUnlocked(level);
+    }
 }

@@ -7,7 +7,14 @@
 #include "foundation/Nrbf.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+// A count of the current game and of all games.
+template <class T> struct OnceTotal {
+    T Once{};
+    T Total{};
+};
 
 class StatisticsData : public Marvolt::Data::Data {
 public:
@@ -34,11 +41,19 @@ public:
     // Every count 0, both lists empty, both times the game clock's now.
     StatisticsData();
 
-    // One more use in this game and in all games.
-    void UseShuffle();
-    void UseChange();
+    // Not saved: told of every building level (10 or more) SetOpenLevels adds.
+    std::function<void(int)> BuildUnlocked;
+
+    // One more use in this game and in all games; the counts after it.
+    OnceTotal<int> UseUndo();
+    OnceTotal<int> UseShuffle();
+    OnceTotal<int> UseChange();
     // Also marks that a Destroy was used in this game.
-    void UseDestroy();
+    OnceTotal<int> UseDestroy();
+
+    // Appends every level not yet kept, in the given order; a new building level is told.
+    void SetOpenLevels(const std::vector<int>& levels);
+    const std::vector<int32_t>& GetOpenLevels() const { return _openLevels; }
 
     int32_t UseDestroyTotalCount() const { return _useDestroyTotal; }
     int32_t UseChangeTotalCount() const { return _useChangeTotal; }

@@ -44,7 +44,7 @@ using Marvolt::Brickmoor::PlayerSwitches;
 using Marvolt::Brickmoor::UI::UIMain;
 
 // A game-services account whose sign-in answers when the test says.
-class PendingService : public Services::IService {
+class PendingService : public Services::Service {
 public:
     bool IsConnected() const override { return connected; }
     void Login() override { ++logins; }

@@ -39,7 +39,7 @@ using startup_testing::Journal;
 
 // The local account, telling the journal what the preference and the quit stand at when the
 // menu resets its achievements.
-class JournalService : public Services::IService {
+class JournalService : public Services::Service {
 public:
     explicit JournalService(std::function<void(const std::string&)> note) : note_(std::move(note)) {}
     bool IsConnected() const override { return true; }
