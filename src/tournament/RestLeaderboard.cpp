@@ -608,6 +608,8 @@ void RestLeaderboard::CreateTutorialData() {
     TodayTournamentSort(data.Today, nullptr);
     RegistrationPlayer("0", "you", nullptr, "default");
     Save();
+    // The player's id is kept with the row it names.
+    Tournament::Instance().SaveDataAsync();
     Tutorial::SetTournamentDataCreated(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "foundation/ActionExtension.h"
+#include "tournament/Tournament.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ViewParam.h"
 
@@ -12,6 +13,12 @@ BRICKMOOR_SCREEN(TournamentResultWindow, WindowRegisterAttribute(WindowID::Tourn
 void TournamentResultWindow::OnClose() {
     Marvolt::UI::ViewParamPtr param = ViewParam;
     PassingWindow::OnClose();
+    // The result is taken as the window goes: the next tournament starts.
+    Tournament& tournament = Tournament::Instance();
+    if (tournament.IsTournamentEnded()) {
+        tournament.Claim();
+        tournament.OnClaimed();
+    }
     if (param)
         Marvolt::SafeInvoke(std::exchange(param->Action, nullptr));
 }

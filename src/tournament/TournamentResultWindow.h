@@ -2,8 +2,9 @@
 // The tournament result window, opened when a game ends while the finished tournament waits
 // for its claim, and behind the results window when the game reached the league's promotion
 // score. Its league table, place and chest are not built yet: it passes (closes on the frame
-// after it has come to rest on top) and then runs its parameters' Action, the board's way on
-// to the hero choice.
+// after it has come to rest on top), claims the ended tournament's result as it closes (the
+// league is rebuilt for the next one) and then runs its parameters' Action, the board's way
+// on to the hero choice.
 
 #include "ui/PassingWindow.h"
 

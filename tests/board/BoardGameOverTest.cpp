@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,9 @@ TEST_F(BoardGameOverTest, ReachingTheLeaguesPromotionScoreOnlineOpensTheTourname
         // Today's tournament started just now on the network clock.
         tournament.SetStartTournamentTime(Marvolt::TimeManager::GetCurrentDateTime());
         const auto start = tournament.StartTournamentTime();
+        // The start as the tournament ended (the result window's close then claims it).
+        std::optional<Marvolt::TimeManager::DateTime> startAtEnd;
+        Tournament::Ended().Add([&] { startAtEnd = tournament.StartTournamentTime(); }, this);
         board->IsGameOver = false;
         board->GameOver();
         EXPECT_TRUE(WaitForTop(WindowID::GameOverResult)) << c.name << ": the results on top";
@@ -323,14 +327,20 @@ TEST_F(BoardGameOverTest, ReachingTheLeaguesPromotionScoreOnlineOpensTheTourname
         EXPECT_EQ(stack.find("TournamentResult") != std::string::npos, c.promoted) << c.name << ": " << stack;
         EXPECT_LT(stack.find("GameOverResult"), stack.find("TournamentResult"))
             << c.name << ": behind the results";
-        EXPECT_EQ(tournament.StartTournamentTime(),
-                  c.promoted ? start - std::chrono::hours(Tournament::TournamentLength()) : start)
-            << c.name << ": the tournament's time is up";
+        EXPECT_EQ(startAtEnd.has_value(), c.promoted) << c.name;
+        if (startAtEnd) {
+            EXPECT_EQ(*startAtEnd, start - std::chrono::hours(Tournament::TournamentLength()))
+                << c.name << ": the tournament's time is up";
+        }
+        if (!c.promoted) {
+            EXPECT_EQ(tournament.StartTournamentTime(), start) << c.name;
+        }
+        Tournament::Ended().RemoveOwner(this);
         // The windows go; the board is cleared and a new game waits in the hero choice.
         WindowManager::Close(WindowID::GameOverResult);
         StepUntilNoWindow();
         ASSERT_TRUE(Settle()) << c.name << ": a new game after the hero choice";
-        EXPECT_EQ(tournament.IsTournamentEnded(), c.promoted) << c.name;
+        EXPECT_FALSE(tournament.IsTournamentEnded()) << c.name << ": an ended tournament is claimed";
         EXPECT_TRUE(WindowManager::IsStackEmpty()) << c.name << ": " << WindowManager::StackToString();
         tournament.SetIsTournamentEnded(false);
         tournament.SetStartTournamentTime(start);

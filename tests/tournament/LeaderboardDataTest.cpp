@@ -10,6 +10,8 @@
 #include "foundation/TimeManager.h"
 #include "support/EngineFixture.h"
 
+#include "foundation/Storage.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -357,6 +359,9 @@ TEST_F(LeaderboardDataTest, RowsComeBackAfterARestartAndCatchUp) {
     RestLeaderboard::Instance().Data().Today.push_back(row);
     row->SetStartTimerTime(Now());
     RestLeaderboard::Instance().Save();
+    // The tournament started now, and its record is kept too.
+    Tournament::Instance().SetStartTournamentTime(Now());
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
     row.reset();
     Restart();
     UseRoster();

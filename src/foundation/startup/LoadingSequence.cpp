@@ -24,6 +24,7 @@
 #include "foundation/TimeManager.h"
 #include "foundation/startup/GameScene.h"
 #include "foundation/startup/GameSoundHooks.h"
+#include "foundation/startup/Settings.h"
 #include "heroes/HeroesController.h"
 #include "screens/Confetti.h"
 #include "screens/UIGameplay.h"
@@ -182,6 +183,15 @@ engine::Routine LoadingSequence::LoadingRoutine() {
     App::Application::Instance()->CheckOurDevice();
     RemoteSettings::Refresh();
     Tournament::Instance().Preload();
+    // Turning the reminders on checks the tournament's id.
+    static const char tournamentCheck = 0;
+    Settings::NotificationSubscribeChanged().RemoveOwner(&tournamentCheck);
+    Settings::NotificationSubscribeChanged().Add(
+        [](bool on) {
+            if (on)
+                Tournament::Instance().CheckTournamentById();
+        },
+        &tournamentCheck);
     Loading::OnStarted();
     HeroesController::Instance().Initialize();
     {

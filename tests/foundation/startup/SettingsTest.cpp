@@ -97,6 +97,8 @@ protected:
         Tutorial::SetIsCompleted(true);
         Tutorial::SetIsMovieTutorialCompleted(true);
         S().Preload();
+        // Today's tournament runs.
+        Tournament::Instance().SetStartTournamentTime(Marvolt::TimeManager::GetCurrentDateTime());
     }
 
     std::optional<Marvolt::UI::ScopedScreen<MembershipWindow>> membershipMark;
