@@ -17,8 +17,8 @@
 #include "screens/GameOverDialog.h"
 #include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
+#include "store/MembershipState.h"
 #include "store/Store.h"
-#include "tournament/RestLeaderboard.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
@@ -299,7 +299,7 @@ void StatisticsController::CheckLastVisit() {
         checkListening_ = false;
         Board::GameStart.Remove(checkHandler_);
     }
-    if (RestLeaderboard::IsMember() && now - SubscriberLastGiveTime() >= hours(24) &&
+    if (MembershipState::Instance().IsMember() && now - SubscriberLastGiveTime() >= hours(24) &&
         !_subscriptionGiftGiven) {
         _subscriptionGiftGiven = true;
         SetSubscriberLastGiveTime(now);

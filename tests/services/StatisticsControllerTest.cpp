@@ -19,6 +19,7 @@
 #include "services/GameService.h"
 #include "services/LocalAccount.h"
 #include "services/TestService.h"
+#include "store/MembershipState.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenRegistry.h"
@@ -429,6 +430,40 @@ TEST_F(VisitCheckTest, AGameOverAtTheFirstStartWaitsForTheNextStep) {
     EXPECT_EQ(gameStarts, 1) << "the waiter is gone";
     StartGame(StartGameType::New);
     EXPECT_EQ(gameStarts, 2);
+}
+
+TEST_F(VisitCheckTest, AMemberGetsTheDailyChestOnceADayThroughTheChestOpener) {
+    Tutorial::SetIsCompleted(true);
+    Away(1h, 1h);
+    const DateTime now = Marvolt::TimeManager::GetCurrentDateTime();
+    struct Case {
+        const char* name;
+        bool member;
+        std::chrono::seconds since;
+        bool given;
+    };
+    const Case cases[] = {
+        {"a member, a day since", true, 24h, true},
+        {"a member, 23 h since", true, 23h, false},
+        {"not a member", false, 48h, false},
+    };
+    for (const Case& c : cases) {
+        MembershipState::Instance().SetIsMember(c.member);
+        statistics().SetSubscriberLastGiveTime(now - c.since);
+        logs->Clear();
+        const int starts = gameStarts;
+        statistics().CheckLastVisit();
+        EXPECT_EQ(logs->Has(engine::LogLevel::Info, "DailyRewardSubscription"), c.given) << c.name;
+        EXPECT_EQ(statistics().SubscriberLastGiveTime() == now, c.given) << c.name;
+        EXPECT_EQ(gameStarts, starts + (c.given || starts == 0 ? 1 : 0)) << c.name;
+        if (c.given) {
+            // Once a run.
+            statistics().SetSubscriberLastGiveTime(now - 48h);
+            logs->Clear();
+            statistics().CheckLastVisit();
+            EXPECT_FALSE(logs->Has(engine::LogLevel::Info, "DailyRewardSubscription")) << c.name;
+        }
+    }
 }
 
 TEST_F(VisitCheckTest, AWindowNotBuiltLetsTheCheckGoOnAtOnce) {
