@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Platform.h"
 #include "foundation/Storage.h"
+#include "screens/GameOverDialog.h"
 #include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
 #include "services/LocalAccount.h"
@@ -22,6 +23,7 @@
 #include "store/MembershipState.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/Window.h"
 #include "ui/WindowManager.h"
@@ -430,6 +432,26 @@ TEST_F(VisitCheckTest, AGameOverAtTheFirstStartWaitsForTheNextStep) {
     EXPECT_EQ(gameStarts, 1) << "the waiter is gone";
     StartGame(StartGameType::New);
     EXPECT_EQ(gameStarts, 2);
+}
+
+TEST_F(VisitCheckTest, AGameOverDialogInProgressDefersTheCheckToItsChange) {
+    Tutorial::SetIsCompleted(true);
+    Away(1h, 1h);
+    auto* go = engine::GameObject::Create("GameOverDialog", nullptr, false);
+    auto* dialog = go->AddComponent<GameOverDialog>();
+    go->SetActive(true);
+    Step();
+    ASSERT_EQ(PopupManager::Get<GameOverDialog>(PopupID::GameOverDialog), dialog);
+    dialog->GameOverInProgress = true;
+    // (A game start ends the dialog's decision itself: the check runs with it pending.)
+    statistics().CheckLastVisit();
+    EXPECT_EQ(gameStarts, 0) << "the dialog's decision is pending";
+    dialog->GameOverInProgress = false;
+    dialog->GameOverInProgressChanged.SafeInvoke();
+    EXPECT_EQ(gameStarts, 1);
+    Board::StepComplete.SafeInvoke(StepEventArgs());
+    dialog->GameOverInProgressChanged.SafeInvoke();
+    EXPECT_EQ(gameStarts, 1) << "both waiters are gone";
 }
 
 TEST_F(VisitCheckTest, AMemberGetsTheDailyChestOnceADayThroughTheChestOpener) {

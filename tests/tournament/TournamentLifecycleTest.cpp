@@ -18,6 +18,9 @@
 #include "services/Facebook.h"
 #include "services/StatisticsController.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/Window.h"
+#include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,49 @@ TEST_F(TournamentLifecycleTest, TheCountdownRunsToTheEndAndAnEndedTournamentStay
     EXPECT_FALSE(Tournament::Instance().IsTournamentEnded());
 }
 
+// When the scene object starts: after the first-run tutorial at the next GameStart, during
+// it once the tournament tutorial's gift was given, else not at all; online only.
+struct StartCase {
+    const char* name;
+    bool tutorialDone, giftGiven, online;
+    bool runsAtOnce, runsAfterGameStart;
+};
+
+class TournamentStartTest : public TournamentLifecycleTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(TournamentStartTest, StartsTheCountdownWhenItsTurnComes) {
+    const StartCase& c = GetParam();
+    Online();
+    SetReachable(c.online);
+    Tutorial::SetIsCompleted(c.tutorialDone);
+    Tutorial::SetIsGiftGiven(c.giftGiven);
+    int ticks = 0;
+    Tournament::TimerTick().Add([&](float) { ++ticks; });
+    Tournament& tournament = Tournament::Instance();
+    tournament.SetStartTournamentTime(Marvolt::TimeManager::GetCurrentDateTime() - 1h);
+    Step(); // the scene object starts
+    Advance(2.0f);
+    EXPECT_EQ(ticks > 0, c.runsAtOnce);
+    StatisticsController::GameStart().SafeInvoke();
+    Advance(2.0f);
+    EXPECT_EQ(ticks > 0, c.runsAtOnce || c.runsAfterGameStart);
+    if (!c.online) {
+        SetReachable(true);
+        ASSERT_TRUE(Application::CheckInternetConnection());
+        Advance(2.0f);
+        EXPECT_EQ(ticks > 0, c.tutorialDone || c.giftGiven) << "the network is back";
+    }
+    EXPECT_FALSE(tournament.IsTournamentEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TournamentStartTest,
+    testing::Values(StartCase{"AfterTheTutorialAtTheGameStart", true, true, true, false, true},
+                    StartCase{"DuringTheTutorialAfterTheGiftAtOnce", false, true, true, true, false},
+                    StartCase{"BeforeTheGiftNever", false, false, true, false, false},
+                    StartCase{"OfflineWaitsForTheNetwork", true, true, false, false, false}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
 TEST_F(TournamentLifecycleTest, OfflineTheEndKeepsASnapshotAndCompletesWhenTheNetworkIsBack) {
     QuellaWithPlayerAt(4);
     Online();
@@ -182,6 +228,33 @@ TEST_F(TournamentLifecycleTest, AFinishedGameDefersTheEndToTheNextGameStart) {
     StatisticsController::GameStart().SafeInvoke();
     EXPECT_EQ(events, (std::vector<std::string>{"Ended", "Ended", "Complete 5"}));
     EXPECT_EQ(tournament.RankInLastTournament(), 5u);
+}
+
+class OfferWindow : public Marvolt::UI::Window {};
+
+TEST_F(TournamentLifecycleTest, TheEndWaitsForTheSpecialOfferToClose) {
+    Marvolt::UI::ScopedScreen<OfferWindow> mark{
+        Marvolt::UI::WindowRegisterAttribute(WindowID::SpecialOfferWindow)};
+    QuellaWithPlayerAt(2);
+    Online();
+    Board::Instance()->IsGameOver = false;
+    auto* go = engine::GameObject::Create("SpecialOfferWindow", nullptr, false);
+    go->AddComponent<OfferWindow>();
+    go->SetActive(true);
+    Step();
+    WindowManager::Open(WindowID::SpecialOfferWindow, nullptr);
+    for (int i = 0; i < 60 && !WindowManager::IsOpen(WindowID::SpecialOfferWindow); ++i)
+        Step();
+    ASSERT_TRUE(WindowManager::IsOpen(WindowID::SpecialOfferWindow));
+    Step(5);
+    events.clear();
+    Tournament::Instance().TournamentComplete();
+    EXPECT_EQ(events, std::vector<std::string>{"Ended"});
+    WindowManager::Close(WindowID::SpecialOfferWindow);
+    for (int i = 0; i < 60 && WindowManager::IsOpen(WindowID::SpecialOfferWindow); ++i)
+        Step();
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"Ended", "Ended", "Complete 2"}));
 }
 
 TEST_F(TournamentLifecycleTest, ScoresAreSentAtGameStartAndOnTheFirstAndEverySecondStep) {
