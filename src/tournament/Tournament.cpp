@@ -130,6 +130,13 @@ int32_t Tournament::GetPlaceCompletedTournamentLeague(int id) {
     return places[static_cast<size_t>(id)];
 }
 
+Tournament::DateTime Tournament::StartTournamentTime() {
+    const Marvolt::Nrbf::DateTime& start = Data().StartTime;
+    if (start.ticks < Marvolt::Nrbf::DateTime::kUnixEpochTicks)
+        return DateTime{};
+    return start.ToTimePoint();
+}
+
 void Tournament::SetStartTournamentTime(DateTime time) {
     Data().StartTime = Marvolt::Nrbf::DateTime::FromTimePoint(time);
     SaveDataAsync();

@@ -61,7 +61,9 @@ public:
 
     // The running tournament's start. Setting it saves; a running countdown starts again from
     // the new start (and so ends at once when its time is up).
-    DateTime StartTournamentTime() { return Data().StartTime.ToTimePoint(); }
+    // A record whose start was never set (or lies before 1970) starts at 1970-01-01: long
+    // over, as the clock cannot hold the saved format's year 1.
+    DateTime StartTournamentTime();
     void SetStartTournamentTime(DateTime time);
     // 18:00:00 of the network clock's day, or of the day before when that lies after now.
     static DateTime LastStartOfDay();

@@ -166,6 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"OfflineWaitsForTheNetwork", true, true, false, false, false}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+TEST_F(TournamentLifecycleTest, AFreshRecordsTournamentIsLongOver) {
+    At(MarchFirst(10));
+    Tournament& tournament = Tournament::Instance();
+    EXPECT_EQ(tournament.StartTournamentTime(), Marvolt::TimeManager::DateTime{})
+        << "1970, not year 1 overflowed";
+    EXPECT_LT(tournament.SecondsLeft(), -1e9f);
+    EXPECT_TRUE(tournament.CompletedTournamentPlaceList().empty());
+    EXPECT_FALSE(Tournament::IsLogined());
+}
+
 TEST_F(TournamentLifecycleTest, OfflineTheEndKeepsASnapshotAndCompletesWhenTheNetworkIsBack) {
     QuellaWithPlayerAt(4);
     Online();
