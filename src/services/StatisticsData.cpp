@@ -1,5 +1,6 @@
 #include "services/StatisticsData.h"
 
+#include "board/LevelInfo.h"
 #include "foundation/TimeManager.h"
 
 #include <algorithm>
@@ -31,4 +32,16 @@ void StatisticsData::SetOpenLevels(const std::vector<int>& levels) {
         if (level >= 10 && BuildUnlocked)
             BuildUnlocked(level);
     }
+}
+
+MoveData StatisticsData::Move(int, int maxLevel) {
+    MoveData move;
+    move.Age = LevelInfo(maxLevel).Age;
+    _maxAge = move.Age;
+    if (std::find(_openAges.begin(), _openAges.end(), move.Age) == _openAges.end()) {
+        _openAges.push_back(move.Age);
+        move.MaxAge = move.Age;
+    }
+    move.UsingDestroy = _usingDestroy;
+    return move;
 }

@@ -16,6 +16,15 @@ template <class T> struct OnceTotal {
     T Total{};
 };
 
+// What a move tells of the game: the era of its highest level, that era again when it is
+// reached for the first time (else 0), whether a Destroy was used; Scores stays 0.
+struct MoveData {
+    int32_t Age = 0;
+    int32_t MaxAge = 0;
+    int32_t Scores = 0;
+    bool UsingDestroy = false;
+};
+
 class StatisticsData : public Marvolt::Data::Data {
 public:
     // Saved fields, in their saved order.
@@ -54,6 +63,11 @@ public:
     // Appends every level not yet kept, in the given order; a new building level is told.
     void SetOpenLevels(const std::vector<int>& levels);
     const std::vector<int32_t>& GetOpenLevels() const { return _openLevels; }
+
+    // The era of maxLevel becomes the current one, and is kept when new (nothing calls it yet).
+    MoveData Move(int scores, int maxLevel);
+    // Keeps and returns the count of unlocked characters (nothing calls it yet).
+    int32_t UnlockCharacter(int32_t countTotal) { return _unlockedCharacters = countTotal; }
 
     int32_t UseDestroyTotalCount() const { return _useDestroyTotal; }
     int32_t UseChangeTotalCount() const { return _useChangeTotal; }

@@ -8,6 +8,7 @@
 #include "board/GameOverEventArgs.h"
 #include "board/GameRetryEventArgs.h"
 #include "board/GameStartEventArgs.h"
+#include "board/LevelInfo.h"
 #include "board/LiveBoard.h"
 #include "board/NewGameStartingEventArgs.h"
 #include "board/SessionController.h"
@@ -296,6 +297,26 @@ TEST_F(StatisticsTest, GamesAreCountedAndEveryLevelSeenIsKeptInOrder) {
     Restart();
     EXPECT_EQ(statistics().GetOpenLevels(), (std::vector<int32_t>{3, 1, 9, 10, 2, 12, 11, 4}));
     EXPECT_EQ(statistics().Data()._startSessionsCount, 1);
+}
+
+TEST(StatisticsDataTest, AMoveKeepsTheEraOfItsHighestLevelWhenNew) {
+    StatisticsData data;
+    const int era1 = LevelInfo(1).Age, era12 = LevelInfo(12).Age;
+    ASSERT_NE(era1, era12);
+    MoveData first = data.Move(500, 1);
+    EXPECT_EQ(first.Age, era1);
+    EXPECT_EQ(first.MaxAge, era1) << "a new era";
+    EXPECT_EQ(first.Scores, 0);
+    EXPECT_FALSE(first.UsingDestroy);
+    EXPECT_EQ(data.Move(0, 1).MaxAge, 0) << "an era seen before";
+    data.UseDestroy();
+    MoveData later = data.Move(0, 12);
+    EXPECT_EQ(later.Age, era12);
+    EXPECT_TRUE(later.UsingDestroy);
+    EXPECT_EQ(data._maxAge, era12);
+    EXPECT_EQ(data._openAges, (std::vector<int32_t>{era1, era12}));
+    EXPECT_EQ(data.UnlockCharacter(4), 4);
+    EXPECT_EQ(data._unlockedCharacters, 4);
 }
 
 // The visit check with the daily reward and back-home windows standing.
