@@ -480,6 +480,48 @@ TEST_F(TournamentLifecycleTest, ALoginWithoutAnswerFailsOnceAfterFiveSecondsAndA
     EXPECT_EQ(Tournament::PlayerId(), "0") << "no row was registered";
 }
 
+TEST_F(TournamentLifecycleTest, TheIdCheckKeepsTheTablesIdAndRunsOncePerTournament) {
+    QuellaWithPlayerAt(3);
+    Tournament& tournament = Tournament::Instance();
+    auto& data = tournament.Data();
+    data.TournamentIdCompleted = 5; // the table's id (0) lies below it
+    tournament.CheckTournamentById();
+    EXPECT_EQ(data.TournamentId, 0);
+    EXPECT_EQ(data.TournamentIdCompleted, 0);
+    data.TournamentIdCompleted = 7;
+    tournament.CheckTournamentById();
+    EXPECT_EQ(data.TournamentIdCompleted, 7) << "once per tournament";
+    tournament.SetIsTournamentComplete(true);
+    tournament.Claim();
+    EXPECT_EQ(data.TournamentIdCompleted, 0) << "the claim copies the running id";
+    data.TournamentIdCompleted = 7;
+    tournament.CheckTournamentById();
+    EXPECT_EQ(data.TournamentIdCompleted, 0) << "the next tournament checks again";
+    Tournament::SetPlayerId("");
+    data.TournamentIdCompleted = 7;
+    tournament.SetIsTournamentComplete(true);
+    tournament.Claim();
+    data.TournamentIdCompleted = 7;
+    tournament.CheckTournamentById();
+    EXPECT_EQ(data.TournamentIdCompleted, 7) << "not logged in: no check";
+}
+
+TEST_F(TournamentLifecycleTest, ALoginStoppedByItsTabDropsItsAnswerWithoutAFailure) {
+    QuellaWithPlayerAt(3);
+    auto sdk = std::make_shared<SilentSdk>();
+    Facebook::SetSdk(sdk);
+    events.clear();
+    Tournament::Login();
+    Tournament::Instance().StopToTryConnect();
+    Advance(6.0f);
+    EXPECT_TRUE(events.empty()) << "no failure after the tab closed";
+    sdk->loggedIn = true;
+    sdk->pending();
+    Step();
+    EXPECT_TRUE(events.empty()) << "the answer is dropped";
+    EXPECT_EQ(Tournament::PlayerId(), "0");
+}
+
 TEST(TournamentRewardTest, RewardsAddUpAndAbsentOnesCountAsNothing) {
     using Reward = Tournament::Reward;
     std::optional<Reward> none;
