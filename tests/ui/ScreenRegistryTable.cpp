@@ -238,7 +238,8 @@ TEST(ScreenRegistryTable, NoIdHasTwoClassesAndEveryMarkNamesAnId) {
                                                                 {ScreenKind::Popup, &Popups}};
     for (const auto& [key, owner] : owners) {
         const std::vector<Row>& ids = *rows.at(key.first);
-        auto row = std::find_if(ids.begin(), ids.end(), [&](const Row& r) { return key.second == r.name; });
+        const std::string& id = key.second;
+        auto row = std::find_if(ids.begin(), ids.end(), [&](const Row& r) { return id == r.name; });
         ASSERT_NE(row, ids.end()) << owner << " is marked with " << KindName(key.first) << " " << key.second
                                   << ", which is no id";
         EXPECT_NE(std::string(row->name), "Unregistered") << owner << " is marked with no id";
