@@ -63,6 +63,51 @@ using Marvolt::Brickmoor::AttentionState;
 using Marvolt::Brickmoor::BuildDestroyEventArgs;
 using Marvolt::Brickmoor::Tutorials::Tutorial;
 
+namespace {
+
+// The board's static events, one set a process (made on first use, forgotten by a reset).
+struct BoardEvents {
+    Marvolt::Event<const GameStartEventArgs&> gameStarting;
+    Marvolt::Event<const NewGameStartingEventArgs&> newGameStarting;
+    Marvolt::Event<Board&, const GameStartEventArgs&> gameStart;
+    Marvolt::Event<const StepEventArgs&> stepComplete;
+    Marvolt::Event<const MatchingCompleteEventArgs&> matchingComplete;
+    Marvolt::Event<Board&, const UndoEventArgs&> undoStarting;
+    Marvolt::Event<const GameOverEventArgs&> gameFinished;
+    Marvolt::Event<const GameOverEventArgs&> resetGameNothigMatch;
+    Marvolt::Event<const GameOverEventArgs&> resetGameManually;
+    Marvolt::Event<const DropCellsOnBoardEventArgs&> dropCellsOnBoardStarting;
+    Marvolt::Event<const DropCellsOnBoardEventArgs&> dropCellsOnTrashStarting;
+    Marvolt::Event<bool> destroyAttentionChanged;
+    Marvolt::Event<> building24LevelDestroyed;
+    Marvolt::Event<const Index&, const std::string&> repaintCompleted;
+    Marvolt::Event<> gameOverIgnored;
+    Marvolt::Event<> checkHeroIngnored;
+};
+
+BoardEvents& StaticEvents() { return engine::ProcessWide<BoardEvents>(); }
+
+} // namespace
+
+// clang-format off
+Marvolt::Event<const GameStartEventArgs&>& Board::GameStarting() { return StaticEvents().gameStarting; }
+Marvolt::Event<const NewGameStartingEventArgs&>& Board::NewGameStarting() { return StaticEvents().newGameStarting; }
+Marvolt::Event<Board&, const GameStartEventArgs&>& Board::GameStart() { return StaticEvents().gameStart; }
+Marvolt::Event<const StepEventArgs&>& Board::StepComplete() { return StaticEvents().stepComplete; }
+Marvolt::Event<const MatchingCompleteEventArgs&>& Board::MatchingComplete() { return StaticEvents().matchingComplete; }
+Marvolt::Event<Board&, const UndoEventArgs&>& Board::UndoStarting() { return StaticEvents().undoStarting; }
+Marvolt::Event<const GameOverEventArgs&>& Board::GameFinished() { return StaticEvents().gameFinished; }
+Marvolt::Event<const GameOverEventArgs&>& Board::ResetGameNothigMatch() { return StaticEvents().resetGameNothigMatch; }
+Marvolt::Event<const GameOverEventArgs&>& Board::ResetGameManually() { return StaticEvents().resetGameManually; }
+Marvolt::Event<const DropCellsOnBoardEventArgs&>& Board::DropCellsOnBoardStarting() { return StaticEvents().dropCellsOnBoardStarting; }
+Marvolt::Event<const DropCellsOnBoardEventArgs&>& Board::DropCellsOnTrashStarting() { return StaticEvents().dropCellsOnTrashStarting; }
+Marvolt::Event<bool>& Board::DestroyAttentionChanged() { return StaticEvents().destroyAttentionChanged; }
+Marvolt::Event<>& Board::Building24LevelDestroyed() { return StaticEvents().building24LevelDestroyed; }
+Marvolt::Event<const Index&, const std::string&>& Board::RepaintCompleted() { return StaticEvents().repaintCompleted; }
+Marvolt::Event<>& Board::GameOverIgnored() { return StaticEvents().gameOverIgnored; }
+Marvolt::Event<>& Board::CheckHeroIngnored() { return StaticEvents().checkHeroIngnored; }
+// clang-format on
+
 Board::Board()
     : Containers([this] {
           std::vector<IBoardCell*> list;
@@ -74,22 +119,7 @@ Board::Board()
 }
 
 void Board::ClearStaticEvents() {
-    GameStarting.Clear();
-    NewGameStarting.Clear();
-    GameStart.Clear();
-    StepComplete.Clear();
-    MatchingComplete.Clear();
-    UndoStarting.Clear();
-    GameFinished.Clear();
-    ResetGameNothigMatch.Clear();
-    ResetGameManually.Clear();
-    DropCellsOnBoardStarting.Clear();
-    DropCellsOnTrashStarting.Clear();
-    DestroyAttentionChanged.Clear();
-    Building24LevelDestroyed.Clear();
-    RepaintCompleted.Clear();
-    GameOverIgnored.Clear();
-    CheckHeroIngnored.Clear();
+    StaticEvents() = BoardEvents();
     cellsDictionary.clear();
     EnterPhase(BoardPhase::NotStarted);
     LastScores = 0;
@@ -101,7 +131,7 @@ void Board::ClearStaticEvents() {
 void Board::OnDestroy() {
     Unhook();
     StopAwakeAnim();
-    StepComplete.Remove(awakeStepHandler_);
+    StepComplete().Remove(awakeStepHandler_);
     awakeStepHandler_ = 0;
     _awakeAnimTimer.reset();
     SingletonBehaviour::OnDestroy();
@@ -186,15 +216,15 @@ void Board::OnGameLoad() {
     cheatAddHandler_ = UICheats::ScoreAdd().Add([this](uint64_t amount) { OnCheatsScoreAdded(amount); });
     cheatRemoveHandler_ =
         UICheats::ScoreRemove().Add([this](uint64_t amount) { OnCheatsScoreRemoved(amount); });
-    destroyAttentionHandler_ = Cell::BuildDestroyAttention.Add(
+    destroyAttentionHandler_ = Cell::BuildDestroyAttention().Add(
         [this](const BuildDestroyEventArgs& a) { Cell_BuildDestoryAttention(a); });
     destroyStartHandler_ =
-        Cell::BuildDestroyStart.Add([this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyStart(a); });
-    destroyCompleteHandler_ = Cell::BuildDestroyComplete.Add(
+        Cell::BuildDestroyStart().Add([this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyStart(a); });
+    destroyCompleteHandler_ = Cell::BuildDestroyComplete().Add(
         [this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyComplete(a); });
-    destroyCancelHandler_ =
-        Cell::BuildDestroyCancel.Add([this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyCancel(a); });
-    cleared24Handler_ = Building24LevelDestroyed.Add([this] { Cell_24LevelBuildingDestroyed(); });
+    destroyCancelHandler_ = Cell::BuildDestroyCancel().Add(
+        [this](const BuildDestroyEventArgs& a) { Cell_BuildDestroyCancel(a); });
+    cleared24Handler_ = Building24LevelDestroyed().Add([this] { Cell_24LevelBuildingDestroyed(); });
 
     Marvolt::UI::SideMenu* gameplay =
         MenuManager::mainMenuId() == MenuID::Game ? SideMenuManager::Get(SideMenuID::Gameplay) : nullptr;
@@ -205,7 +235,7 @@ void Board::OnGameLoad() {
 
     IsGameLoaded = true;
     if (!_awakeAnimTimer) {
-        awakeStepHandler_ = StepComplete.Add([this](const StepEventArgs&) { OnBoardStepComplete(); });
+        awakeStepHandler_ = StepComplete().Add([this](const StepEventArgs&) { OnBoardStepComplete(); });
         StartAwakeTimer();
     }
     OnGameLoaded.SafeInvoke();
@@ -216,11 +246,11 @@ void Board::OnGameLoad() {
 void Board::Unhook() {
     UICheats::ScoreAdd().Remove(cheatAddHandler_);
     UICheats::ScoreRemove().Remove(cheatRemoveHandler_);
-    Cell::BuildDestroyAttention.Remove(destroyAttentionHandler_);
-    Cell::BuildDestroyStart.Remove(destroyStartHandler_);
-    Cell::BuildDestroyComplete.Remove(destroyCompleteHandler_);
-    Cell::BuildDestroyCancel.Remove(destroyCancelHandler_);
-    Building24LevelDestroyed.Remove(cleared24Handler_);
+    Cell::BuildDestroyAttention().Remove(destroyAttentionHandler_);
+    Cell::BuildDestroyStart().Remove(destroyStartHandler_);
+    Cell::BuildDestroyComplete().Remove(destroyCompleteHandler_);
+    Cell::BuildDestroyCancel().Remove(destroyCancelHandler_);
+    Building24LevelDestroyed().Remove(cleared24Handler_);
     cheatAddHandler_ = cheatRemoveHandler_ = destroyAttentionHandler_ = destroyStartHandler_ =
         destroyCompleteHandler_ = destroyCancelHandler_ = cleared24Handler_ = 0;
 }
@@ -273,8 +303,8 @@ void Board::BeginNewGame() {
     IsIgnoreNextCheck = false;
     IsIgnoreGameOverCheck = false;
     _firstStep = true;
-    GameStarting.SafeInvoke(GameStartEventArgs::NewGame());
-    NewGameStarting.SafeInvoke(NewGameStartingEventArgs(HeroesController::Instance().EquippedHeroes()));
+    GameStarting().SafeInvoke(GameStartEventArgs::NewGame());
+    NewGameStarting().SafeInvoke(NewGameStartingEventArgs(HeroesController::Instance().EquippedHeroes()));
 }
 
 void Board::DealNewBoard() {
@@ -288,13 +318,13 @@ void Board::DealNewBoard() {
 void Board::FillNewBoardComplete() {
     LinkCells();
     CheckHeroConverToBuild(false);
-    GameStart.SafeInvoke(*this, GameStartEventArgs::NewGame());
+    GameStart().SafeInvoke(*this, GameStartEventArgs::NewGame());
     IsGameOver = false;
     RestartInProgress = false;
 }
 
 engine::Routine Board::ResumeGame(engine::Ref<Board> self, std::shared_ptr<BoardData> saved) {
-    GameStarting.SafeInvoke(GameStartEventArgs::LastGame());
+    GameStarting().SafeInvoke(GameStartEventArgs::LastGame());
     co_await engine::WaitForSeconds(0.5f);
     Board* board = self.get();
     if (!board)
@@ -321,11 +351,11 @@ void Board::FillLastBoardComplete() {
         engine::Ref<Board> self(this);
         ShowBuilding24Monolog(cell24, [self] {
             if (Board* board = self.get())
-                GameStart.SafeInvoke(*board, GameStartEventArgs::LastGame());
+                GameStart().SafeInvoke(*board, GameStartEventArgs::LastGame());
         });
         return;
     }
-    GameStart.SafeInvoke(*this, GameStartEventArgs::LastGame());
+    GameStart().SafeInvoke(*this, GameStartEventArgs::LastGame());
 }
 
 void Board::FillBoardFailed() {
@@ -489,7 +519,7 @@ bool Board::CanShowHighLevelOpenedPopup() const {
 }
 
 void Board::OnLevelUpComplete(int levelNew) {
-    MatchingComplete.SafeInvoke(
+    MatchingComplete().SafeInvoke(
         MatchingCompleteEventArgs(levelNew, SessionController::Instance().Moves(), !Tutorial::IsCompleted()));
     SwipeCells();
     Services::AnalyticsCollector& analytics = Services::AnalyticsCollector::Instance();
@@ -532,7 +562,7 @@ void Board::ShowBuilding24Monolog(Cell* cell, std::function<void()> afterClearin
 }
 
 void Board::SwipeCells() {
-    DropCellsOnBoardStarting.SafeInvoke(DropCellsOnBoardEventArgs());
+    DropCellsOnBoardStarting().SafeInvoke(DropCellsOnBoardEventArgs());
     for (int x = 0; x < Size; ++x)
         if (Cell* bottom = GetCell(Index(x, 0)))
             bottom->SwipeContent();
@@ -626,7 +656,7 @@ private:
 void Board::CheckHeroConverToBuild(bool fromUndo) {
     if (IsIgnoreNextCheck) {
         IsIgnoreNextCheck = false;
-        CheckHeroIngnored.SafeInvoke();
+        CheckHeroIngnored().SafeInvoke();
         return;
     }
     Brickmoor::Progress::Instance().SetBoardData(cells, fromUndo);
@@ -700,8 +730,8 @@ void Board::RepaintStart(Cell& cell, const std::vector<Cell*>& targets, bool) {
 
 void Board::RepaintComplete(bool fromUndo, Cell& cell) {
     Content* piece = cell.GetContent();
-    RepaintCompleted.SafeInvoke(cell.index,
-                                piece && piece->Build ? piece->Build->SpriteName() : std::string());
+    RepaintCompleted().SafeInvoke(cell.index,
+                                  piece && piece->Build ? piece->Build->SpriteName() : std::string());
     Brickmoor::Progress::Instance().SetBoardData(cells, false);
     Check(fromUndo);
 }
@@ -731,7 +761,7 @@ void Board::Check(bool fromUndo) {
         args.FirstStep = true;
         _firstStep = false;
     }
-    StepComplete.SafeInvoke(args);
+    StepComplete().SafeInvoke(args);
     IsNothingMatching = CheckGameOver();
     // Taps open before the no-moves entry, so that the shuffle it may start keeps them
     // blocked while it plays.
@@ -795,7 +825,7 @@ void Board::Cell_24LevelBuildingDestroyed() {
 
 void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData,
                        const std::shared_ptr<RepaintData>& repaintData) {
-    UndoStarting.SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Matching));
+    UndoStarting().SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Matching));
     if (!matchedData) {
         engine::Log::Warning("Nothing unmatching");
         return;
@@ -810,7 +840,7 @@ void Board::UnMatching(const std::shared_ptr<MatchingData>& matchedData,
 }
 
 void Board::UnDestroy(const std::shared_ptr<CellData>& cellData) {
-    UndoStarting.SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Destroy));
+    UndoStarting().SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Destroy));
     if (!cellData) {
         engine::Log::Warning("Cell data is bad");
         return;
@@ -830,7 +860,7 @@ void Board::UnDestroy(const std::shared_ptr<CellData>& cellData) {
 }
 
 void Board::UndoShuffle(const IndexMap& shuffleData) {
-    UndoStarting.SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Shuffle));
+    UndoStarting().SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Shuffle));
     if (cells.empty()) {
         UseUndo();
         return;

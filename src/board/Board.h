@@ -146,35 +146,35 @@ public:
     // Static events: one per process; subscribers stay until they remove themselves.
 
     // Before a fill: NewGame for a new game, LastGame for a resumed one.
-    static inline Marvolt::Event<const GameStartEventArgs&> GameStarting;
+    static Marvolt::Event<const GameStartEventArgs&>& GameStarting();
     // Right after GameStarting with NewGame.
-    static inline Marvolt::Event<const NewGameStartingEventArgs&> NewGameStarting;
+    static Marvolt::Event<const NewGameStartingEventArgs&>& NewGameStarting();
     // A filled board has settled (the board is the sender).
-    static inline Marvolt::Event<Board&, const GameStartEventArgs&> GameStart;
+    static Marvolt::Event<Board&, const GameStartEventArgs&>& GameStart();
     // The end of every settled step.
-    static inline Marvolt::Event<const StepEventArgs&> StepComplete;
+    static Marvolt::Event<const StepEventArgs&>& StepComplete();
     // A merge's level-up has ended, before the drop.
-    static inline Marvolt::Event<const MatchingCompleteEventArgs&> MatchingComplete;
+    static Marvolt::Event<const MatchingCompleteEventArgs&>& MatchingComplete();
     // The start of an undo (Matching, Destroy or Shuffle), even when nothing is recorded.
-    static inline Marvolt::Event<Board&, const UndoEventArgs&> UndoStarting;
+    static Marvolt::Event<Board&, const UndoEventArgs&>& UndoStarting();
     // Every end of a game, once the results window has been prepared.
-    static inline Marvolt::Event<const GameOverEventArgs&> GameFinished;
+    static Marvolt::Event<const GameOverEventArgs&>& GameFinished();
     // After GameFinished when the game ended without moves.
-    static inline Marvolt::Event<const GameOverEventArgs&> ResetGameNothigMatch;
+    static Marvolt::Event<const GameOverEventArgs&>& ResetGameNothigMatch();
     // After GameFinished when the player restarted and the tournament is not awaiting its claim.
-    static inline Marvolt::Event<const GameOverEventArgs&> ResetGameManually;
+    static Marvolt::Event<const GameOverEventArgs&>& ResetGameManually();
     // The start of every drop and refill.
-    static inline Marvolt::Event<const DropCellsOnBoardEventArgs&> DropCellsOnBoardStarting;
+    static Marvolt::Event<const DropCellsOnBoardEventArgs&>& DropCellsOnBoardStarting();
     // The start of clearing the board after a game.
-    static inline Marvolt::Event<const DropCellsOnBoardEventArgs&> DropCellsOnTrashStarting;
+    static Marvolt::Event<const DropCellsOnBoardEventArgs&>& DropCellsOnTrashStarting();
     // Destroy mode entered (true) or left (false).
-    static inline Marvolt::Event<bool> DestroyAttentionChanged;
+    static Marvolt::Event<bool>& DestroyAttentionChanged();
     // A level-24 building has been cleared.
-    static inline Marvolt::Event<> Building24LevelDestroyed;
+    static Marvolt::Event<>& Building24LevelDestroyed();
     // A hero's repaint has ended: the hero cell's position and its building's picture.
-    static inline Marvolt::Event<const Index&, const std::string&> RepaintCompleted;
-    static inline Marvolt::Event<> GameOverIgnored;
-    static inline Marvolt::Event<> CheckHeroIngnored;
+    static Marvolt::Event<const Index&, const std::string&>& RepaintCompleted();
+    static Marvolt::Event<>& GameOverIgnored();
+    static Marvolt::Event<>& CheckHeroIngnored();
 
     // Instance events.
 

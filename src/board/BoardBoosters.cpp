@@ -133,7 +133,7 @@ void Board::DestroyAttentionToggle() {
         LeaveMode(false, true);
     }
     IsDestroyAttention = !wasOn;
-    DestroyAttentionChanged.SafeInvoke(IsDestroyAttention);
+    DestroyAttentionChanged().SafeInvoke(IsDestroyAttention);
 }
 
 void Board::CancelDestroy(bool withoutCheck) {
@@ -141,7 +141,7 @@ void Board::CancelDestroy(bool withoutCheck) {
     if (IsDestroyAttention)
         LeaveMode(false, false);
     IsDestroyAttention = false;
-    DestroyAttentionChanged.SafeInvoke(false);
+    DestroyAttentionChanged().SafeInvoke(false);
     if (!withoutCheck)
         CheckGameOver2();
 }
@@ -166,7 +166,7 @@ void Board::DestroyCancel(Cell* cell) {
         other->FindMatchingCells();
     Containers.Refresh();
     IsDestroyAttention = false;
-    DestroyAttentionChanged.SafeInvoke(false);
+    DestroyAttentionChanged().SafeInvoke(false);
 }
 
 void Board::AttentionCancelFast() {
@@ -184,7 +184,7 @@ void Board::AttentionCancelFast() {
     IsChangeAttention = false;
     _changeInProgress = false;
     _changeCells.clear();
-    DestroyAttentionChanged.SafeInvoke(false);
+    DestroyAttentionChanged().SafeInvoke(false);
 }
 
 // ---- Change mode ---------------------------------------------------------------------------
@@ -360,7 +360,7 @@ void Board::CancelChange(bool withoutCheck, Cell* cell) {
 }
 
 void Board::UndoChange(const IndexMap& pair) {
-    UndoStarting.SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Change));
+    UndoStarting().SafeInvoke(*this, UndoEventArgs(ProgressOperationType::Change));
     Cell* first = nullptr;
     Cell* second = nullptr;
     if (pair.size() == 1 && pair.begin()->first && pair.begin()->second) {
@@ -424,7 +424,7 @@ void Board::MakeAwakeAnim() {
     if (!winner)
         return;
     StopAwakeAnim();
-    awakeMatchingHandler_ = Cell::MatchingStart.Add([this](Cell&, const MatchingEventArgs&) {
+    awakeMatchingHandler_ = Cell::MatchingStart().Add([this](Cell&, const MatchingEventArgs&) {
         IsMatchingInProgress = true;
         StopAwakeAnim();
     });
@@ -450,7 +450,7 @@ void Board::StopAwakeAnim() {
     if (_awakeAnimRoutine)
         Marvolt::MainThreadHelper::StopRoutineFromMainThread(_awakeAnimRoutine);
     _awakeAnimRoutine = {};
-    Cell::MatchingStart.Remove(awakeMatchingHandler_);
+    Cell::MatchingStart().Remove(awakeMatchingHandler_);
     OnAttentionLayerChanged.Remove(awakeLayerHandler_);
     awakeMatchingHandler_ = awakeLayerHandler_ = 0;
     for (const engine::Ref<Cell>& cell : _nowAnimateCells)

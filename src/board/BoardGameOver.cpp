@@ -69,11 +69,11 @@ void Board::EndGame(bool manually) {
     args.Heroes = HeroesController::Instance().EquippedHeroes();
     // The results window must exist to hear GameFinished.
     WindowManager::Get(WindowID::GameOverResult);
-    GameFinished.SafeInvoke(args);
+    GameFinished().SafeInvoke(args);
     if (!manually)
-        ResetGameNothigMatch.SafeInvoke(args);
+        ResetGameNothigMatch().SafeInvoke(args);
     else if (!Tournament::Instance().IsTournamentEnded())
-        ResetGameManually.SafeInvoke(args);
+        ResetGameManually().SafeInvoke(args);
     SwipeCellsDownComplete();
     EnterPhase(BoardPhase::GameOver);
 }
@@ -139,7 +139,7 @@ void Board::DropAllPieces(std::function<void()> lastGone) {
 
 void Board::Clear() {
     clearedSinceGameOver_ = true;
-    DropCellsOnTrashStarting.SafeInvoke(DropCellsOnBoardEventArgs());
+    DropCellsOnTrashStarting().SafeInvoke(DropCellsOnBoardEventArgs());
     engine::Ref<Board> self(this);
     DropAllPieces([self] {
         if (Board* board = self.get())

@@ -49,26 +49,41 @@ BuildDestroyEventArgs::BuildDestroyEventArgs(Cell* cell) : cell(cell) {}
 BuildDestroyEventArgs::BuildDestroyEventArgs(Cell* cell, std::string spriteName)
     : cell(cell), spriteName(std::move(spriteName)) {}
 
+namespace {
+
+// The cells' static events, one set a process (made on first use, forgotten by a reset).
+struct CellEvents {
+    Marvolt::Event<Cell&, const MatchingEventArgs&> matchingStart;
+    Marvolt::Event<const BuildDestroyEventArgs&> buildDestroyIndent;
+    Marvolt::Event<const BuildDestroyEventArgs&> buildDestroyAttention;
+    Marvolt::Event<const BuildDestroyEventArgs&> buildDestroyStart;
+    Marvolt::Event<const BuildDestroyEventArgs&> buildDestroyComplete;
+    Marvolt::Event<const BuildDestroyEventArgs&> buildDestroyCancel;
+};
+
+CellEvents& StaticEvents() { return engine::ProcessWide<CellEvents>(); }
+
+} // namespace
+
+// clang-format off
+Marvolt::Event<Cell&, const MatchingEventArgs&>& Cell::MatchingStart() { return StaticEvents().matchingStart; }
+Marvolt::Event<const BuildDestroyEventArgs&>& Cell::BuildDestroyIndent() { return StaticEvents().buildDestroyIndent; }
+Marvolt::Event<const BuildDestroyEventArgs&>& Cell::BuildDestroyAttention() { return StaticEvents().buildDestroyAttention; }
+Marvolt::Event<const BuildDestroyEventArgs&>& Cell::BuildDestroyStart() { return StaticEvents().buildDestroyStart; }
+Marvolt::Event<const BuildDestroyEventArgs&>& Cell::BuildDestroyComplete() { return StaticEvents().buildDestroyComplete; }
+Marvolt::Event<const BuildDestroyEventArgs&>& Cell::BuildDestroyCancel() { return StaticEvents().buildDestroyCancel; }
+// clang-format on
+
 Cell::Cell() {
     static bool registered = false;
     if (!registered) {
         registered = true;
         // A reset runs once and is forgotten: the next cell registers it again.
         engine::Resettable::Register([] {
-            ClearStaticEvents();
             isSetLayer = false;
             registered = false;
         });
     }
-}
-
-void Cell::ClearStaticEvents() {
-    MatchingStart.Clear();
-    BuildDestroyIndent.Clear();
-    BuildDestroyAttention.Clear();
-    BuildDestroyStart.Clear();
-    BuildDestroyComplete.Clear();
-    BuildDestroyCancel.Clear();
 }
 
 void Cell::Awake() {
@@ -200,7 +215,7 @@ void Cell::Matching() {
     MatchingEventArgs args;
     args.cell = this;
     args.cells = Refs(cellsMatching);
-    MatchingStart.SafeInvoke(*this, args);
+    MatchingStart().SafeInvoke(*this, args);
 
     // The group as it is now: the flights below must not see later changes of the list.
     const std::vector<Cell*> group = cellsMatching;
@@ -236,7 +251,7 @@ void Cell::BuildDestroy() {
         piece->BuildDestoryCancel();
     HideGlowFX();
     OnDestroyAttention.SafeInvoke(*this);
-    BuildDestroyIndent.SafeInvoke(BuildDestroyEventArgs(this));
+    BuildDestroyIndent().SafeInvoke(BuildDestroyEventArgs(this));
 
     auto dialog = std::make_shared<UI::DialogData>(MentorEmotion::Normal);
     dialog->SetAlignByIndexCell(static_cast<int>(index.MyAlign()));
@@ -257,7 +272,7 @@ void Cell::BuildDestroy() {
 void Cell::DestroyDialog_Open() {
     if (Content* piece = GetContent())
         piece->BuildDestroyAttention(false);
-    BuildDestroyAttention.SafeInvoke(BuildDestroyEventArgs(this));
+    BuildDestroyAttention().SafeInvoke(BuildDestroyEventArgs(this));
 }
 
 void Cell::DestroyDialog_ClickPositive() {
@@ -267,7 +282,7 @@ void Cell::DestroyDialog_ClickPositive() {
         DestroyDialog_ClickNegative();
         return;
     }
-    BuildDestroyStart.SafeInvoke(BuildDestroyEventArgs(this));
+    BuildDestroyStart().SafeInvoke(BuildDestroyEventArgs(this));
     Content* piece = GetContent();
     std::string spriteName = piece && piece->Build ? piece->Build->SpriteName() : std::string();
     // The Destroy button, lifted with the board when the mode began, goes back down with it.
@@ -276,7 +291,7 @@ void Cell::DestroyDialog_ClickPositive() {
     engine::Ref<Cell> self(this);
     auto finished = [self, spriteName] {
         Cell* cell = self.get();
-        BuildDestroyComplete.SafeInvoke(BuildDestroyEventArgs(cell, spriteName));
+        BuildDestroyComplete().SafeInvoke(BuildDestroyEventArgs(cell, spriteName));
         Store& store = Store::Instance();
         UsedDestroyEventArgs used;
         used.Count = store.DestroyCount();
@@ -304,7 +319,7 @@ void Cell::DestroyDialog_ClickNegative() {
         board->SetAttentionLayer(false, board->DestroyButtonObject(), true, false);
         board->CheckGameOver2();
     }
-    BuildDestroyCancel.SafeInvoke(BuildDestroyEventArgs(this));
+    BuildDestroyCancel().SafeInvoke(BuildDestroyEventArgs(this));
 }
 
 void Cell::DestroyDialog_Skip() {
@@ -356,19 +371,12 @@ void Cell::DestroyCancel() {
 
 void Cell::ChangeCancel() { DestroyCancel(); }
 
-void Cell::DestroyCancelFast() {
-    if (_attentionState != AttentionState::Destroy)
-        return;
-    if (Content* piece = GetContent())
-        piece->BuildDestoryCancel();
-    _attentionState = AttentionState::None;
-    isSetLayer = false;
-    SetLayer(BoardLayer());
-    OnDestroyCancelFast.SafeInvoke(*this);
-}
+void Cell::DestroyCancelFast() { CancelFast(AttentionState::Destroy); }
 
-void Cell::ChangeCancelFast() {
-    if (_attentionState != AttentionState::Change)
+void Cell::ChangeCancelFast() { CancelFast(AttentionState::Change); }
+
+void Cell::CancelFast(AttentionState mode) {
+    if (_attentionState != mode)
         return;
     if (Content* piece = GetContent())
         piece->BuildDestoryCancel();

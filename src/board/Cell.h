@@ -56,12 +56,12 @@ public:
 
     // Static events: one per process; subscribers stay until they remove themselves.
     // A tapped cell starts merging its group (the cell is the sender).
-    static inline Marvolt::Event<Cell&, const MatchingEventArgs&> MatchingStart;
-    static inline Marvolt::Event<const BuildDestroyEventArgs&> BuildDestroyIndent;
-    static inline Marvolt::Event<const BuildDestroyEventArgs&> BuildDestroyAttention;
-    static inline Marvolt::Event<const BuildDestroyEventArgs&> BuildDestroyStart;
-    static inline Marvolt::Event<const BuildDestroyEventArgs&> BuildDestroyComplete;
-    static inline Marvolt::Event<const BuildDestroyEventArgs&> BuildDestroyCancel;
+    static Marvolt::Event<Cell&, const MatchingEventArgs&>& MatchingStart();
+    static Marvolt::Event<const BuildDestroyEventArgs&>& BuildDestroyIndent();
+    static Marvolt::Event<const BuildDestroyEventArgs&>& BuildDestroyAttention();
+    static Marvolt::Event<const BuildDestroyEventArgs&>& BuildDestroyStart();
+    static Marvolt::Event<const BuildDestroyEventArgs&>& BuildDestroyComplete();
+    static Marvolt::Event<const BuildDestroyEventArgs&>& BuildDestroyCancel();
     // A long press has lifted a piece onto the "Mentor" layer.
     static inline bool isSetLayer = false;
 
@@ -157,8 +157,6 @@ public:
     void HideLevelIndicator() override;
     void ShowLevelIndicator(int level, const LevelProgress& progress) override;
 
-    static void ClearStaticEvents();
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -170,6 +168,9 @@ private:
     // other mode nothing happens.
     void ToggleAttention(AttentionState mode, Marvolt::Event<Cell&>& cancelled,
                          const std::function<void(Content&)>& attend);
+    // The two fast cancels: in the given mode, back to no attention on the board's layer at
+    // once, then OnDestroyCancelFast (for either mode); in any other state nothing happens.
+    void CancelFast(AttentionState mode);
     void FillFromAbove(Cell* cell);
 
     engine::Ref<Content> content_;

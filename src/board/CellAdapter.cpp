@@ -22,7 +22,7 @@ void CellAdapter::Awake() {
         engine::Log::Warning("Shadow sprite is missing");
     if (Board* board = Board::Instance()) {
         followsBoard_ = true;
-        Board::StepComplete.Add([this](const StepEventArgs&) { Refresh(); }, this);
+        Board::StepComplete().Add([this](const StepEventArgs&) { Refresh(); }, this);
         board->OnPreCheck.Add([this] { Refresh(); }, this);
         auto fadeOut = [this] {
             FadeBoth(0, SHUFFLE_FADE_TIME);
@@ -58,7 +58,7 @@ void CellAdapter::Awake() {
 void CellAdapter::OnDestroy() {
     Unfollow();
     if (followsBoard_) {
-        Board::StepComplete.RemoveOwner(this);
+        Board::StepComplete().RemoveOwner(this);
         if (Board* board = Board::Instance()) {
             board->OnPreCheck.RemoveOwner(this);
             board->OnShuffleStarted.RemoveOwner(this);

@@ -52,18 +52,19 @@ engine::Vector3 AlongPath(const std::array<engine::Vector3, 3>& p, float u) {
 } // namespace
 
 namespace {
-bool staticsRegistered = false;
+
+// The pieces' static events, one set a process (made on first use, forgotten by a reset).
+struct ContentEvents {
+    Marvolt::Event<Content&> building24LevelDestroyComplete;
+};
+
+ContentEvents& StaticEvents() { return engine::ProcessWide<ContentEvents>(); }
+
 } // namespace
 
-Content::Content() {
-    if (staticsRegistered)
-        return;
-    staticsRegistered = true;
-    engine::Resettable::Register([] {
-        Building24LevelDestroyComplete.Clear();
-        staticsRegistered = false;
-    });
-}
+// clang-format off
+Marvolt::Event<Content&>& Content::Building24LevelDestroyComplete() { return StaticEvents().building24LevelDestroyComplete; }
+// clang-format on
 
 int Content::TypeOfLevel(int level) { return Marvolt::Brickmoor::Rules::TypeOfLevel(level); }
 
@@ -395,8 +396,8 @@ void Content::Fly24ToScore(engine::Ref<Cell> cell) {
                             c->SetContent(nullptr);
                         Board::Building24LevelScore += GetContentBuild24LevelScore();
                         PoolContent::SetContent(p);
-                        Building24LevelDestroyComplete.SafeInvoke(*p);
-                        Board::Building24LevelDestroyed.SafeInvoke();
+                        Building24LevelDestroyComplete().SafeInvoke(*p);
+                        Board::Building24LevelDestroyed().SafeInvoke();
                     });
             });
 }

@@ -64,11 +64,9 @@ public:
     Marvolt::Event<> Destroying;
     Marvolt::Event<> StartMoveToCell;
     // A level-24 building has been cleared (the piece is the sender).
-    static inline Marvolt::Event<Content&> Building24LevelDestroyComplete;
+    static Marvolt::Event<Content&>& Building24LevelDestroyComplete();
 
-    // A piece registers the static event's reset with the engine, so a test's reset forgets
-    // its subscribers.
-    Content();
+    Content() = default;
     Content(const Content&) = default;
 
     int Type() const { return _type; }

@@ -47,8 +47,8 @@ std::vector<engine::Ref<Content>>& PoolContent::Contents() {
 // ---- Start-up ----------------------------------------------------------------------------
 
 engine::Routine PoolContent::CreateContents() {
-    SessionController::StepComplete.Remove(capsHandler_);
-    capsHandler_ = SessionController::StepComplete.Add([](int moves) { UpdateCaps(moves); });
+    SessionController::StepComplete().Remove(capsHandler_);
+    capsHandler_ = SessionController::StepComplete().Add([](int moves) { UpdateCaps(moves); });
     // The saved game's count may have been set before this hook: start from it.
     UpdateCaps(SessionController::Instance().Moves());
     SetPosition(StartPosition);
@@ -73,8 +73,8 @@ engine::Routine PoolContent::CreateContents() {
 
 void PoolContent::Start() {
     _leagueType = RestLeaderboard::Instance().GetNowLeagueType();
-    gameStartHandler_ = Board::GameStart.Add([this](Board&, const GameStartEventArgs&) {
-        Board::GameStart.Remove(gameStartHandler_);
+    gameStartHandler_ = Board::GameStart().Add([this](Board&, const GameStartEventArgs&) {
+        Board::GameStart().Remove(gameStartHandler_);
         gameStartHandler_ = 0;
         _easyMatchingCount =
             SpawnCaps::EasyMatchingCountFor(RestLeaderboard::Instance().GetNowLeagueTypeValue());
@@ -101,8 +101,8 @@ void PoolContent::OnGameLoad() {
 }
 
 void PoolContent::OnDestroy() {
-    SessionController::StepComplete.Remove(capsHandler_);
-    Board::GameStart.Remove(gameStartHandler_);
+    SessionController::StepComplete().Remove(capsHandler_);
+    Board::GameStart().Remove(gameStartHandler_);
     if (RestLeaderboard::HasInstance())
         RestLeaderboard::Instance().LeagueChanged.Remove(leagueHandler_);
     if (Board* board = board_.get())

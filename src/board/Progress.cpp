@@ -412,9 +412,9 @@ void Progress::Hook() {
         retryHandler_ =
             board->OnGameRetry.Add([this](Board&, const GameRetryEventArgs&) { ClearProgress(); });
     }
-    repaintHandler_ = Board::RepaintCompleted.Add(
+    repaintHandler_ = Board::RepaintCompleted().Add(
         [this](const Index& index, const std::string& spriteName) { SetRepaintData(index, spriteName); });
-    matchingHandler_ = Cell::MatchingStart.Add([this](Cell& cell, const MatchingEventArgs& args) {
+    matchingHandler_ = Cell::MatchingStart().Add([this](Cell& cell, const MatchingEventArgs& args) {
         std::vector<IBoardCell*> group;
         for (const auto& member : args.cells)
             if (Cell* c = member.get())
@@ -422,21 +422,21 @@ void Progress::Hook() {
         SetMathedData(cell, group);
     });
     destroyHandler_ =
-        Cell::BuildDestroyStart.Add([this](const Marvolt::Brickmoor::BuildDestroyEventArgs& args) {
+        Cell::BuildDestroyStart().Add([this](const Marvolt::Brickmoor::BuildDestroyEventArgs& args) {
             if (Cell* cell = args.cell.get())
                 SetDestroyData(*cell);
         });
     clearedHandler_ =
-        Content::Building24LevelDestroyComplete.Add([this](Content&) { SetBuilding24LevelDestroyData(); });
+        Content::Building24LevelDestroyComplete().Add([this](Content&) { SetBuilding24LevelDestroyData(); });
 }
 
 void Progress::Unhook() {
     if (Board* board = board_.get())
         board->OnGameRetry.Remove(retryHandler_);
-    Board::RepaintCompleted.Remove(repaintHandler_);
-    Cell::MatchingStart.Remove(matchingHandler_);
-    Cell::BuildDestroyStart.Remove(destroyHandler_);
-    Content::Building24LevelDestroyComplete.Remove(clearedHandler_);
+    Board::RepaintCompleted().Remove(repaintHandler_);
+    Cell::MatchingStart().Remove(matchingHandler_);
+    Cell::BuildDestroyStart().Remove(destroyHandler_);
+    Content::Building24LevelDestroyComplete().Remove(clearedHandler_);
     retryHandler_ = repaintHandler_ = matchingHandler_ = destroyHandler_ = clearedHandler_ = 0;
     board_ = nullptr;
 }

@@ -10,19 +10,31 @@ namespace {
 bool VideoReady() { return Services::AdvertisementService::Service().IsRewardedVideoLoaded(); }
 } // namespace
 
-SessionController::SessionController() {
-    // A test's reset forgets the listeners of the counter's events with the counter.
-    engine::Resettable::Register([] {
-        StepComplete.Clear();
-        SessionStarted.Clear();
-    });
-}
+namespace {
+
+// The move counter's static events, one set a process (made on first use, forgotten by a
+// reset).
+struct SessionControllerEvents {
+    Marvolt::Event<int> stepComplete;
+    Marvolt::Event<int> sessionStarted;
+};
+
+SessionControllerEvents& StaticEvents() { return engine::ProcessWide<SessionControllerEvents>(); }
+
+} // namespace
+
+// clang-format off
+Marvolt::Event<int>& SessionController::StepComplete() { return StaticEvents().stepComplete; }
+Marvolt::Event<int>& SessionController::SessionStarted() { return StaticEvents().sessionStarted; }
+// clang-format on
+
+SessionController::SessionController() = default;
 
 SessionController::~SessionController() { Unsubscribe(); }
 
 void SessionController::Unsubscribe() {
-    Board::StepComplete.Remove(stepHandler_);
-    Board::NewGameStarting.Remove(newGameHandler_);
+    Board::StepComplete().Remove(stepHandler_);
+    Board::NewGameStarting().Remove(newGameHandler_);
     if (Board* board = board_.get())
         board->OnGameRetry.Remove(retryHandler_);
     stepHandler_ = newGameHandler_ = retryHandler_ = 0;
@@ -31,14 +43,14 @@ void SessionController::Unsubscribe() {
 
 void SessionController::SetSteps(int steps) {
     SetMoves(steps);
-    StepComplete.SafeInvoke(Moves());
+    StepComplete().SafeInvoke(Moves());
 }
 
 void SessionController::OnGameLoad() {
     Unsubscribe();
-    stepHandler_ = Board::StepComplete.Add([this](const StepEventArgs& args) { OnStepComplete(args); });
-    newGameHandler_ =
-        Board::NewGameStarting.Add([this](const NewGameStartingEventArgs& args) { OnNewGameStarting(args); });
+    stepHandler_ = Board::StepComplete().Add([this](const StepEventArgs& args) { OnStepComplete(args); });
+    newGameHandler_ = Board::NewGameStarting().Add(
+        [this](const NewGameStartingEventArgs& args) { OnNewGameStarting(args); });
     if (Board* board = Board::Instance()) {
         board_ = board;
         retryHandler_ = board->OnGameRetry.Add([this](Board&, const GameRetryEventArgs&) { OnGameRetry(); });
@@ -51,7 +63,7 @@ void SessionController::OnStepComplete(const StepEventArgs& args) {
         isStartApplication = false;
     } else {
         SetMoves(Moves() + (args.FromUndo ? -1 : 1));
-        StepComplete.SafeInvoke(Moves());
+        StepComplete().SafeInvoke(Moves());
     }
     Save();
 }
@@ -65,7 +77,7 @@ void SessionController::OnNewGameStarting(const NewGameStartingEventArgs&) {
     data.countVideoForUseChange = 0;
     if (Marvolt::Brickmoor::Tutorials::Tutorial::Instance().IsCompleted()) {
         ++data.sessionsPlayedCount;
-        SessionStarted.SafeInvoke(data.sessionsPlayedCount);
+        SessionStarted().SafeInvoke(data.sessionsPlayedCount);
     }
     Save();
 }

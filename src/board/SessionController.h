@@ -16,9 +16,9 @@ class Board;
 class SessionController : public Marvolt::Manager<SessionController, SessionData> {
 public:
     // The move count after every counted step and every SetSteps.
-    static inline Marvolt::Event<int> StepComplete;
+    static Marvolt::Event<int>& StepComplete();
     // The games-played count when a game after the tutorial starts.
-    static inline Marvolt::Event<int> SessionStarted;
+    static Marvolt::Event<int>& SessionStarted();
 
     ~SessionController() override;
 

@@ -38,21 +38,26 @@ int SortRank(SkillType type) {
 
 } // namespace
 
-void Hero::ForgetStaticEventsOnReset() {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    engine::Resettable::Register([] {
-        Unlocked.Clear();
-        Upgraded.Clear();
-        NewStateChanged.Clear();
-        registered = false;
-    });
-}
+namespace {
+
+// The heroes' static events, one set a process (made on first use, forgotten by a reset).
+struct HeroEvents {
+    Marvolt::Event<const HeroUnlockedEventArgs&> unlocked;
+    Marvolt::Event<HeroId> upgraded;
+    Marvolt::Event<> newStateChanged;
+};
+
+HeroEvents& StaticEvents() { return engine::ProcessWide<HeroEvents>(); }
+
+} // namespace
+
+// clang-format off
+Marvolt::Event<const HeroUnlockedEventArgs&>& Hero::Unlocked() { return StaticEvents().unlocked; }
+Marvolt::Event<HeroId>& Hero::Upgraded() { return StaticEvents().upgraded; }
+Marvolt::Event<>& Hero::NewStateChanged() { return StaticEvents().newStateChanged; }
+// clang-format on
 
 Hero::Hero(std::shared_ptr<::HeroInfo> info) : heroInfo(std::move(info)) {
-    ForgetStaticEventsOnReset();
     heroCardsHolder = std::make_shared<::HeroCardsHolder>(Id(), CardsToUnlock());
     LoadSkills();
 }
@@ -63,7 +68,6 @@ Hero::~Hero() {
 }
 
 void Hero::Run() {
-    ForgetStaticEventsOnReset();
     if (!heroCardsHolder)
         heroCardsHolder = std::make_shared<::HeroCardsHolder>(Id(), CardsToUnlock());
     heroCardsHolder->Run(IsLocked()      ? CardsToUnlock()
@@ -143,12 +147,12 @@ void Hero::SetIsNew(bool value) {
         HeroServices::UpdateHeroData();
     }
     if (!value)
-        NewStateChanged.SafeInvoke();
+        NewStateChanged().SafeInvoke();
 }
 
 void Hero::HeroOnUnlocked() {
     heroCardsHolder->SetTargetCardsCount(IsLastLevel() ? HeroCardsHolder::LastLevelTarget : NextLevelCards());
-    Unlocked.SafeInvoke(HeroUnlockedEventArgs(Id(), SessionController::Instance().Moves()));
+    Unlocked().SafeInvoke(HeroUnlockedEventArgs(Id(), SessionController::Instance().Moves()));
     SetIsNew(true);
 }
 
@@ -167,7 +171,7 @@ void Hero::Upgrade(bool withoutScore) {
     int target = LevelIndex < LevelsCount() - 1 ? NextLevelCards() : HeroCardsHolder::LastLevelTarget;
     heroCardsHolder->Upgrade(target);
     UpgradeSkills();
-    Upgraded.SafeInvoke(Id());
+    Upgraded().SafeInvoke(Id());
     HeroServices::CheckHeroAndBuildingsToNotificationCount();
 }
 

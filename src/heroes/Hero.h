@@ -22,11 +22,11 @@
 class Hero : public Marvolt::Data::Data {
 public:
     // A hero's cards reached its unlock target for the first time.
-    static inline Marvolt::Event<const HeroUnlockedEventArgs&> Unlocked;
+    static Marvolt::Event<const HeroUnlockedEventArgs&>& Unlocked();
     // A hero went up one level.
-    static inline Marvolt::Event<HeroId> Upgraded;
+    static Marvolt::Event<HeroId>& Upgraded();
     // A hero's new badge was set to false (also when it already was).
-    static inline Marvolt::Event<> NewStateChanged;
+    static Marvolt::Event<>& NewStateChanged();
 
     // Saved fields, in their saved order (saved as "HeroInfo" and "HeroCardsHolder").
     std::shared_ptr<::HeroInfo> heroInfo;
@@ -142,7 +142,6 @@ private:
     void HeroOnUnlocked();
     // The settings values of a skill kind at a level index, clamped to the table.
     Skill::Values ValuesAt(const SkillInfo& info, int levelIndex) const;
-    static void ForgetStaticEventsOnReset();
 
     Marvolt::HandlerId clearHandler_ = 0;
 };

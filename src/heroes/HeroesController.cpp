@@ -19,7 +19,7 @@ HeroesController::HeroesController() {
 }
 
 HeroesController::~HeroesController() {
-    Hero::Unlocked.RemoveOwner(this);
+    Hero::Unlocked().RemoveOwner(this);
     if (HeroServices::HasInstance())
         HeroServices::Instance().HeroDataUpdated.RemoveOwner(this);
 }
@@ -40,7 +40,7 @@ void HeroesController::Preload() {
 void HeroesController::ListenToUnlocks() {
     if (!listeningToUnlocks_) {
         listeningToUnlocks_ = true;
-        Hero::Unlocked.Add(
+        Hero::Unlocked().Add(
             [this](const HeroUnlockedEventArgs& e) {
                 Data().SetUnlock(e.Id);
                 Save();

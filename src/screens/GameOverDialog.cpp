@@ -110,7 +110,7 @@ void GameOverDialog::Awake() {
     follow(Store::ChangeDestroy());
     follow(Store::ChangeChange());
     follow(Store::ChangeUndo());
-    Board::GameStart.Add([this](Board&, const GameStartEventArgs&) { OnNewGame(); }, this);
+    Board::GameStart().Add([this](Board&, const GameStartEventArgs&) { OnNewGame(); }, this);
 }
 
 void GameOverDialog::Start() {
@@ -151,7 +151,7 @@ void GameOverDialog::OnDestroy() {
     Store::ChangeDestroy().RemoveOwner(this);
     Store::ChangeChange().RemoveOwner(this);
     Store::ChangeUndo().RemoveOwner(this);
-    Board::GameStart.RemoveOwner(this);
+    Board::GameStart().RemoveOwner(this);
     EndContinueView();
     Popup::OnDestroy();
 }

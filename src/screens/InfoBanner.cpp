@@ -66,7 +66,7 @@ void InfoBanner::Start() {
 void InfoBanner::OnDestroy() {
     if (Board* board = engine::FindObjectOfType<Board>())
         board->OnGameLoaded.Remove(gameLoaded_);
-    Board::GameStart.Remove(gameStart_);
+    Board::GameStart().Remove(gameStart_);
     Marvolt::Localization::Settings::ChangeLanguage().Remove(language_);
     Loading::Loading::SabreAspectRatio().Remove(sabre_);
     Services::AdvertisementService::Service().BannerShown.Remove(adBanner_);
@@ -87,8 +87,8 @@ void InfoBanner::Show() {
         // Before the tutorial's gift: only announce, and try again at the next game start.
         BannerShown().SafeInvoke();
         if (!gameStart_)
-            gameStart_ = Board::GameStart.Add([this](Board&, const GameStartEventArgs&) {
-                Board::GameStart.Remove(gameStart_);
+            gameStart_ = Board::GameStart().Add([this](Board&, const GameStartEventArgs&) {
+                Board::GameStart().Remove(gameStart_);
                 gameStart_ = 0;
                 Show();
             });

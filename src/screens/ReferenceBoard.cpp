@@ -6,9 +6,9 @@
 #include "screens/ReferenceManager.h"
 
 void ReferenceBoard::Start() {
-    gameStart_ = Board::GameStart.Add([this](Board&, const GameStartEventArgs&) {
+    gameStart_ = Board::GameStart().Add([this](Board&, const GameStartEventArgs&) {
         // The first game start begins the cycle; later games leave it running.
-        Board::GameStart.Remove(gameStart_);
+        Board::GameStart().Remove(gameStart_);
         gameStart_ = 0;
         ChangeReference();
         StartTickTimer();
@@ -16,7 +16,7 @@ void ReferenceBoard::Start() {
 }
 
 void ReferenceBoard::OnDestroy() {
-    Board::GameStart.Remove(gameStart_);
+    Board::GameStart().Remove(gameStart_);
     if (_tickTimer)
         _tickTimer->Stop();
 }

@@ -95,13 +95,13 @@ void UIGameOverResults::Awake() {
     if (!_levelText)
         engine::Log::Warning("Level label is missing");
     finishedHandler_ =
-        Board::GameFinished.Add([this](const GameOverEventArgs& args) { OnGameFinished(args); });
+        Board::GameFinished().Add([this](const GameOverEventArgs& args) { OnGameFinished(args); });
     if (TouchItem* button = _x2Button.get())
         button->OnClick.Add([this] { OnX2Clicked(); }, this);
 }
 
 void UIGameOverResults::OnDestroy() {
-    Board::GameFinished.Remove(finishedHandler_);
+    Board::GameFinished().Remove(finishedHandler_);
     if (TouchItem* button = _x2Button.get())
         button->OnClick.RemoveOwner(this);
     engine::Tweens::Kill(this);

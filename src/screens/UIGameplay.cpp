@@ -45,13 +45,15 @@ engine::Ref<UIGameplay>& Current() {
 
 } // namespace
 
+namespace {
+// ChangeMenuNotificationCount's one process-wide event.
+struct UIGameplayEvents {
+    Marvolt::Event<int> changeMenuNotificationCount;
+};
+} // namespace
+
 Marvolt::Event<int>& UIGameplay::ChangeMenuNotificationCount() {
-    static std::unique_ptr<Marvolt::Event<int>> event;
-    if (!event) {
-        event = std::make_unique<Marvolt::Event<int>>();
-        engine::Resettable::Register([] { event.reset(); });
-    }
-    return *event;
+    return engine::ProcessWide<UIGameplayEvents>().changeMenuNotificationCount;
 }
 
 UIGameplay* UIGameplay::Instance() { return Current().get(); }
@@ -99,7 +101,7 @@ void UIGameplay::Awake() {
     WindowManager::OnClose().Add([this](WindowID) { RefreshMissionsBadge(); }, this);
     PopupManager::OnClose().Add([this](PopupID) { RefreshMissionsBadge(); }, this);
 
-    Board::StepComplete.Add([this](const StepEventArgs&) { OnStepComplete(); }, this);
+    Board::StepComplete().Add([this](const StepEventArgs&) { OnStepComplete(); }, this);
     listeningSteps_ = true;
 }
 
@@ -112,8 +114,8 @@ void UIGameplay::OnDestroy() {
         event->RemoveOwner(this);
     WindowManager::OnClose().RemoveOwner(this);
     PopupManager::OnClose().RemoveOwner(this);
-    Board::StepComplete.RemoveOwner(this);
-    Hero::NewStateChanged.RemoveOwner(this);
+    Board::StepComplete().RemoveOwner(this);
+    Hero::NewStateChanged().RemoveOwner(this);
     if (Current().get() == this)
         Current() = nullptr;
     Menu::OnDestroy();
@@ -140,15 +142,15 @@ void UIGameplay::ShowBanner() {
     }
     if (listeningSteps_) {
         listeningSteps_ = false;
-        Board::StepComplete.RemoveOwner(this);
+        Board::StepComplete().RemoveOwner(this);
     }
 }
 
 void UIGameplay::OnGameLoad() {
     RefreshMissionsBadge();
     CheckHeroAndBuildingsToNotificationCount();
-    Hero::NewStateChanged.RemoveOwner(this);
-    Hero::NewStateChanged.Add([] { CheckHeroAndBuildingsToNotificationCount(); }, this);
+    Hero::NewStateChanged().RemoveOwner(this);
+    Hero::NewStateChanged().Add([] { CheckHeroAndBuildingsToNotificationCount(); }, this);
 }
 
 void UIGameplay::OnOpen() {

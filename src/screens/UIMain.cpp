@@ -51,14 +51,7 @@ struct MenuEvents {
 };
 
 // Process-wide; a test's reset forgets every listener.
-MenuEvents& Events() {
-    static std::unique_ptr<MenuEvents> events;
-    if (!events) {
-        events = std::make_unique<MenuEvents>();
-        engine::Resettable::Register([] { events.reset(); });
-    }
-    return *events;
-}
+MenuEvents& Events() { return engine::ProcessWide<MenuEvents>(); }
 
 engine::Ref<UIMain>& Current() {
     static engine::Ref<UIMain> current;

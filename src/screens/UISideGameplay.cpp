@@ -165,7 +165,7 @@ void UISideGameplay::Awake() {
         ApplyTallLayout();
 
     Tournament::Complete().Add([this](uint32_t rank) { OnTournamentComplete(rank); }, this);
-    SessionController::StepComplete.Add(
+    SessionController::StepComplete().Add(
         [this](int steps) {
             if (StepsIndicator* indicator = StepsIndicatorView.get())
                 indicator->SetValue(steps);
@@ -217,7 +217,7 @@ void UISideGameplay::Awake() {
     if (ConsumableButton* b = ChangeButton.get())
         b->Initialize(store.ChangePremium(), store.ChangeBonus());
 
-    Board::StepComplete.Add(
+    Board::StepComplete().Add(
         [this](const StepEventArgs& args) {
             if (ScoreIndicator* score = ScoresIndicator.get())
                 score->SetValue(args.Scores);
@@ -235,12 +235,12 @@ void UISideGameplay::Awake() {
 void UISideGameplay::OnDestroy() {
     Marvolt::Brickmoor::Loading::Loading::SabreAspectRatio().RemoveOwner(this);
     Tournament::Complete().RemoveOwner(this);
-    SessionController::StepComplete.RemoveOwner(this);
+    SessionController::StepComplete().RemoveOwner(this);
     Store::ChangeShuffle().RemoveOwner(this);
     Store::ChangeDestroy().RemoveOwner(this);
     Store::ChangeChange().RemoveOwner(this);
     Store::ChangeUndo().RemoveOwner(this);
-    Board::StepComplete.RemoveOwner(this);
+    Board::StepComplete().RemoveOwner(this);
     ScoreFxWithDelay().RemoveOwner(this);
     WindowManager::OnClose().RemoveOwner(this);
     for (ConsumableButton* button :

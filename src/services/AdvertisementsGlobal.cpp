@@ -29,8 +29,8 @@ AdvertisementsGlobal::AdvertisementsGlobal(std::unique_ptr<AdNetwork> network) {
 AdvertisementsGlobal::~AdvertisementsGlobal() {
     // The network's thread stops before the adapters it calls go.
     network_.reset();
-    Board::GameStart.Remove(gameStart_);
-    Board::GameFinished.Remove(gameFinished_);
+    Board::GameStart().Remove(gameStart_);
+    Board::GameFinished().Remove(gameFinished_);
 }
 
 std::string AdvertisementsGlobal::FileNameData() {
@@ -72,12 +72,12 @@ void AdvertisementsGlobal::Initialize() {
         data_ = std::move(loaded);
     else
         data_ = std::make_shared<AdvertisementData>();
-    gameStart_ = Board::GameStart.Add([this](Board&, const GameStartEventArgs&) {
+    gameStart_ = Board::GameStart().Add([this](Board&, const GameStartEventArgs&) {
         data_->TimeStartGame = Marvolt::Nrbf::DateTime::FromTimePoint(engine::Clock::LocalNow(),
                                                                       Marvolt::Nrbf::DateTime::Kind::Local);
         Save();
     });
-    gameFinished_ = Board::GameFinished.Add([this](const GameOverEventArgs&) {
+    gameFinished_ = Board::GameFinished().Add([this](const GameOverEventArgs&) {
         data_->SessionEndedCount += 1;
         Save();
     });

@@ -35,11 +35,11 @@ AnalyticsCollector::NewAnalyticsCreated() {
 
 AnalyticsCollector::AnalyticsCollector() {
     // A finished game ends the game's best level.
-    finishedHandler_ = Board::GameFinished.Add([this](const GameOverEventArgs&) { _maxLevel = -1; });
+    finishedHandler_ = Board::GameFinished().Add([this](const GameOverEventArgs&) { _maxLevel = -1; });
 }
 
 AnalyticsCollector::~AnalyticsCollector() {
-    Board::GameFinished.Remove(finishedHandler_);
+    Board::GameFinished().Remove(finishedHandler_);
     using Marvolt::Brickmoor::Loading::Loading;
     Loading::Started().Remove(startedHandler_);
     Loading::Complete().Remove(completeHandler_);

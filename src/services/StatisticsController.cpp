@@ -113,11 +113,11 @@ void StatisticsController::Unlock(Achievement achievement) {
 StatisticsController::~StatisticsController() {
     Store::UsedShuffle().RemoveOwner(this);
     Store::UsedChange().RemoveOwner(this);
-    Cell::BuildDestroyComplete.RemoveOwner(this);
-    Board::GameStart.RemoveOwner(this);
-    Board::GameFinished.RemoveOwner(this);
-    Board::StepComplete.RemoveOwner(this);
-    SessionController::StepComplete.RemoveOwner(this);
+    Cell::BuildDestroyComplete().RemoveOwner(this);
+    Board::GameStart().RemoveOwner(this);
+    Board::GameFinished().RemoveOwner(this);
+    Board::StepComplete().RemoveOwner(this);
+    SessionController::StepComplete().RemoveOwner(this);
     DropGameOverWaiters();
     if (Board* board = board_.get()) {
         board->OnGameRetry.RemoveOwner(this);
@@ -155,28 +155,28 @@ void StatisticsController::Preload() {
             Save();
         },
         this);
-    Cell::BuildDestroyComplete.Add(
+    Cell::BuildDestroyComplete().Add(
         [this](const Marvolt::Brickmoor::BuildDestroyEventArgs&) {
             UnlockRank(Data().UseDestroy().Total, {1, 2, 5}, Achievement::Destroy1);
             Save();
         },
         this);
-    Board::GameStart.Add(
+    Board::GameStart().Add(
         [this](Board& board, const GameStartEventArgs& args) {
             ListenToBoard(board);
             OnGameStart(args);
         },
         this);
     checkHandler_ =
-        Board::GameStart.Add([this](Board&, const GameStartEventArgs&) { CheckLastVisit(); }, this);
+        Board::GameStart().Add([this](Board&, const GameStartEventArgs&) { CheckLastVisit(); }, this);
     checkListening_ = true;
-    Board::GameFinished.Add(
+    Board::GameFinished().Add(
         [this](const GameOverEventArgs&) {
             ++Data()._endSessionsCount;
             Save();
         },
         this);
-    Board::StepComplete.Add(
+    Board::StepComplete().Add(
         [this](const StepEventArgs& step) {
             Data().SetOpenLevels(step.Levels);
             if (step.MaxLevel == 24)
@@ -184,7 +184,7 @@ void StatisticsController::Preload() {
             Save();
         },
         this);
-    SessionController::StepComplete.Add(
+    SessionController::StepComplete().Add(
         [](int moves) {
             if (moves % 10 == 0) {
                 const int score = static_cast<int>(std::min<uint64_t>(Board::LastScores, INT32_MAX));
@@ -249,7 +249,7 @@ void StatisticsController::DropGameOverWaiters() {
         waitedDialog_ = nullptr;
     }
     if (stepWaiter_) {
-        Board::StepComplete.Remove(stepWaiter_);
+        Board::StepComplete().Remove(stepWaiter_);
         stepWaiter_ = 0;
     }
 }
@@ -266,7 +266,7 @@ void StatisticsController::CheckLastVisit() {
             waitedDialog_ = dialog;
             dialogWaiter_ = dialog->GameOverInProgressChanged.Add(again);
         }
-        stepWaiter_ = Board::StepComplete.Add([again](const StepEventArgs&) { again(); });
+        stepWaiter_ = Board::StepComplete().Add([again](const StepEventArgs&) { again(); });
         return;
     }
     if (NeedGivePushReward) {
@@ -297,7 +297,7 @@ void StatisticsController::CheckLastVisit() {
     SetLastVisit(now);
     if (checkListening_) {
         checkListening_ = false;
-        Board::GameStart.Remove(checkHandler_);
+        Board::GameStart().Remove(checkHandler_);
     }
     if (MembershipState::Instance().IsMember() && now - SubscriberLastGiveTime() >= hours(24) &&
         !_subscriptionGiftGiven) {

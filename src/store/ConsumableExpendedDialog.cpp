@@ -46,13 +46,15 @@ void Grant(ConsumableType type, int count) { Store::Instance().BuyBooster(type, 
 
 } // namespace
 
+namespace {
+// CancelClicked's one process-wide event.
+struct ConsumableExpendedDialogEvents {
+    Marvolt::Event<const std::string&> cancelClicked;
+};
+} // namespace
+
 Marvolt::Event<const std::string&>& ConsumableExpendedDialog::CancelClicked() {
-    static std::unique_ptr<Marvolt::Event<const std::string&>> event;
-    if (!event) {
-        event = std::make_unique<Marvolt::Event<const std::string&>>();
-        engine::Resettable::Register([] { event.reset(); });
-    }
-    return *event;
+    return engine::ProcessWide<ConsumableExpendedDialogEvents>().cancelClicked;
 }
 
 bool ConsumableExpendedDialog::CanBuyPack1() const { return Store::Instance().AllCoin() >= Pack1Cost(); }

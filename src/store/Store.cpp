@@ -32,15 +32,8 @@ struct StoreEvents {
     Marvolt::Event<const AdsChest&> watchedAdsForChest, adsChestChanged;
 };
 
-// Process-wide like the store's events; a test's reset forgets every listener.
-StoreEvents& Events() {
-    static std::unique_ptr<StoreEvents> events;
-    if (!events) {
-        events = std::make_unique<StoreEvents>();
-        engine::Resettable::Register([] { events.reset(); });
-    }
-    return *events;
-}
+// Process-wide; a test's reset forgets every listener.
+StoreEvents& Events() { return engine::ProcessWide<StoreEvents>(); }
 
 } // namespace
 

@@ -217,8 +217,8 @@ void Tournament::OnDestroy() {
     if (_timer)
         _timer->Stop();
     StatisticsController::GameStart().RemoveOwner(this);
-    Board::StepComplete.RemoveOwner(this);
-    Board::GameFinished.RemoveOwner(this);
+    Board::StepComplete().RemoveOwner(this);
+    Board::GameFinished().RemoveOwner(this);
 }
 
 void Tournament::StartTournament() {
@@ -274,7 +274,7 @@ void Tournament::TournamentComplete() {
                 if (held.get())
                     dropChange();
             });
-            waiters_.push_back(AddRetry(Board::StepComplete, this, &Tournament::TournamentComplete));
+            waiters_.push_back(AddRetry(Board::StepComplete(), this, &Tournament::TournamentComplete));
             return;
         }
         if (Board* board = Board::Instance(); board && board->IsGameOver) {
@@ -359,7 +359,7 @@ void Tournament::OnGameLoad() {
             SendScores();
         },
         this);
-    Board::StepComplete.Add(
+    Board::StepComplete().Add(
         [this](const StepEventArgs&) {
             if (Count % StepCountForUpdate == 0) {
                 SendScores();
@@ -369,7 +369,7 @@ void Tournament::OnGameLoad() {
             ++Count;
         },
         this);
-    Board::GameFinished.Add([](const GameOverEventArgs&) { Count = 0; }, this);
+    Board::GameFinished().Add([](const GameOverEventArgs&) { Count = 0; }, this);
 }
 
 void Tournament::SendScores() {

@@ -29,13 +29,15 @@ void LayoutSignals::SetHigh(bool value) {
 
 bool LayoutSignals::BannerWasShown() { return GameAnswers::Current().BannerShowed(); }
 
+namespace {
+// BannerShown's one process-wide event.
+struct LayoutSignalsEvents {
+    Marvolt::Event<> bannerShown;
+};
+} // namespace
+
 Marvolt::Event<>& LayoutSignals::BannerShown() {
-    static std::unique_ptr<Marvolt::Event<>> event;
-    if (!event) {
-        event = std::make_unique<Marvolt::Event<>>();
-        engine::Resettable::Register([] { event.reset(); });
-    }
-    return *event;
+    return engine::ProcessWide<LayoutSignalsEvents>().bannerShown;
 }
 
 } // namespace Marvolt::UI

@@ -33,14 +33,7 @@ struct MenuState {
     Marvolt::Event<MenuID, MenuID> transition;
 };
 
-MenuState& S() {
-    static std::unique_ptr<MenuState> state;
-    if (!state) {
-        state = std::make_unique<MenuState>();
-        engine::Resettable::Register([] { state.reset(); });
-    }
-    return *state;
-}
+MenuState& S() { return engine::ProcessWide<MenuState>(); }
 
 Menu* Registered(MenuID id) { return S().menus.Find(id); }
 

@@ -28,14 +28,7 @@ struct PopupQueue {
 };
 
 // Process-wide; a test's reset empties the queue and forgets the popups and listeners.
-PopupQueue& State() {
-    static std::unique_ptr<PopupQueue> state;
-    if (!state) {
-        state = std::make_unique<PopupQueue>();
-        engine::Resettable::Register([] { state.reset(); });
-    }
-    return *state;
-}
+PopupQueue& State() { return engine::ProcessWide<PopupQueue>(); }
 
 Popup* Registered(PopupID id) { return State().popups.Find(id); }
 

@@ -24,14 +24,7 @@ struct SideMenuState {
     Marvolt::Event<SideMenuID, SideMenuID> transition;
 };
 
-SideMenuState& S() {
-    static std::unique_ptr<SideMenuState> state;
-    if (!state) {
-        state = std::make_unique<SideMenuState>();
-        engine::Resettable::Register([] { state.reset(); });
-    }
-    return *state;
-}
+SideMenuState& S() { return engine::ProcessWide<SideMenuState>(); }
 
 SideMenu* Registered(SideMenuID id) { return S().sideMenus.Find(id); }
 

@@ -73,13 +73,15 @@ void ViewItem::WireMarkedFields() {
 
 void ViewItem::OnClickAnalyticsEvent(TouchItem*) {}
 
+namespace {
+// ClickEffect's one process-wide event.
+struct ViewItemEvents {
+    Marvolt::Event<engine::Vector3> clickEffect;
+};
+} // namespace
+
 Marvolt::Event<engine::Vector3>& ViewItem::ClickEffect() {
-    static std::unique_ptr<Marvolt::Event<engine::Vector3>> event;
-    if (!event) {
-        event = std::make_unique<Marvolt::Event<engine::Vector3>>();
-        engine::Resettable::Register([] { event.reset(); });
-    }
-    return *event;
+    return engine::ProcessWide<ViewItemEvents>().clickEffect;
 }
 
 void ViewItem::FXOnDown(TouchItem* item) {

@@ -25,14 +25,7 @@ struct WindowState {
     Marvolt::Event<WindowID> opening, onOpenWindow, onClose;
 };
 
-WindowState& S() {
-    static std::unique_ptr<WindowState> state;
-    if (!state) {
-        state = std::make_unique<WindowState>();
-        engine::Resettable::Register([] { state.reset(); });
-    }
-    return *state;
-}
+WindowState& S() { return engine::ProcessWide<WindowState>(); }
 
 Window* Registered(WindowID id) { return S().windows.Find(id); }
 

@@ -119,7 +119,7 @@ TEST_F(BoardBoostersTest, DestroyWhileChangeIsOnLeavesChangeWithItsRecheckAndEnt
     ASSERT_TRUE(Settle());
     const int noMovesBefore = Opened(PopupID::GameOverDialog);
     std::vector<bool> destroyChanges;
-    Board::DestroyAttentionChanged.Add([&](bool on) { destroyChanges.push_back(on); });
+    Board::DestroyAttentionChanged().Add([&](bool on) { destroyChanges.push_back(on); });
 
     board->ChangeAttentionToggle();
     EXPECT_TRUE(board->IsChangeAttention);
@@ -199,7 +199,7 @@ TEST_F(BoardBoostersTest, ASwapIsAStepThatARelaunchKeepsAndAnUndoTakesBack) {
     Store::Instance().BuyChange(2, "test");
     const std::string before = board_testing::LiveBoardText(*board);
     std::vector<bool> steps;
-    Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e.FromUndo); });
+    Board::StepComplete().Add([&](const StepEventArgs& e) { steps.push_back(e.FromUndo); });
 
     board->ChangeAttentionToggle();
     Drag({At(1, 0), At(2, 0)});
@@ -213,7 +213,7 @@ TEST_F(BoardBoostersTest, ASwapIsAStepThatARelaunchKeepsAndAnUndoTakesBack) {
     const std::string swapped = board_testing::LiveBoardText(*board);
 
     std::vector<ProgressOperationType> undos;
-    Board::UndoStarting.Add([&](Board&, const UndoEventArgs& e) { undos.push_back(e.operationType); });
+    Board::UndoStarting().Add([&](Board&, const UndoEventArgs& e) { undos.push_back(e.operationType); });
     ASSERT_TRUE(Progress::Instance().GetUndo()) << "the swap can be undone";
     ASSERT_TRUE(Settle());
     EXPECT_EQ(undos, std::vector<ProgressOperationType>{ProgressOperationType::Change});
@@ -255,7 +255,7 @@ TEST_F(BoardBoostersTest, AConfirmedDestroyIsPaidAtTheEndOfItsAnimationWithThePi
     const std::string picture = PieceAt(3, 0)->Build->SpriteName();
     std::vector<std::string> order;
     std::string entity;
-    Cell::BuildDestroyComplete.Add([&](const auto&) { order.push_back("piece gone"); });
+    Cell::BuildDestroyComplete().Add([&](const auto&) { order.push_back("piece gone"); });
     Store::UsedDestroy().Add([&](const UsedDestroyEventArgs& e) {
         order.push_back("paid");
         entity = e.EntityId;

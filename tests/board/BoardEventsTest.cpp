@@ -56,20 +56,20 @@ protected:
 
 TEST_F(BoardEventsTest, ListenersCompareTheStartTypeNotTheObject) {
     std::vector<std::string> calls;
-    Board::GameStarting += [&](const GameStartEventArgs& e) {
+    Board::GameStarting() += [&](const GameStartEventArgs& e) {
         calls.push_back(e.startGameType == StartGameType::New ? "starting new" : "starting last");
     };
-    Board::GameStart += [&](Board& board, const GameStartEventArgs& e) {
+    Board::GameStart() += [&](Board& board, const GameStartEventArgs& e) {
         EXPECT_EQ(&board, Board::Instance());
         calls.push_back(e.startGameType == StartGameType::New ? "start new" : "start last");
     };
-    Board::GameStarting(GameStartEventArgs::NewGame());
-    Board::GameStart(*Board::Instance(), GameStartEventArgs::LastGame());
+    Board::GameStarting()(GameStartEventArgs::NewGame());
+    Board::GameStart()(*Board::Instance(), GameStartEventArgs::LastGame());
     EXPECT_EQ(calls, (std::vector<std::string>{"starting new", "start last"}));
 
     Board::ClearStaticEvents();
-    EXPECT_FALSE(Board::GameStarting.HasHandlers());
-    EXPECT_FALSE(Board::GameStart.HasHandlers());
+    EXPECT_FALSE(Board::GameStarting().HasHandlers());
+    EXPECT_FALSE(Board::GameStart().HasHandlers());
 }
 
 } // namespace

@@ -50,19 +50,20 @@ const P g1 = Tile(1, 1), y1 = Tile(2, 1);
 class EndEvents {
 public:
     explicit EndEvents(Board& board) : board_(board) {
-        Board::GameFinished.Add(
+        Board::GameFinished().Add(
             [this](const GameOverEventArgs& e) {
                 names.push_back("GameFinished");
                 finished.push_back(e);
             },
             this);
-        Board::ResetGameNothigMatch.Add(
+        Board::ResetGameNothigMatch().Add(
             [this](const GameOverEventArgs&) { names.push_back("ResetGameNothigMatch"); }, this);
-        Board::ResetGameManually.Add(
+        Board::ResetGameManually().Add(
             [this](const GameOverEventArgs&) { names.push_back("ResetGameManually"); }, this);
-        Board::DropCellsOnTrashStarting.Add(
+        Board::DropCellsOnTrashStarting().Add(
             [this](const DropCellsOnBoardEventArgs&) { names.push_back("DropCellsOnTrashStarting"); }, this);
-        Board::GameStarting.Add([this](const GameStartEventArgs&) { names.push_back("GameStarting"); }, this);
+        Board::GameStarting().Add([this](const GameStartEventArgs&) { names.push_back("GameStarting"); },
+                                  this);
         board.OnGameRetry.Add(
             [this](Board&, const GameRetryEventArgs&) {
                 names.push_back("OnGameRetry");
@@ -72,11 +73,11 @@ public:
             this);
     }
     ~EndEvents() {
-        Board::GameFinished.RemoveOwner(this);
-        Board::ResetGameNothigMatch.RemoveOwner(this);
-        Board::ResetGameManually.RemoveOwner(this);
-        Board::DropCellsOnTrashStarting.RemoveOwner(this);
-        Board::GameStarting.RemoveOwner(this);
+        Board::GameFinished().RemoveOwner(this);
+        Board::ResetGameNothigMatch().RemoveOwner(this);
+        Board::ResetGameManually().RemoveOwner(this);
+        Board::DropCellsOnTrashStarting().RemoveOwner(this);
+        Board::GameStarting().RemoveOwner(this);
         board_.OnGameRetry.RemoveOwner(this);
     }
 
@@ -246,7 +247,7 @@ TEST_F(BoardGameOverTest, TheClearingDropsEveryPieceBelowItsCellAndCompletesOnAn
             PoolContent::SetContent(piece);
         }
     int trash = 0;
-    Board::DropCellsOnTrashStarting.Add([&](const DropCellsOnBoardEventArgs&) { ++trash; });
+    Board::DropCellsOnTrashStarting().Add([&](const DropCellsOnBoardEventArgs&) { ++trash; });
     board->Clear();
     EXPECT_EQ(trash, 1);
     EXPECT_EQ(heroChoices, 2) << "the completion ran at once";

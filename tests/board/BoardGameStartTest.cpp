@@ -52,30 +52,30 @@ std::string Names(const std::vector<Cell*>& cells) {
 class StartEvents {
 public:
     StartEvents() {
-        Board::GameStarting.Add(
+        Board::GameStarting().Add(
             [this](const GameStartEventArgs& e) {
                 Note(e.startGameType == StartGameType::New ? "GameStarting New" : "GameStarting Last");
             },
             this);
-        Board::NewGameStarting.Add([this](const NewGameStartingEventArgs&) { Note("NewGameStarting"); },
-                                   this);
-        Board::StepComplete.Add(
+        Board::NewGameStarting().Add([this](const NewGameStartingEventArgs&) { Note("NewGameStarting"); },
+                                     this);
+        Board::StepComplete().Add(
             [this](const StepEventArgs& e) {
                 Note(e.FirstStep ? "StepComplete first" : "StepComplete");
                 steps.push_back(e);
             },
             this);
-        Board::GameStart.Add(
+        Board::GameStart().Add(
             [this](Board&, const GameStartEventArgs& e) {
                 Note(e.startGameType == StartGameType::New ? "GameStart New" : "GameStart Last");
             },
             this);
     }
     ~StartEvents() {
-        Board::GameStarting.RemoveOwner(this);
-        Board::NewGameStarting.RemoveOwner(this);
-        Board::StepComplete.RemoveOwner(this);
-        Board::GameStart.RemoveOwner(this);
+        Board::GameStarting().RemoveOwner(this);
+        Board::NewGameStarting().RemoveOwner(this);
+        Board::StepComplete().RemoveOwner(this);
+        Board::GameStart().RemoveOwner(this);
     }
     void Note(const std::string& what) { names.push_back(what); }
 
@@ -295,7 +295,7 @@ TEST_F(BoardGameStartTest, ANewGameStartsTheGamesBonusesAndFlagsOver) {
             PoolContent::SetContent(piece);
         }
     int starting = 0;
-    Board::GameStarting.Add([&](const GameStartEventArgs&) {
+    Board::GameStarting().Add([&](const GameStartEventArgs&) {
         ++starting;
         EXPECT_EQ(Board::Building24LevelScore, 0u) << "the bonus is gone before the game starts";
     });

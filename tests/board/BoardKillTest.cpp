@@ -273,7 +273,7 @@ protected:
                 if (counted || (!kill_.file.empty() && path == kill_.file && point == kill_.point))
                     ::raise(SIGKILL);
             });
-        Board::StepComplete.Add([this, &pipe](const StepEventArgs&) { pipe.Write(Line("state", Now())); });
+        Board::StepComplete().Add([this, &pipe](const StepEventArgs&) { pipe.Write(Line("state", Now())); });
         const bool played = play(*this);
         Marvolt::Storage::WaitForWrites(std::chrono::seconds(30));
         ::_exit(played ? 0 : 3);

@@ -46,15 +46,15 @@ protected:
         auto note = [&names](const char* name) {
             names.push_back(std::string(name) + (Board::CanTap ? " (taps)" : ""));
         };
-        Cell::MatchingStart.Add([note](Cell&, const MatchingEventArgs&) { note("MatchingStart"); });
+        Cell::MatchingStart().Add([note](Cell&, const MatchingEventArgs&) { note("MatchingStart"); });
         board->OnMatching.Add([note](Cell&, const std::vector<Cell*>&) { note("OnMatching"); });
-        Board::MatchingComplete.Add([note](const MatchingCompleteEventArgs&) { note("MatchingComplete"); });
-        Board::DropCellsOnBoardStarting.Add(
+        Board::MatchingComplete().Add([note](const MatchingCompleteEventArgs&) { note("MatchingComplete"); });
+        Board::DropCellsOnBoardStarting().Add(
             [note](const DropCellsOnBoardEventArgs&) { note("DropCellsOnBoardStarting"); });
         board->OnPreCheck.Add([note] { note("OnPreCheck"); });
         board->OnConverTiles.Add([note](Cell&, const std::vector<Cell*>&) { note("OnConverTiles"); });
-        Board::RepaintCompleted.Add([note](const Index&, const std::string&) { note("RepaintCompleted"); });
-        Board::StepComplete.Add([note](const StepEventArgs&) { note("StepComplete"); });
+        Board::RepaintCompleted().Add([note](const Index&, const std::string&) { note("RepaintCompleted"); });
+        Board::StepComplete().Add([note](const StepEventArgs&) { note("StepComplete"); });
     }
     // An empty cell is refilled from the pool after the columns fall.
     void Empty(std::initializer_list<Index> at) {
@@ -102,7 +102,7 @@ TEST_F(BoardStepTest, OneMergeRaisesItsEventsInOrderWithTapsBlockedUntilTheCheck
     std::vector<std::string> events;
     Record(events);
     std::vector<StepEventArgs> steps;
-    Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e); });
+    Board::StepComplete().Add([&](const StepEventArgs& e) { steps.push_back(e); });
     At(0, 0)->OnClick();
     EXPECT_FALSE(Board::CanTap);
     ASSERT_TRUE(Settle());
@@ -152,11 +152,11 @@ TEST_F(BoardStepTest, TheLevelUpEndsFiftyFiveHundredthsAfterTheTapAndTheStepWhen
         float levelUpAt = -1, stepAt = -1;
         int level = 0;
         bool flyingAtStep = true;
-        Board::MatchingComplete.Add([&](const MatchingCompleteEventArgs& e) {
+        Board::MatchingComplete().Add([&](const MatchingCompleteEventArgs& e) {
             levelUpAt = engine::Time::time();
             level = e.Level;
         });
-        auto stepHandler = Board::StepComplete.Add([&](const StepEventArgs&) {
+        auto stepHandler = Board::StepComplete().Add([&](const StepEventArgs&) {
             stepAt = engine::Time::time();
             flyingAtStep = false;
             for (Cell* cell : board->cells) {
@@ -174,8 +174,8 @@ TEST_F(BoardStepTest, TheLevelUpEndsFiftyFiveHundredthsAfterTheTapAndTheStepWhen
             << "flight 0.2 s, bounce down 0.1, up 0.15, back 0.1 (dt " << dt << ")";
         EXPECT_NEAR(stepAt - levelUpAt, 0.2f, dt) << "the refill falls for 0.2 s (dt " << dt << ")";
         EXPECT_FALSE(flyingAtStep) << "the step comes when the last refilled piece has landed in its cell";
-        Board::MatchingComplete.Clear();
-        Board::StepComplete.Remove(stepHandler);
+        Board::MatchingComplete().Clear();
+        Board::StepComplete().Remove(stepHandler);
         ASSERT_TRUE(Settle());
     }
 }
@@ -185,7 +185,7 @@ TEST_F(BoardStepTest, AMergeToLevel24SettlesTwiceTheSecondTimeWithTheSevenMillio
     const P b23 = Building(23);
     Arrange({{g1, y1, g1, y1}, {y1, g1, y1, g1}, {g1, y1, g1, y1}, {b23, b23, w1, g1}});
     std::vector<StepEventArgs> steps;
-    Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e); });
+    Board::StepComplete().Add([&](const StepEventArgs& e) { steps.push_back(e); });
     const uint64_t bonusBefore = Board::Building24LevelScore;
     At(1, 0)->OnClick();
     ASSERT_TRUE(Settle());
@@ -217,9 +217,9 @@ TEST_F(BoardStepTest, AMergeToLevel24SettlesTwiceTheSecondTimeWithTheSevenMillio
 
 TEST_F(BoardStepTest, ABoardOfLonePiecesMatchesNothingAndOffersTheNoMovesDialog) {
     std::vector<StepEventArgs> steps;
-    Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e); });
+    Board::StepComplete().Add([&](const StepEventArgs& e) { steps.push_back(e); });
     bool tapsAtStep = true;
-    Board::StepComplete.Add([&](const StepEventArgs&) { tapsAtStep = Board::CanTap; });
+    Board::StepComplete().Add([&](const StepEventArgs&) { tapsAtStep = Board::CanTap; });
     Board::HoldTaps();
     Arrange({{g1, y1, g1, y1}, {y1, g1, y1, g1}, {g1, y1, g1, y1}, {y1, g1, y1, Building(12)}});
     ASSERT_EQ(steps.size(), 1u);
@@ -236,7 +236,7 @@ TEST_F(BoardStepTest, ABoardOfLonePiecesMatchesNothingAndOffersTheNoMovesDialog)
 TEST_F(BoardStepTest,
        BeforeTheTutorialsGiftAStuckBoardShufflesItselfWithTapsBlockedInsteadOfTheNoMovesDialog) {
     std::vector<StepEventArgs> steps;
-    Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e); });
+    Board::StepComplete().Add([&](const StepEventArgs& e) { steps.push_back(e); });
     int shuffles = 0;
     board->OnShuffleStarted.Add([&] { ++shuffles; });
     board_testing::Fill(
@@ -277,12 +277,12 @@ TEST_F(BoardStepTest, TheScoreIsThePopulationWithTheLevel24BonusTheHeroesSharesA
         UICheats::ScoreAdd().SafeInvoke(c.cheatsAdded);
         UICheats::ScoreRemove().SafeInvoke(c.cheatsRemoved);
         StepEventArgs last;
-        auto handler = Board::StepComplete.Add([&](const StepEventArgs& e) { last = e; });
+        auto handler = Board::StepComplete().Add([&](const StepEventArgs& e) { last = e; });
         Arrange({{g1, y1, Tile(1, 5), y1},
                  {y1, g1, y1, g1},
                  {g1, g1, Building(12), y1},
                  {Tile(3, 9), y1, g1, y1}});
-        Board::StepComplete.Remove(handler);
+        Board::StepComplete().Remove(handler);
         const double population = board->Containers.Score();
         ASSERT_NE(population, std::floor(population))
             << c.name << ": a board whose population has a fraction";
@@ -300,7 +300,7 @@ TEST_F(BoardStepTest, TheScoreIsThePopulationWithTheLevel24BonusTheHeroesSharesA
 
 TEST_F(BoardStepTest, OnlyTheFirstSettledStepOfAGameIsItsFirst) {
     std::vector<bool> first;
-    Board::StepComplete.Add([&](const StepEventArgs& e) { first.push_back(e.FirstStep); });
+    Board::StepComplete().Add([&](const StepEventArgs& e) { first.push_back(e.FirstStep); });
     Arrange(OnePair);
     At(0, 0)->OnClick();
     ASSERT_TRUE(Settle());
@@ -326,7 +326,7 @@ TEST_F(BoardStepTest,
     heroes.EquipHero(H::Hero13);
     ASSERT_EQ(heroes.GetHero(H::Hero13)->SpawnProbability(), 10);
     uint64_t seed = 0;
-    Board::DropCellsOnBoardStarting.Add(
+    Board::DropCellsOnBoardStarting().Add(
         [&](const DropCellsOnBoardEventArgs&) { engine::Random::InitState(seed); });
     const std::vector<std::vector<P>> plain{
         {g1, y1, g1, y1}, {y1, g1, y1, g1}, {g1, y1, g1, y1}, {y1, g1, y1, g1}};
@@ -393,7 +393,7 @@ TEST_F(BoardStepTest,
 TEST_F(BoardStepTest, ADestroyedPieceIsRefilledAndTheStepSettles) {
     Arrange({{g1, y1, g1, y1}, {y1, g1, y1, g1}, {g1, y1, g1, y1}, {y1, y1, g1, Building(14)}});
     int steps = 0;
-    Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
+    Board::StepComplete().Add([&](const StepEventArgs&) { ++steps; });
     Cell* target = At(3, 0);
     Store::Instance().BuyDestroy(1, "test"); // past the tutorials the destroy is paid
     Board::ReleaseTaps();

@@ -53,10 +53,10 @@ protected:
         GameBoard::SetUp();
         ASSERT_TRUE(Load());
         ASSERT_TRUE(Settle());
-        undoHandler_ = Board::UndoStarting.Add([this](Board&, const UndoEventArgs&) { ++undosStarted; });
+        undoHandler_ = Board::UndoStarting().Add([this](Board&, const UndoEventArgs&) { ++undosStarted; });
     }
     void TearDown() override {
-        Board::UndoStarting.Remove(undoHandler_);
+        Board::UndoStarting().Remove(undoHandler_);
         GameBoard::TearDown();
     }
     std::string Live() { return board_testing::LiveBoardText(*board); }

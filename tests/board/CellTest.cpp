@@ -100,7 +100,7 @@ TEST_F(CellTest, ATapOnlyMergesWhileTapsAreAllowedAndALikeNeighbourIsOrthogonal)
     const P g = Tile(1, 1), y = Tile(2, 1);
     Fill({{y, g, y, g}, {g, y, g, y}, {y, g, y, g}, {g, y, g, y}}); // a chequer: only diagonals
     int starts = 0;
-    Cell::MatchingStart.Add([&](Cell&, const MatchingEventArgs&) { ++starts; });
+    Cell::MatchingStart().Add([&](Cell&, const MatchingEventArgs&) { ++starts; });
     ASSERT_TRUE(Board::CanTap);
     At(1, 1)->OnClick();
     EXPECT_EQ(starts, 0) << "a diagonal neighbour does not count";
@@ -120,16 +120,17 @@ TEST_F(CellTest, AMergeRaisesItsEventsInOrderAndEndsWithARefilledSettledBoard) {
     const P g = Tile(1, 3), y = Tile(2, 1), w = Tile(3, 1);
     Fill({{y, w, y, w}, {w, y, w, y}, {y, w, y, w}, {g, g, g, w}});
     std::vector<std::string> events;
-    Cell::MatchingStart.Add([&](Cell& c, const MatchingEventArgs& e) {
+    Cell::MatchingStart().Add([&](Cell& c, const MatchingEventArgs& e) {
         events.push_back("MatchingStart " + c.index.ToString() + " with " + std::to_string(e.cells.size()));
     });
     board->OnMatching.Add([&](Cell&, const std::vector<Cell*>&) { events.push_back("OnMatching"); });
-    Board::MatchingComplete.Add([&](const MatchingCompleteEventArgs& e) {
+    Board::MatchingComplete().Add([&](const MatchingCompleteEventArgs& e) {
         events.push_back("MatchingComplete " + std::to_string(e.Level));
     });
-    Board::DropCellsOnBoardStarting.Add([&](const DropCellsOnBoardEventArgs&) { events.push_back("Drop"); });
+    Board::DropCellsOnBoardStarting().Add(
+        [&](const DropCellsOnBoardEventArgs&) { events.push_back("Drop"); });
     board->OnPreCheck.Add([&] { events.push_back("OnPreCheck"); });
-    Board::StepComplete.Add([&](const StepEventArgs& e) {
+    Board::StepComplete().Add([&](const StepEventArgs& e) {
         events.push_back("StepComplete " + std::to_string(e.LevelsMatched.size()));
     });
     At(1, 0)->OnClick();
@@ -185,16 +186,16 @@ TEST_F(CellTest, TheDestroyConfirmationDestroysThePieceOnYesAndRegroupsOnNo) {
           {Tile(1, 2), __, __, __},
           {Tile(1, 1), Tile(2, 2), Tile(1, 1), __}});
     std::vector<std::string> events;
-    Cell::BuildDestroyIndent.Add(
+    Cell::BuildDestroyIndent().Add(
         [&](const Marvolt::Brickmoor::BuildDestroyEventArgs&) { events.push_back("Indent"); });
-    Cell::BuildDestroyAttention.Add(
+    Cell::BuildDestroyAttention().Add(
         [&](const Marvolt::Brickmoor::BuildDestroyEventArgs&) { events.push_back("Attention"); });
-    Cell::BuildDestroyStart.Add(
+    Cell::BuildDestroyStart().Add(
         [&](const Marvolt::Brickmoor::BuildDestroyEventArgs&) { events.push_back("Start"); });
-    Cell::BuildDestroyComplete.Add([&](const Marvolt::Brickmoor::BuildDestroyEventArgs& e) {
+    Cell::BuildDestroyComplete().Add([&](const Marvolt::Brickmoor::BuildDestroyEventArgs& e) {
         events.push_back("Complete " + e.spriteName);
     });
-    Cell::BuildDestroyCancel.Add(
+    Cell::BuildDestroyCancel().Add(
         [&](const Marvolt::Brickmoor::BuildDestroyEventArgs&) { events.push_back("Cancel"); });
     Store::UsedDestroy().Add([&](const UsedDestroyEventArgs& e) { events.push_back("Used " + e.EntityId); });
     board->UseDestroyComplete.Add([&] { events.push_back("UseDestroyComplete"); });
@@ -288,7 +289,7 @@ TEST_F(CellTest, AConfirmedChangeSwapsTheTwoPiecesAndReportsTheSwapAsAStep) {
     std::vector<std::string> events;
     Store::UsedChange().Add([&](const UsedChangeEventArgs&) { events.push_back("UsedChange"); });
     board->UseChangeComplete.Add([&] { events.push_back("UseChangeComplete"); });
-    Board::StepComplete.Add(
+    Board::StepComplete().Add(
         [&](const StepEventArgs& e) { events.push_back(e.FromUndo ? "undo" : "StepComplete"); });
     At(0, 0)->OnClickInChangeAttention();
     At(1, 0)->OnClickInChangeAttention();

@@ -87,7 +87,7 @@ TEST_F(ContentTest, AMergeLevelsTheTappedPieceUpByItsRules) {
         EXPECT_EQ(tapped->Build->LevelValue, c.level) << c.name;
         EXPECT_EQ(tapped->Type(), c.type) << c.name;
         EXPECT_TRUE(Board::CanTap) << c.name;
-        Board::StepComplete.Clear();
+        Board::StepComplete().Clear();
     }
 }
 
@@ -237,8 +237,8 @@ TEST_F(ContentTest, ALevel24BuildingFliesToTheScoreAndLeavesItsCellEmpty) {
     Fill({{__, __, __, __}, {__, __, __, __}, {__, __, __, __}, {Building(24), Tile(1, 2), __, __}});
     Content* piece = PieceAt(0, 0);
     int pieceEvents = 0, boardEvents = 0;
-    Content::Building24LevelDestroyComplete.Add([&](Content& sender) { pieceEvents += &sender == piece; });
-    Board::Building24LevelDestroyed.Add([&] {
+    Content::Building24LevelDestroyComplete().Add([&](Content& sender) { pieceEvents += &sender == piece; });
+    Board::Building24LevelDestroyed().Add([&] {
         ++boardEvents;
         EXPECT_EQ(PieceAt(0, 0), nullptr) << "the cell is empty before the column falls";
     });

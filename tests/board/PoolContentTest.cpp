@@ -248,7 +248,7 @@ protected:
 
 TEST_F(PoolContentCapsTest, TheFirstGameStartSetsTheLeaguesThirdColourMove) {
     EXPECT_EQ(CapsAt(30), std::make_pair(3, 3)) << "30 moves until the first game start";
-    Board::GameStart.SafeInvoke(*board, GameStartEventArgs::NewGame());
+    Board::GameStart().SafeInvoke(*board, GameStartEventArgs::NewGame());
     EXPECT_EQ(PoolContent::EasyMatchingCount(), 35);
     EXPECT_EQ(CapsAt(34), std::make_pair(2, 3));
     EXPECT_EQ(CapsAt(35), std::make_pair(3, 3));
@@ -283,7 +283,7 @@ TEST_F(PoolContentCapsTest, TheTutorialAndTheRetryHoldTheirCaps) {
 }
 
 TEST_F(PoolContentCapsTest, TheDealersRewardsAndTheDebugSwitchChangeTheCaps) {
-    Board::GameStart.SafeInvoke(*board, GameStartEventArgs::NewGame());
+    Board::GameStart().SafeInvoke(*board, GameStartEventArgs::NewGame());
     PoolContent::EasyMatchingFromDealer = true;
     EXPECT_EQ(CapsAt(40), std::make_pair(2, 3)) << "no white tiles after move 35";
     PoolContent::HighBuildingFromDealer = true;

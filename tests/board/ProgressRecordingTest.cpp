@@ -63,7 +63,7 @@ TEST_F(ProgressRecordingTest, ATappedMergeIsRecordedBeforeAnythingMovesAndCommit
 }
 
 TEST_F(ProgressRecordingTest, ADestroyIsRecordedWithThePieceWhenItStarts) {
-    Cell::BuildDestroyStart.SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(At(3, 2)));
+    Cell::BuildDestroyStart().SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(At(3, 2)));
     const ProgressData& playing = P().GetCurrentData();
     EXPECT_EQ(playing.Operation, ProgressOperationType::Destroy);
     ASSERT_TRUE(playing.Destroyed);
@@ -73,7 +73,7 @@ TEST_F(ProgressRecordingTest, ADestroyIsRecordedWithThePieceWhenItStarts) {
 
 TEST_F(ProgressRecordingTest, ALevel24ClearingIsRecordedWithTheBonusItBrought) {
     Board::Building24LevelScore = 7000000;
-    Content::Building24LevelDestroyComplete.SafeInvoke(*PieceAt(3, 0));
+    Content::Building24LevelDestroyComplete().SafeInvoke(*PieceAt(3, 0));
     EXPECT_EQ(P().GetCurrentData().Operation, ProgressOperationType::Building24LevelDestroy);
     EXPECT_EQ(P().GetCurrentData().Building24LevelScore, 7000000u);
 }

@@ -55,11 +55,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Marvolt::MainThreadHelper::Instance()->Init();
-        undoHandler_ = Board::UndoStarting.Add(
+        undoHandler_ = Board::UndoStarting().Add(
             [this](Board&, const UndoEventArgs& args) { undos.push_back(args.operationType); });
     }
     void TearDown() override {
-        Board::UndoStarting.Remove(undoHandler_);
+        Board::UndoStarting().Remove(undoHandler_);
         EngineFixture::TearDown();
     }
 
@@ -367,7 +367,7 @@ TEST_F(ProgressTest, TheRetryOfAFinishedGameClearsTheProgress) {
 TEST_F(ProgressTest, ARepaintOfTheBoardIsRecordedFromTheBoardsEvent) {
     ASSERT_TRUE(Load());
     DealBoard();
-    Board::RepaintCompleted.SafeInvoke(Index(2, 1), "hero_Painter");
+    Board::RepaintCompleted().SafeInvoke(Index(2, 1), "hero_Painter");
     EXPECT_EQ(P().GetCurrentData().Operation, ProgressOperationType::Repaint);
     ASSERT_TRUE(P().GetCurrentData().RepaintData);
     EXPECT_EQ(*P().GetCurrentData().RepaintData->Index, Index(2, 1));
@@ -402,12 +402,12 @@ protected:
         SetUpCounter();
     }
     void TearDown() override {
-        SessionController::StepComplete.Remove(counterHandler_);
+        SessionController::StepComplete().Remove(counterHandler_);
         ProgressTest::TearDown();
     }
     void SetUpCounter() {
-        SessionController::StepComplete.Remove(counterHandler_);
-        counterHandler_ = SessionController::StepComplete.Add([this](int moves) {
+        SessionController::StepComplete().Remove(counterHandler_);
+        counterHandler_ = SessionController::StepComplete().Add([this](int moves) {
             movesSet.push_back(moves);
             setOnMainThread = Marvolt::MainThreadHelper::IsMainThread();
         });

@@ -34,19 +34,19 @@ protected:
         EngineFixture::TearDown();
     }
     void Listen() {
-        SessionController::StepComplete += [this](int moves) {
+        SessionController::StepComplete() += [this](int moves) {
             stepEvents.push_back(moves);
         };
-        SessionController::SessionStarted += [this](int games) {
+        SessionController::SessionStarted() += [this](int games) {
             sessionEvents.push_back(games);
         };
     }
     static void Step(bool fromUndo = false) {
         StepEventArgs args;
         args.FromUndo = fromUndo;
-        Board::StepComplete(args);
+        Board::StepComplete()(args);
     }
-    static void NewGame() { Board::NewGameStarting(NewGameStartingEventArgs()); }
+    static void NewGame() { Board::NewGameStarting()(NewGameStartingEventArgs()); }
     static void Retry() { Board::Instance()->OnGameRetry(*Board::Instance(), GameRetryEventArgs()); }
     static SessionData Saved() {
         EXPECT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));

@@ -63,7 +63,7 @@ protected:
         Arrange(AllApart);
         ASSERT_TRUE(Settle());
         animator = board->Animator();
-        undoHandler_ = Board::UndoStarting.Add([this](Board&, const UndoEventArgs& e) {
+        undoHandler_ = Board::UndoStarting().Add([this](Board&, const UndoEventArgs& e) {
             events.push_back(std::string("UndoStarting ") +
                              (e.operationType == ProgressOperationType::Shuffle ? "Shuffle" : "other"));
         });
@@ -71,13 +71,13 @@ protected:
         board->OnShuffleFinished.Add([this] { events.push_back("OnShuffleFinished"); });
         board->OnUnShuffleStarted.Add([this] { events.push_back("OnUnShuffleStarted"); });
         board->OnUnShuffleFinished.Add([this] { events.push_back("OnUnShuffleFinished"); });
-        stepHandler_ = Board::StepComplete.Add([this](const StepEventArgs& e) {
+        stepHandler_ = Board::StepComplete().Add([this](const StepEventArgs& e) {
             events.push_back(e.FromUndo ? "StepComplete from undo" : "StepComplete");
         });
     }
     void TearDown() override {
-        Board::UndoStarting.Remove(undoHandler_);
-        Board::StepComplete.Remove(stepHandler_);
+        Board::UndoStarting().Remove(undoHandler_);
+        Board::StepComplete().Remove(stepHandler_);
         GameBoard::TearDown();
     }
 

@@ -138,7 +138,7 @@ TEST_F(UnmatcherTest, TwoTopRowPiecesComeApartWithOneLonelyCellAndTheSwellAfterI
     Content* refill = PieceAt(2, 3);
     Content* tapped = PieceAt(1, 3);
     std::vector<StepEventArgs> steps;
-    Board::StepComplete.Add([&](const StepEventArgs& e) { steps.push_back(e); });
+    Board::StepComplete().Add([&](const StepEventArgs& e) { steps.push_back(e); });
 
     ASSERT_TRUE(Progress::Instance().GetUndo());
     EXPECT_FALSE(Board::CanTap);

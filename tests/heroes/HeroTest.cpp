@@ -62,7 +62,7 @@ TEST_F(HeroTest, CardsUnlockAndRaiseTheUpgradeBadge) {
     for (const auto& c : cases) {
         auto hero = RunHero(MakeInfo(HeroId::Hero03));
         int unlocks = 0;
-        auto handler = Hero::Unlocked.Add([&](const HeroUnlockedEventArgs& e) {
+        auto handler = Hero::Unlocked().Add([&](const HeroUnlockedEventArgs& e) {
             EXPECT_EQ(e.Id, HeroId::Hero03) << c.name;
             ++unlocks;
         });
@@ -76,7 +76,7 @@ TEST_F(HeroTest, CardsUnlockAndRaiseTheUpgradeBadge) {
         EXPECT_EQ(unlocks, c.unlockEvents) << c.name;
         EXPECT_EQ(hero->ProgressString(), std::to_string(c.available) + "/" + std::to_string(c.target))
             << c.name;
-        Hero::Unlocked.Remove(handler);
+        Hero::Unlocked().Remove(handler);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(HeroTest, AnUnlockTellsTheMovesOfTheGame) {
     SessionController::Instance().SetMoves(7);
     auto hero = RunHero(MakeInfo(HeroId::Hero09));
     std::vector<std::pair<HeroId, int>> seen;
-    Hero::Unlocked.Add([&](const HeroUnlockedEventArgs& e) { seen.push_back({e.Id, e.Steps}); });
+    Hero::Unlocked().Add([&](const HeroUnlockedEventArgs& e) { seen.push_back({e.Id, e.Steps}); });
     Store::Instance().BuyHeroCard(HeroId::Hero09, 5);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], std::make_pair(HeroId::Hero09, 7));
@@ -116,7 +116,7 @@ TEST_F(HeroTest, UpgradesSpendTheCoinsOfTheLevelTableWithTheirReason) {
     GiveCoins(300);
     auto hero = RunHero(MakeInfo(HeroId::Hero05));
     std::vector<HeroId> upgraded;
-    Hero::Upgraded.Add([&](HeroId id) { upgraded.push_back(id); });
+    Hero::Upgraded().Add([&](HeroId id) { upgraded.push_back(id); });
     Store::Instance().BuyHeroCard(HeroId::Hero05, 5 + 7); // unlock, and 7 against the first target of 5
     ASSERT_TRUE(hero->CanUpgrade());
     ASSERT_TRUE(hero->CanBuy());
@@ -239,7 +239,7 @@ TEST_F(HeroTest, AClearReturnsTheHeroToLocked) {
     hero->Upgrade(true);
     ASSERT_EQ(hero->GetSkills<ModifyScore>().at(0)->Percent, 10);
     int newStateChanges = 0;
-    Hero::NewStateChanged.Add([&] { ++newStateChanges; });
+    Hero::NewStateChanged().Add([&] { ++newStateChanges; });
     HeroServices::ClearHeroDataByID(HeroId::Hero07); // another hero
     EXPECT_FALSE(hero->IsLocked());
     HeroServices::ClearHeroDataByID(HeroId::Hero06);
@@ -259,7 +259,7 @@ TEST_F(HeroTest, TheNewBadgeSavesOnChangeAndReportsEveryClear) {
     ServicesRecorder recorder;
     auto hero = RunHero(MakeInfo(HeroId::Hero01));
     int newStateChanges = 0;
-    Hero::NewStateChanged.Add([&] { ++newStateChanges; });
+    Hero::NewStateChanged().Add([&] { ++newStateChanges; });
     hero->SetIsNew(true);
     hero->SetIsNew(true);
     EXPECT_EQ(recorder.saves, 1) << "setting the same value again does not save";

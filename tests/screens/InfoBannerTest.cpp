@@ -52,7 +52,7 @@ protected:
     float GroupY() const { return banner->_bannerGroup->localPosition().y; }
     float HintY() const { return banner->_text->transform()->localPosition().y; }
     const std::string& Hint() const { return banner->_text->TextValue(); }
-    void GameStart() { Board::GameStart.SafeInvoke(*board, GameStartEventArgs::NewGame()); }
+    void GameStart() { Board::GameStart().SafeInvoke(*board, GameStartEventArgs::NewGame()); }
     // The hint texts of a language.
     static std::set<std::string> Hints(LanguageId language) {
         std::set<std::string> texts;

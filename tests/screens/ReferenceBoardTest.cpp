@@ -49,7 +49,7 @@ protected:
         if (cards >= 0)
             manager->ItemList.resize(static_cast<size_t>(cards));
     }
-    void GameStart() { Board::GameStart.SafeInvoke(*gameBoard, GameStartEventArgs::NewGame()); }
+    void GameStart() { Board::GameStart().SafeInvoke(*gameBoard, GameStartEventArgs::NewGame()); }
     ReferenceItem* Shown() const { return tips->NowReference.get(); }
     // Whole seconds of the global tick, recording each change of the shown card with its time.
     void Seconds(int n) {

@@ -84,7 +84,7 @@ protected:
         args.Scores = scores;
         args.ScoresWithoutHeroes = scores;
         args.MaxLevel = maxLevelOnBoard;
-        Board::GameFinished.SafeInvoke(args);
+        Board::GameFinished().SafeInvoke(args);
         coinsBefore = Store::Instance().AllCoin();
         WindowManager::Open(WindowID::GameOverResult, nullptr);
         Advance(1);

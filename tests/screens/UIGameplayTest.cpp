@@ -48,7 +48,7 @@ protected:
         Step(2);
     }
     // A settled step of the board, as the board reports it.
-    void SettledStep() { Board::StepComplete.SafeInvoke(StepEventArgs{}); }
+    void SettledStep() { Board::StepComplete().SafeInvoke(StepEventArgs{}); }
 
     UIGameplay* game = nullptr;
     int banners = 0;

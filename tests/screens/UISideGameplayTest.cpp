@@ -85,11 +85,11 @@ TEST_F(UISideGameplayTest, TheScoreAndTheMovesFollowTheBoardAndTheMoveCounter) {
     UISideGameplay* hud = MakeHud();
     StepEventArgs step;
     step.Scores = 1500;
-    Board::StepComplete.SafeInvoke(step);
+    Board::StepComplete().SafeInvoke(step);
     Advance(0.5f);
     EXPECT_EQ(hud->ScoresIndicator->Value(), 1500u);
     EXPECT_EQ(hud->ScoresIndicator->text->TextValue(), "1.5K");
-    SessionController::StepComplete.SafeInvoke(1234);
+    SessionController::StepComplete().SafeInvoke(1234);
     EXPECT_EQ(hud->StepsIndicatorView->text->TextValue(), "1.23K");
 }
 

@@ -259,12 +259,12 @@ TEST_F(AdvertisementServiceTest, TheRecordIsStampedAtGameStartCountsGameEndsAndS
 
     auto* boardObject = engine::GameObject::Create("Board", nullptr, false);
     Board* board = boardObject->AddComponent<Board>();
-    Board::GameStart.SafeInvoke(*board, GameStartEventArgs::NewGame());
+    Board::GameStart().SafeInvoke(*board, GameStartEventArgs::NewGame());
     EXPECT_EQ(service->Data().TimeStartGame,
               Marvolt::Nrbf::DateTime::FromTimePoint(engine::Clock::LocalNow(),
                                                      Marvolt::Nrbf::DateTime::Kind::Local));
-    Board::GameFinished.SafeInvoke(GameOverEventArgs{});
-    Board::GameFinished.SafeInvoke(GameOverEventArgs{});
+    Board::GameFinished().SafeInvoke(GameOverEventArgs{});
+    Board::GameFinished().SafeInvoke(GameOverEventArgs{});
     service->SetIAPBought();
     EXPECT_EQ(service->Data().SessionEndedCount, 2);
     EXPECT_FALSE(service->Data().CanInterstitialShow());

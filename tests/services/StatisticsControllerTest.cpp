@@ -102,7 +102,7 @@ protected:
         return lines;
     }
     void StartGame(StartGameType type) {
-        Board::GameStart.SafeInvoke(*board, type == StartGameType::New ? GameStartEventArgs::NewGame()
+        Board::GameStart().SafeInvoke(*board, type == StartGameType::New ? GameStartEventArgs::NewGame()
                                                                        : GameStartEventArgs::LastGame());
     }
 
@@ -133,7 +133,7 @@ TEST_F(StatisticsTest, LifetimeBoosterUsesUnlockTheirRanksAtTheirThresholdsOnly)
          {"brickmoor_achievement_shuffle_1", "", "", "", "brickmoor_achievement_shuffle_2", "", "", "",
           "brickmoor_achievement_shuffle_3", ""}},
         {"Destroy 1, 2, 5 as its pieces vanish",
-         [] { Cell::BuildDestroyComplete.SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(nullptr)); },
+         [] { Cell::BuildDestroyComplete().SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(nullptr)); },
          6,
          {"brickmoor_achievement_destroy_1", "brickmoor_achievement_destroy_2", "", "",
           "brickmoor_achievement_destroy_3", ""}},
@@ -179,7 +179,7 @@ TEST_F(StatisticsTest, LifetimeBoosterUsesUnlockTheirRanksAtTheirThresholdsOnly)
 TEST_F(StatisticsTest, TheIphoneUnlocksWithItsOwnIds) {
     engine::Platform::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     statistics();
-    SessionController::StepComplete.SafeInvoke(100);
+    SessionController::StepComplete().SafeInvoke(100);
     EXPECT_EQ(unlocked, std::vector<std::string>{"brickmoor.achievement.moves_1"});
 }
 
@@ -223,7 +223,7 @@ TEST_F(StatisticsTest, TheMoveCountReportsEveryTenthAndUnlocksAtHundreds) {
     Store::Instance().BuyCrystal(7, "test", AccrualType::Earned);
     Board::LastScores = 1234;
     for (int moves : {0, 5, 10, 99, 100, 150, 200, 300, 301})
-        SessionController::StepComplete.SafeInvoke(moves);
+        SessionController::StepComplete().SafeInvoke(moves);
     const int coins = Store::Instance().AllCoin();
     const std::string tail = " scores=1234 hard=7 soft=" + std::to_string(coins);
     EXPECT_EQ(Sent("global_steps_complete"),
@@ -240,7 +240,7 @@ TEST_F(StatisticsTest, ANewGameSendsItsZeroMoves) {
     statistics();
     SessionController::Instance().SetMoves(37);
     SessionController::Instance().OnGameLoad();
-    Board::NewGameStarting.SafeInvoke(NewGameStartingEventArgs());
+    Board::NewGameStarting().SafeInvoke(NewGameStartingEventArgs());
     ASSERT_FALSE(Sent("global_steps_complete").empty());
     EXPECT_EQ(Sent("global_steps_complete").back().rfind("global_steps_complete steps=0 ", 0), 0u);
 }
@@ -251,8 +251,8 @@ TEST_F(StatisticsTest, OnTheDesktopNothingUnlocks) {
     Store::Instance().BuyShuffle(2, "test");
     UsedShuffleEventArgs args;
     Store::Instance().UseShuffle(args);
-    Cell::BuildDestroyComplete.SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(nullptr));
-    SessionController::StepComplete.SafeInvoke(100);
+    Cell::BuildDestroyComplete().SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(nullptr));
+    SessionController::StepComplete().SafeInvoke(100);
     Fill({{y1}}, false);
     std::vector<Cell*> nine(board->cells.begin() + 1, board->cells.begin() + 10);
     StartGame(StartGameType::Last);
@@ -273,7 +273,7 @@ TEST_F(StatisticsTest, GamesAreCountedAndEveryLevelSeenIsKeptInOrder) {
     Store::Instance().BuyShuffle(3, "test");
     UsedShuffleEventArgs args;
     Store::Instance().UseShuffle(args);
-    Cell::BuildDestroyComplete.SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(nullptr));
+    Cell::BuildDestroyComplete().SafeInvoke(Marvolt::Brickmoor::BuildDestroyEventArgs(nullptr));
     ASSERT_EQ(s.Data()._useShuffleInOneGame, 1);
     ASSERT_TRUE(s.Data()._usingDestroy);
     board->OnGameRetry.SafeInvoke(*board, GameRetryEventArgs());
@@ -282,14 +282,14 @@ TEST_F(StatisticsTest, GamesAreCountedAndEveryLevelSeenIsKeptInOrder) {
     EXPECT_FALSE(s.Data()._usingDestroy);
     EXPECT_EQ(s.Data()._useShuffleTotal, 1) << "the lifetime count stays";
     EXPECT_EQ(s.Data()._resetSessionsCount, 1);
-    Board::GameFinished.SafeInvoke(GameOverEventArgs());
+    Board::GameFinished().SafeInvoke(GameOverEventArgs());
     EXPECT_EQ(s.Data()._endSessionsCount, 1);
 
     StepEventArgs step;
     step.Levels = {3, 1, 9, 10, 2};
-    Board::StepComplete.SafeInvoke(step);
+    Board::StepComplete().SafeInvoke(step);
     step.Levels = {12, 1, 10, 11, 4};
-    Board::StepComplete.SafeInvoke(step);
+    Board::StepComplete().SafeInvoke(step);
     EXPECT_EQ(s.GetOpenLevels(), (std::vector<int32_t>{3, 1, 9, 10, 2, 12, 11, 4}));
     EXPECT_EQ(buildings, (std::vector<int>{10, 12, 11}));
 
@@ -447,9 +447,9 @@ TEST_F(VisitCheckTest, AGameOverAtTheFirstStartWaitsForTheNextStep) {
     Step(3);
     EXPECT_EQ(gameStarts, 0) << "the check waits while the board is over";
     Fill({{g1, g1, y1, y1}, {w1, w1, g1, g1}, {y1, y1, w1, w1}, {g1, g1, y1, y1}});
-    Board::StepComplete.SafeInvoke(StepEventArgs());
+    Board::StepComplete().SafeInvoke(StepEventArgs());
     EXPECT_EQ(gameStarts, 1);
-    Board::StepComplete.SafeInvoke(StepEventArgs());
+    Board::StepComplete().SafeInvoke(StepEventArgs());
     EXPECT_EQ(gameStarts, 1) << "the waiter is gone";
     StartGame(StartGameType::New);
     EXPECT_EQ(gameStarts, 2);
@@ -470,7 +470,7 @@ TEST_F(VisitCheckTest, AGameOverDialogInProgressDefersTheCheckToItsChange) {
     dialog->GameOverInProgress = false;
     dialog->GameOverInProgressChanged.SafeInvoke();
     EXPECT_EQ(gameStarts, 1);
-    Board::StepComplete.SafeInvoke(StepEventArgs());
+    Board::StepComplete().SafeInvoke(StepEventArgs());
     dialog->GameOverInProgressChanged.SafeInvoke();
     EXPECT_EQ(gameStarts, 1) << "both waiters are gone";
 }

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     // game the tip card.
     Marvolt::Brickmoor::Tutorials::Tutorial::SetIsGiftGiven(true);
     built.board->OnGameLoaded.SafeInvoke();
-    Board::GameStart.SafeInvoke(*built.board, GameStartEventArgs::NewGame());
+    Board::GameStart().SafeInvoke(*built.board, GameStartEventArgs::NewGame());
     testing_support::PlayFrames(30);
     testing_support::Checker check;
     check.Expect(banner->BannerShowed(), "the hint strip is up");

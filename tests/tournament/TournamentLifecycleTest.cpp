@@ -215,12 +215,12 @@ TEST_F(TournamentLifecycleTest, TheEndWaitsForTheGameOverDialogsChangeOrTheNextS
         EXPECT_EQ(events, std::vector<std::string>{"Ended"});
         dialog->GameOverInProgress = false;
         if (byStep)
-            Board::StepComplete.SafeInvoke(StepEventArgs());
+            Board::StepComplete().SafeInvoke(StepEventArgs());
         else
             dialog->GameOverInProgressChanged.SafeInvoke();
         EXPECT_EQ(events, (std::vector<std::string>{"Ended", "Ended", "Complete 2"}));
         dialog->GameOverInProgressChanged.SafeInvoke();
-        Board::StepComplete.SafeInvoke(StepEventArgs());
+        Board::StepComplete().SafeInvoke(StepEventArgs());
         EXPECT_EQ(events.size(), 3u) << "both waiters are gone";
     }
 }
@@ -279,7 +279,7 @@ TEST_F(TournamentLifecycleTest, ScoresAreSentAtGameStartAndOnTheFirstAndEverySec
     std::vector<int> sentAt;
     for (int step = 0; step < 6; ++step) {
         events.clear();
-        Board::StepComplete.SafeInvoke(StepEventArgs());
+        Board::StepComplete().SafeInvoke(StepEventArgs());
         if (!events.empty()) {
             EXPECT_EQ(events, (std::vector<std::string>{"RankUpdatedStarted", "RankUpdatedSuccess 1"}));
             sentAt.push_back(step);
@@ -288,10 +288,10 @@ TEST_F(TournamentLifecycleTest, ScoresAreSentAtGameStartAndOnTheFirstAndEverySec
     EXPECT_EQ(sentAt, (std::vector<int>{0, 2, 4})) << "Count 0, 2, 4; not 1";
     EXPECT_EQ(Cache().PlayerToday->Score(), 99'000'000);
 
-    Board::GameFinished.SafeInvoke(GameOverEventArgs());
+    Board::GameFinished().SafeInvoke(GameOverEventArgs());
     EXPECT_EQ(Tournament::Count, 0);
     events.clear();
-    Board::StepComplete.SafeInvoke(StepEventArgs());
+    Board::StepComplete().SafeInvoke(StepEventArgs());
     EXPECT_FALSE(events.empty()) << "the first step of the next game submits";
 
     Tournament::SetPlayerId("");

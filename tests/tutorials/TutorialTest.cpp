@@ -325,7 +325,7 @@ TEST_F(TutorialTest, TheGatesFollowTheSavedFlagsAfterARelaunch) {
 
         auto& session = SessionController::Instance();
         session.OnGameLoad();
-        Board::NewGameStarting(NewGameStartingEventArgs());
+        Board::NewGameStarting()(NewGameStartingEventArgs());
         EXPECT_EQ(session.SessionsPlayedCount(), c.sessionsCounted) << c.name;
         Board::ClearStaticEvents();
     }

@@ -61,7 +61,7 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
         [&loadingStarted] { loadingStarted = ProcessCpuSeconds(); });
     auto complete = Marvolt::Brickmoor::Loading::Loading::Complete().Add(
         [&times] { times.toComplete = engine::Time::realtimeSinceStartup(); });
-    auto gameStart = Board::GameStart.Add([&times, &loadingStarted](Board&, const GameStartEventArgs&) {
+    auto gameStart = Board::GameStart().Add([&times, &loadingStarted](Board&, const GameStartEventArgs&) {
         if (!Board::CanTap || times.playable)
             return;
         times.playable = true;
@@ -75,7 +75,7 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
     while (!times.playable && times.frames < maxFrames) {
         times.frames += frame();
     }
-    Board::GameStart.Remove(gameStart);
+    Board::GameStart().Remove(gameStart);
     Marvolt::Brickmoor::Loading::Loading::Started().Remove(started);
     Marvolt::Brickmoor::Loading::Loading::Complete().Remove(complete);
     return times;

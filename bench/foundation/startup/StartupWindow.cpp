@@ -40,7 +40,7 @@ void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
         // waits between them on the real clock), until the board is playable.
         times = bench::LaunchToFirstBoard([] {
             bool playable = false;
-            const auto started = Board::GameStart.Add(
+            const auto started = Board::GameStart().Add(
                 [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
             int left = 1200;
             const int hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [&playable, &left] {
@@ -49,7 +49,7 @@ void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
             });
             const auto frames = static_cast<int>(engine::Engine::Run());
             engine::Engine::RemoveHook(hook);
-            Board::GameStart.Remove(started);
+            Board::GameStart().Remove(started);
             return frames;
         });
         state.PauseTiming();

@@ -30,9 +30,9 @@ Hooks& State() {
         // A reset runs once and is forgotten: the next use registers it again.
         engine::Resettable::Register([] {
             Hooks& h = State();
-            Board::GameStarting.Remove(h.gameStarting);
-            Board::GameStart.Remove(h.gameStart);
-            Cell::MatchingStart.Remove(h.matchingStart);
+            Board::GameStarting().Remove(h.gameStarting);
+            Board::GameStart().Remove(h.gameStart);
+            Cell::MatchingStart().Remove(h.matchingStart);
             if (RestLeaderboard::HasInstance())
                 RestLeaderboard::Instance().LeagueChanged.Remove(h.leagueChanged);
             h = Hooks{};
@@ -52,9 +52,9 @@ void GameSoundHooks::Initialize() {
     GameSoundManager::Instance().CurrentLeaguePlaylist = [](const GameSoundManager& bank) -> const auto& {
         return LeagueSoundList(bank, RestLeaderboard::Instance().GetNowLeagueType());
     };
-    h.gameStarting = Board::GameStarting.Add(&Board_GameStarting);
-    h.gameStart = Board::GameStart.Add(&Board_GameStart);
-    h.matchingStart = Cell::MatchingStart.Add(&Cell_MatchingStart);
+    h.gameStarting = Board::GameStarting().Add(&Board_GameStarting);
+    h.gameStart = Board::GameStart().Add(&Board_GameStart);
+    h.matchingStart = Cell::MatchingStart().Add(&Cell_MatchingStart);
     engine::Audio::SetEffectsVolume(EffectsVolume);
     h.leagueChanged =
         RestLeaderboard::Instance().LeagueChanged.Add([] { GameSoundManager::Instance().OnLeagueChanged(); });
@@ -79,7 +79,7 @@ const GameSoundManager::Clips& GameSoundHooks::LeagueSoundList(const GameSoundMa
 
 void GameSoundHooks::Board_GameStarting(const GameStartEventArgs&) {
     Hooks& h = State();
-    Board::GameStarting.Remove(h.gameStarting);
+    Board::GameStarting().Remove(h.gameStarting);
     h.gameStarting = 0;
     auto& bank = GameSoundManager::Instance();
     bank.DoSoundFade(0.1f, 0.1f, [&bank] { bank.PlayMainTheme(); });

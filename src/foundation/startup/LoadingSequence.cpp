@@ -68,11 +68,11 @@ engine::Routine UntilSet(std::shared_ptr<bool> flag) {
 // One info line when the first board after loading can be played, with the time since launch.
 void AnnounceFirstPlayableBoard() {
     static HandlerId handler = 0;
-    Board::GameStart.Remove(handler);
-    handler = Board::GameStart.Add([](Board&, const GameStartEventArgs&) {
+    Board::GameStart().Remove(handler);
+    handler = Board::GameStart().Add([](Board&, const GameStartEventArgs&) {
         if (!Board::CanTap)
             return;
-        Board::GameStart.Remove(std::exchange(handler, 0));
+        Board::GameStart().Remove(std::exchange(handler, 0));
         char line[96];
         std::snprintf(line, sizeof line, "The first board is playable, %.2f s after launch",
                       engine::Time::realtimeSinceStartup());

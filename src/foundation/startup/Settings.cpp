@@ -29,14 +29,7 @@ struct SettingsEvents {
 };
 
 // Process-wide; a test's reset forgets every listener.
-SettingsEvents& Events() {
-    static std::unique_ptr<SettingsEvents> events;
-    if (!events) {
-        events = std::make_unique<SettingsEvents>();
-        engine::Resettable::Register([] { events.reset(); });
-    }
-    return *events;
-}
+SettingsEvents& Events() { return engine::ProcessWide<SettingsEvents>(); }
 
 using Tutorials::Tutorial;
 
@@ -53,7 +46,7 @@ Event<bool>& Settings::ToggleMuteMusic() { return Events().toggleMuteMusic; }
 Event<bool>& Settings::ToggleMuteSound() { return Events().toggleMuteSound; }
 Event<bool>& Settings::ToggleMentorAll() { return Events().toggleMentorAll; }
 
-Settings::~Settings() { Board::GameStart.Remove(gameStartHandler_); }
+Settings::~Settings() { Board::GameStart().Remove(gameStartHandler_); }
 
 bool Settings::MuteSound() { return Record().MuteSound; }
 void Settings::SetMuteSound(bool value) {
@@ -193,7 +186,7 @@ void Settings::Preload() {
         engine::Log::Warning("SettingsData: the player settings could not be read; they start afresh");
     ApplyMute();
     if (!gameStartHandler_)
-        gameStartHandler_ = Board::GameStart.Add(
+        gameStartHandler_ = Board::GameStart().Add(
             [this](Board& sender, const GameStartEventArgs& e) { BoardOnGameStarted(sender, e); });
 }
 

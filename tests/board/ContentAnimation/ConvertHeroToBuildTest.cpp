@@ -72,7 +72,7 @@ TEST_F(ConvertHeroToBuildTest, OnlyTheLastOfSeveralHeroConversionsPlaysTheSound)
     PutHero(1, 0, Builder);
     PutHero(3, 0, Builder);
     int steps = 0;
-    Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
+    Board::StepComplete().Add([&](const StepEventArgs&) { ++steps; });
     testing_support::TakePlayedSounds();
     Board::HoldTaps();
     board->CheckHeroConverToBuild(false);

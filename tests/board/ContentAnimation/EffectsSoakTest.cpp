@@ -92,7 +92,7 @@ TEST_F(EffectsSoakTest, AThousandMergesAllCompleteAndThePoolsStayFlat) {
         {"a level-5 tile with a level-1 tile", Tile(1, 5), Tile(1, 1), y},
     };
     int steps = 0;
-    Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
+    Board::StepComplete().Add([&](const StepEventArgs&) { ++steps; });
     Counts first{};
     int merges = 0;
     for (int round = 0; round < 250; ++round) {

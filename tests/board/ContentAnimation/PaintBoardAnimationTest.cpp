@@ -127,9 +127,9 @@ TEST_F(PaintBoardAnimationTest, AHerosRepaintOnTheBoardAddsACommittedRepaintReco
     board->OnConverTiles.Add([&](Cell& hero, const std::vector<Cell*>& targets) {
         events.push_back("OnConverTiles " + hero.index.ToString() + " " + std::to_string(targets.size()));
     });
-    Board::RepaintCompleted.Add(
+    Board::RepaintCompleted().Add(
         [&](const Index& at, const std::string&) { events.push_back("RepaintCompleted " + at.ToString()); });
-    Board::StepComplete.Add([&](const StepEventArgs&) { events.push_back("StepComplete"); });
+    Board::StepComplete().Add([&](const StepEventArgs&) { events.push_back("StepComplete"); });
     board->CheckHeroConverToBuild(false);
     EXPECT_FALSE(Board::CanTap) << "taps wait for the wave";
     Advance(1.5f);

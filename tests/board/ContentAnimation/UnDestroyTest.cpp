@@ -83,10 +83,10 @@ TEST_F(UnDestroyTest, UndoingTheDestroyOfATopRowPieceMovesOnlyThatPiece) {
 
 TEST_F(UnDestroyTest, TheBoardsUndoOfADestroyWaitsForTheLiftThenSettles) {
     std::vector<std::string> events;
-    Board::UndoStarting.Add([&](Board&, const UndoEventArgs& args) {
+    Board::UndoStarting().Add([&](Board&, const UndoEventArgs& args) {
         events.push_back("UndoStarting " + std::to_string(static_cast<int>(args.operationType)));
     });
-    Board::StepComplete.Add([&](const StepEventArgs& args) {
+    Board::StepComplete().Add([&](const StepEventArgs& args) {
         events.push_back(std::string("StepComplete") + (args.FromUndo ? " from undo" : ""));
     });
     Board::ReleaseTaps();

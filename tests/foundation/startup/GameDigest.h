@@ -54,43 +54,44 @@ public:
     using Cell = Board::Cell;
 
     GameDigest() {
-        Add(Board::GameStarting, [this](const GameStartEventArgs& e) {
+        Add(Board::GameStarting(), [this](const GameStartEventArgs& e) {
             Event("GameStarting " + std::to_string(static_cast<int>(e.startGameType)));
         });
-        Add(Board::NewGameStarting, [this](const NewGameStartingEventArgs&) { Event("NewGameStarting"); });
-        Add(Board::GameStart, [this](Board&, const GameStartEventArgs& e) {
+        Add(Board::NewGameStarting(), [this](const NewGameStartingEventArgs&) { Event("NewGameStarting"); });
+        Add(Board::GameStart(), [this](Board&, const GameStartEventArgs& e) {
             Event("GameStart " + std::to_string(static_cast<int>(e.startGameType)));
         });
-        Add(Board::StepComplete, [this](const StepEventArgs& e) { OnStep(e); });
-        Add(Board::MatchingComplete, [this](const MatchingCompleteEventArgs& e) {
+        Add(Board::StepComplete(), [this](const StepEventArgs& e) { OnStep(e); });
+        Add(Board::MatchingComplete(), [this](const MatchingCompleteEventArgs& e) {
             Event("MatchingComplete " + std::to_string(e.Level) + " " + std::to_string(e.Steps) + " " +
                   std::to_string(e.Istutorial));
         });
-        Add(Board::UndoStarting, [this](Board&, const UndoEventArgs& e) {
+        Add(Board::UndoStarting(), [this](Board&, const UndoEventArgs& e) {
             Event("UndoStarting " + std::to_string(static_cast<int>(e.operationType)));
         });
-        Add(Board::GameFinished, [this](const GameOverEventArgs& e) { Event("GameFinished " + Over(e)); });
-        Add(Board::ResetGameNothigMatch,
+        Add(Board::GameFinished(), [this](const GameOverEventArgs& e) { Event("GameFinished " + Over(e)); });
+        Add(Board::ResetGameNothigMatch(),
             [this](const GameOverEventArgs& e) { Event("ResetGameNothigMatch " + Over(e)); });
-        Add(Board::ResetGameManually,
+        Add(Board::ResetGameManually(),
             [this](const GameOverEventArgs& e) { Event("ResetGameManually " + Over(e)); });
-        Add(Board::DropCellsOnBoardStarting, [this](const DropCellsOnBoardEventArgs&) { Event("Drop"); });
-        Add(Board::DropCellsOnTrashStarting, [this](const DropCellsOnBoardEventArgs&) { Event("Trash"); });
-        Add(Board::DestroyAttentionChanged,
+        Add(Board::DropCellsOnBoardStarting(), [this](const DropCellsOnBoardEventArgs&) { Event("Drop"); });
+        Add(Board::DropCellsOnTrashStarting(), [this](const DropCellsOnBoardEventArgs&) { Event("Trash"); });
+        Add(Board::DestroyAttentionChanged(),
             [this](bool on) { Event("DestroyAttention " + std::to_string(on)); });
-        Add(Board::Building24LevelDestroyed, [this] { Event("Building24LevelDestroyed"); });
-        Add(Board::RepaintCompleted, [this](const Index& at, const std::string& sprite) {
+        Add(Board::Building24LevelDestroyed(), [this] { Event("Building24LevelDestroyed"); });
+        Add(Board::RepaintCompleted(), [this](const Index& at, const std::string& sprite) {
             Event("RepaintCompleted " + at.ToString() + " " + sprite);
         });
-        Add(Board::GameOverIgnored, [this] { Event("GameOverIgnored"); });
-        Add(Board::CheckHeroIngnored, [this] { Event("CheckHeroIngnored"); });
-        Add(Cell::MatchingStart, [this](Cell& cell, const MatchingEventArgs& e) {
+        Add(Board::GameOverIgnored(), [this] { Event("GameOverIgnored"); });
+        Add(Board::CheckHeroIngnored(), [this] { Event("CheckHeroIngnored"); });
+        Add(Cell::MatchingStart(), [this](Cell& cell, const MatchingEventArgs& e) {
             std::string text = "MatchingStart " + cell.index.ToString();
             for (const engine::Ref<Cell>& member : e.cells)
                 text += " " + (member ? member->index.ToString() : std::string("-"));
             Event(text);
         });
-        Add(SessionController::StepComplete, [this](int moves) { Event("Moves " + std::to_string(moves)); });
+        Add(SessionController::StepComplete(),
+            [this](int moves) { Event("Moves " + std::to_string(moves)); });
     }
     ~GameDigest() {
         for (auto& remove : removers_)

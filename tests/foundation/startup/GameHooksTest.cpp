@@ -160,7 +160,7 @@ TEST_F(GameHooksTest, TheFramesKnowWhetherTheHintStripHasShown) {
     EXPECT_FALSE(LayoutSignals::BannerWasShown())
         << "before the tutorial's gift the strip only announces itself";
     Tutorial::SetIsGiftGiven(true);
-    Board::GameStart.SafeInvoke(*Board::Instance(), GameStartEventArgs::NewGame());
+    Board::GameStart().SafeInvoke(*Board::Instance(), GameStartEventArgs::NewGame());
     EXPECT_TRUE(LayoutSignals::BannerWasShown());
 }
 

@@ -76,10 +76,10 @@ protected:
         board = Board::Instance();
         ASSERT_TRUE(hud && board);
         ASSERT_TRUE(Until([] { return Board::CanTap && PopupManager::IsQueueEmpty(); }));
-        finished_ = Board::GameFinished.Add([this](const GameOverEventArgs&) { ++gamesEnded; });
+        finished_ = Board::GameFinished().Add([this](const GameOverEventArgs&) { ++gamesEnded; });
     }
     void TearDown() override {
-        Board::GameFinished.Remove(finished_);
+        Board::GameFinished().Remove(finished_);
         EngineFixture::TearDown();
     }
 
@@ -309,7 +309,7 @@ TEST_F(GameOverDialogTest, ANewGameClearsTheOfferFlagsSoTheOfferComesAgain) {
     Tap(dialog->ButtonReset.get());
     ASSERT_TRUE(Until([] { return WindowManager::IsOpen(WindowID::GameOverResult); }));
     int started = 0;
-    Board::GameStart.Add([&](Board&, const GameStartEventArgs&) { ++started; });
+    Board::GameStart().Add([&](Board&, const GameStartEventArgs&) { ++started; });
     BackManager::Back();
     ASSERT_TRUE(Until([&] { return started > 0 && Board::CanTap; })) << "the next game starts";
     EXPECT_FALSE(dialog->OfferShowed(ConsumableType::Shuffle));

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     if (!testing_support::DrawAndReadFrame(before.c_str(), first, check))
         return 1;
     int steps = 0;
-    Board::StepComplete.Add([&](const StepEventArgs&) { ++steps; });
+    Board::StepComplete().Add([&](const StepEventArgs&) { ++steps; });
     testing_support::ClickAt(*cam, tapped->Position());
     check.Expect(!Board::CanTap, "the click starts a merge");
     check.Expect(RunUntilSettled(300), "the merge settles");

@@ -103,8 +103,8 @@ public:
     ~GameSoak() {
         testing_support::FileStatusCounter::Stop();
         engine::Log::RemoveSink(logSink_);
-        Board::StepComplete.Remove(stepHandler_);
-        Board::Building24LevelDestroyed.Remove(clearHandler_);
+        Board::StepComplete().Remove(stepHandler_);
+        Board::Building24LevelDestroyed().Remove(clearHandler_);
     }
     GameSoak(const GameSoak&) = delete;
     GameSoak& operator=(const GameSoak&) = delete;
@@ -137,8 +137,8 @@ public:
         board_ = Board::Instance();
         if (!Settled())
             return Fail("the game scene's first board did not settle");
-        stepHandler_ = Board::StepComplete.Add([this](const StepEventArgs& e) { OnStep(e); });
-        clearHandler_ = Board::Building24LevelDestroyed.Add([this] { ++report_.level24Clearings; });
+        stepHandler_ = Board::StepComplete().Add([this](const StepEventArgs& e) { OnStep(e); });
+        clearHandler_ = Board::Building24LevelDestroyed().Add([this] { ++report_.level24Clearings; });
         lastScore_ = Board::LastScores;
         RememberBoard();
         return Check();
@@ -200,7 +200,7 @@ public:
         firstStepDue_ = true;
         int started = 0;
         const Marvolt::HandlerId startHandler =
-            Board::GameStart.Add([&started](Board&, const GameStartEventArgs&) { ++started; });
+            Board::GameStart().Add([&started](Board&, const GameStartEventArgs&) { ++started; });
         const int maxFrames = static_cast<int>(NewGameSeconds / FrameSeconds);
         for (int i = 0; i <= maxFrames && !(started > 0 && Settled()); ++i) {
             // Back closes the head popup once it is open, else the top window once it is.
@@ -208,7 +208,7 @@ public:
                 BackManager::Back();
             Frame();
         }
-        Board::GameStart.Remove(startHandler);
+        Board::GameStart().Remove(startHandler);
         if (started == 0) {
             Fail("no new game started after the no-moves dialog's close");
             return;

@@ -22,7 +22,7 @@ class GameSoundHooksTest : public sound_testing::GameSoundFixture {
 protected:
     void TearDown() override {
         Board::ClearStaticEvents();
-        Marvolt::Brickmoor::Cell::MatchingStart.Clear();
+        Marvolt::Brickmoor::Cell::MatchingStart().Clear();
         EngineFixture::TearDown();
     }
     static void SetLeague(LeagueType league) {
@@ -86,16 +86,16 @@ TEST_F(GameSoundHooksTest, BoardEventsStartTheMusicOnceAndPlayTheBoardSounds) {
     GameSoundHooks::Initialize(); // a second call adds nothing
     EXPECT_FLOAT_EQ(Audio::EffectsVolume(), 0.8f);
 
-    Board::GameStarting(GameStartEventArgs::LastGame());
+    Board::GameStarting()(GameStartEventArgs::LastGame());
     EXPECT_TRUE(MusicStarts().empty()) << "the music waits for the short dip";
     Advance(0.2f);
     ASSERT_EQ(MusicStarts().size(), 1u);
-    Board::GameStarting(GameStartEventArgs::NewGame());
+    Board::GameStarting()(GameStartEventArgs::NewGame());
     Advance(0.2f);
     EXPECT_EQ(MusicStarts().size(), 1u) << "only the run's first game start starts the music";
 
     Recorder().Clear();
-    Board::GameStart(*Board::Instance(), GameStartEventArgs::NewGame());
+    Board::GameStart()(*Board::Instance(), GameStartEventArgs::NewGame());
     Advance(0.2f);
     auto effects = Recorder().Effects();
     ASSERT_EQ(effects.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(GameSoundHooksTest, BoardEventsStartTheMusicOnceAndPlayTheBoardSounds) {
     Recorder().Clear();
     auto* object = engine::GameObject::Create("Cell");
     auto* cell = object->AddComponent<Marvolt::Brickmoor::Cell>();
-    Marvolt::Brickmoor::Cell::MatchingStart(*cell, MatchingEventArgs{});
+    Marvolt::Brickmoor::Cell::MatchingStart()(*cell, MatchingEventArgs{});
     effects = Recorder().Effects();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0].clip, "Build");
@@ -121,7 +121,7 @@ TEST_F(GameSoundHooksTest, EveryResetLeavesTheHooksToBeMadeAgainWhole) {
         Audio::SetEffectsVolume(1);
         GameSoundHooks::Initialize();
         EXPECT_FLOAT_EQ(Audio::EffectsVolume(), 0.8f) << name;
-        Board::GameStarting(GameStartEventArgs::NewGame());
+        Board::GameStarting()(GameStartEventArgs::NewGame());
         Advance(0.2f);
         EXPECT_EQ(MusicStarts().size(), 1u) << name << ": the first game start starts the music";
         TearDown();

@@ -119,7 +119,7 @@ TEST_F(HudBoosterFlowsTest, AnUndoOfAShuffleIsPaidOnceAndARefusedUndoPaysNothing
     ASSERT_TRUE(Settle());
 
     std::vector<std::string> events;
-    Board::UndoStarting.Add([&](Board&, const UndoEventArgs& e) {
+    Board::UndoStarting().Add([&](Board&, const UndoEventArgs& e) {
         events.push_back("UndoStarting " + std::to_string(static_cast<int>(e.operationType)));
     });
     board->OnShuffleStarted.Add([&] { events.push_back("OnShuffleStarted"); });

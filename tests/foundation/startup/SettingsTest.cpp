@@ -76,7 +76,7 @@ protected:
     }
     // A game start as the board raises it.
     static void GameStarts(StartGameType type) {
-        Board::GameStart.SafeInvoke(*Board::Instance(), GameStartEventArgs(type));
+        Board::GameStart().SafeInvoke(*Board::Instance(), GameStartEventArgs(type));
     }
     // Opening requests of the membership offer: a window of that id stands ready.
     int MembershipOpenings() {

@@ -75,12 +75,12 @@ protected:
                               [this](const std::string& name, const Services::AnalyticsCollector::Params&) {
                                   Note("analytics " + name);
                               }));
-        unhook.push_back(Hook(Board::GameStarting, [this](const GameStartEventArgs& e) {
+        unhook.push_back(Hook(Board::GameStarting(), [this](const GameStartEventArgs& e) {
             Note("Board.GameStarting " + Type(e));
         }));
-        unhook.push_back(Hook(Board::NewGameStarting,
+        unhook.push_back(Hook(Board::NewGameStarting(),
                               [this](const NewGameStartingEventArgs&) { Note("Board.NewGameStarting"); }));
-        unhook.push_back(Hook(Board::GameStart, [this](Board&, const GameStartEventArgs& e) {
+        unhook.push_back(Hook(Board::GameStart(), [this](Board&, const GameStartEventArgs& e) {
             Note("Board.GameStart " + Type(e) + (Board::CanTap ? " CanTap" : ""));
             playable = playable || Board::CanTap;
         }));

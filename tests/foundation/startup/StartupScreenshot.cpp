@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     };
 
     bool playable = false;
-    Board::GameStart.Add(
+    Board::GameStart().Add(
         [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
     Marvolt::Brickmoor::Startup::InstallGameHooks();
     Marvolt::Brickmoor::Startup::RegisterPoolTemplates();
