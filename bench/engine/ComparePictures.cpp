@@ -3,14 +3,17 @@
 // the tests see stays the same:
 //
 //   brickmoor_compare_pictures BEFORE_DIR AFTER_DIR [--tolerance N] [--shift S] [--allow P]
-//                              [--unstable AGAIN_DIR] [--marks MARKS_DIR]
+//                              [--unstable AGAIN_DIR] [--unstable-after AGAIN_DIR]
+//                              [--marks MARKS_DIR]
 //
 // A pixel matches when each of its channels lies within N (default 0) of the same pixel of
 // the other picture, or, with --shift S (default 0), of a pixel at most S pixels away in
 // either picture (an edge rounded to the other whole pixel). A picture passes when at most
 // P per mille (default 0) of its pixels do not match. Some pictures differ from run to run
 // (a board dealt from the clock, a countdown): with --unstable, the pixels in which BEFORE_DIR
-// and a second run before the change (AGAIN_DIR) differ are left out. Prints one line per picture (exact
+// and a second run before the change (AGAIN_DIR) differ are left out, and with --unstable-after
+// those in which AFTER_DIR and a second run after it differ (a picture that varies with the
+// frame's timing may look stable in two runs of one build). Prints one line per picture (exact
 // pixels, pixels matched only by a shift, pixels that do not match and the largest channel
 // difference among them), with --marks writes each differing picture, dimmed, with its
 // differing pixels in red into MARKS_DIR, and exits 1 when a picture differs or is missing.
@@ -55,15 +58,15 @@ bool MatchesNear(const Picture& a, const Picture& b, int x, int y, int shift, in
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(
-            stderr,
-            "usage: %s BEFORE_DIR AFTER_DIR [--tolerance N] [--shift S] [--allow P] [--unstable DIR]\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s BEFORE_DIR AFTER_DIR [--tolerance N] [--shift S] [--allow P] [--unstable DIR]"
+                     " [--unstable-after DIR]\n",
+                     argv[0]);
         return 2;
     }
     int tolerance = 0, shift = 0;
     double allowPerMille = 0;
-    std::string again, marks;
+    std::string again, againAfter, marks;
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--tolerance")
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
             allowPerMille = std::atof(argv[i + 1]);
         else if (option == "--unstable")
             again = argv[i + 1];
+        else if (option == "--unstable-after")
+            againAfter = argv[i + 1];
         else if (option == "--marks")
             marks = argv[i + 1];
         else {
@@ -101,15 +106,18 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        Picture c;
+        Picture c, d;
         const bool unstable = !again.empty() && c.Read((fs::path(again) / name).string()) &&
                               c.width == a.width && c.height == a.height;
+        const bool unstableAfter = !againAfter.empty() && d.Read((fs::path(againAfter) / name).string()) &&
+                                   d.width == b.width && d.height == b.height;
         Picture marked = b;
         long exact = 0, shifted = 0, different = 0, left = 0;
         int largest = 0;
         for (int y = 0; y < a.height; ++y)
             for (int x = 0; x < a.width; ++x) {
-                if (unstable && Difference(At(a, x, y), At(c, x, y)) > tolerance) {
+                if ((unstable && Difference(At(a, x, y), At(c, x, y)) > tolerance) ||
+                    (unstableAfter && Difference(At(b, x, y), At(d, x, y)) > tolerance)) {
                     ++left;
                     continue;
                 }
@@ -126,8 +134,9 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const uint8_t* p = At(b, x, y);
-                marked.Set(x, y, {static_cast<uint8_t>(p[0] / 3), static_cast<uint8_t>(p[1] / 3),
-                                  static_cast<uint8_t>(p[2] / 3)});
+                marked.Set(x, y,
+                           {static_cast<uint8_t>(p[0] / 3), static_cast<uint8_t>(p[1] / 3),
+                            static_cast<uint8_t>(p[2] / 3)});
             }
         const double total = static_cast<double>(a.width) * a.height - static_cast<double>(left);
         const bool ok = different <= allowPerMille / 1000 * total;
