@@ -1,10 +1,9 @@
 #pragma once
-// The one way the game opens a chest it grants. The chest popup is not built yet, so the
-// chest is rolled and its whole content granted through the store at once (each wallet
-// saved), an info line names it, and the opener's closed callback runs right after, as the
-// popup would run it once it had closed.
+// The one way the game opens a chest it grants by its type: the chest is kept as pending
+// (so a start grants it should the popup never finish), then the chest popup opens with
+// "chestType", "place" and the opener's closed callback, which runs once the popup and its
+// follow-up have closed. The popup grants the chest card by card.
 
-#include "chests/ChestContent.h"
 #include "common/ChestType.h"
 
 #include <functional>
@@ -13,6 +12,5 @@
 class ChestOpener {
 public:
     // place names where the chest came from ("MembershipPositive", "DailyRewardSubscription").
-    // Returns what was granted.
-    static ChestContent Open(ChestType type, const std::string& place, std::function<void()> closed = {});
+    static void Open(ChestType type, const std::string& place, std::function<void()> closed = {});
 };

@@ -114,14 +114,29 @@ ChestsSettings Read() {
 
 } // namespace
 
-ChestsSettings& ChestsSettings::Instance() {
+namespace {
+
+std::unique_ptr<ChestsSettings>& TheSettings() {
     static std::unique_ptr<ChestsSettings> instance;
-    if (!instance) {
-        instance = std::make_unique<ChestsSettings>(Read());
-        engine::Resettable::Register([] { instance.reset(); });
-    }
-    return *instance;
+    return instance;
 }
+
+void Keep(ChestsSettings settings) {
+    auto& instance = TheSettings();
+    if (!instance)
+        engine::Resettable::Register([] { TheSettings().reset(); });
+    instance = std::make_unique<ChestsSettings>(std::move(settings));
+}
+
+} // namespace
+
+ChestsSettings& ChestsSettings::Instance() {
+    if (!TheSettings())
+        Keep(Read());
+    return *TheSettings();
+}
+
+void ChestsSettings::SetInstance(ChestsSettings settings) { Keep(std::move(settings)); }
 
 const Chest* ChestsSettings::GetChest(ChestType type) const {
     for (const Chest& chest : chests)

@@ -66,6 +66,8 @@ public:
     static constexpr const char* AssetName = "ChestsSettings";
 
     static ChestsSettings& Instance();
+    // Replaces the settings of the run (a test's own, or a designer's preview).
+    static void SetInstance(ChestsSettings settings);
 
     std::vector<Chest> chests;
     // Every tween of the chest's opening lasts this many times its own length (2: half speed).

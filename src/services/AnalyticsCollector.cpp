@@ -202,6 +202,14 @@ void AnalyticsCollector::StoreChestContentInfoShowed(ChestType type) {
     SendCustomEvent("store_chest_info_shown", {{"type", std::string(ChestTypeName(type))}});
 }
 
+void AnalyticsCollector::GlobalChestOpened(const std::string& type, const std::string& place) {
+    SendCustomEvent("global_chest_opened", {{"type", type}, {"place", place}});
+}
+
+void AnalyticsCollector::TutorialStepComplete(int step) {
+    SendCustomEvent("onboarding_tutorial_step", {{"step_number", int32_t{step}}});
+}
+
 void AnalyticsCollector::TutorialSoundChanged(bool on) {
     SendCustomEvent("onboarding_menu_sound", {{"action", std::string(on ? "on" : "off")}});
 }

@@ -6,9 +6,9 @@
 // loading took, the very first launch, the board's building of a high level and its level
 // progress (the best level of the game, reported once per new best as an attribution
 // event), the membership windows shown, closed, paused and quit on, the one-time offer shown,
-// the opening of the chest-content monolog, the settings window's sound and music switches,
-// the no-moves dialog's opening and buttons, and the advertising's events and attribution
-// events.
+// the opening of the chest-content monolog and of a chest, the Tutorial chest's steps, the settings window's
+// sound and music switches, the no-moves dialog's opening and buttons, and the advertising's events and
+// attribution events.
 
 #include "common/ChestType.h"
 #include "foundation/Event.h"
@@ -81,6 +81,11 @@ public:
     // "store_chest_info_shown" with "type" the chest type's name: the chest-content monolog
     // has opened.
     void StoreChestContentInfoShowed(ChestType type);
+    // "global_chest_opened" with "type" (the chest type's name) and "place": the chest popup
+    // opened a chest its opener named a place for.
+    void GlobalChestOpened(const std::string& type, const std::string& place);
+    // "onboarding_tutorial_step" with "step_number": a step of the tutorial is done.
+    void TutorialStepComplete(int step);
     // "global_convertation_shown", when the crystal conversion is offered.
     void GlobalConvertationShowed() { SendCustomEvent("global_convertation_shown", {}); }
     // "global_steps_complete", every tenth move of a game (0 included): the moves, the board

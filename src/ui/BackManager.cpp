@@ -6,6 +6,7 @@
 #include "foundation/GameAnswers.h"
 #include "ui/Menu.h"
 #include "ui/MenuManager.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/Window.h"
 #include "ui/WindowManager.h"
@@ -51,6 +52,11 @@ void BackManager::Back() {
 }
 
 void BackManager::BackKey() {
+    // A popup that takes the key itself (the chest popup) is not closed by it.
+    if (!PopupManager::IsQueueEmpty())
+        if (Marvolt::UI::Popup* head = PopupManager::Get(PopupManager::Head().id());
+            head && head->OnBackKey())
+            return;
     if (!IsEmpty()) {
         Back();
         return;

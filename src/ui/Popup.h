@@ -49,6 +49,9 @@ public:
     virtual std::optional<PopupID> RedirectedID() const { return std::nullopt; }
     virtual std::shared_ptr<RedirectedPopupData> RedirectedData() const { return nullptr; }
     virtual void Skip(ViewParamPtr viewParam);
+    // The back key while the popup heads the queue: true when the popup took it itself (it
+    // is then not closed); false lets the queue close it.
+    virtual bool OnBackKey() { return false; }
 
     void ClosePopup() { Finish(); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A test that reads a ChestsSettings asset of its own text instead of the shipped one.
+// A ChestsSettings asset of a test's own text read instead of the shipped one, and a fixture
+// that uses it.
 
 #include "engine/Resources.h"
 #include "support/EngineFixture.h"
@@ -10,24 +11,38 @@
 
 namespace chests_testing {
 
-class ChestsSettingsFixture : public testing_support::EngineFixture {
-protected:
+// Puts the asset folder back when it goes.
+class ChestsSettingsAsset {
+public:
+    ~ChestsSettingsAsset() { Restore(); }
     // The asset's text; a second call replaces the first.
-    void UseSettings(const std::string& json) {
+    void Use(const std::string& json) {
         std::filesystem::create_directories(assets.path());
         std::ofstream(assets.path() / "ChestsSettings.json") << json;
         if (previousRoot.empty())
             previousRoot = engine::Resources::Root();
         engine::Resources::SetRoot(assets.str());
     }
-    void TearDown() override {
+    void Restore() {
         if (!previousRoot.empty())
             engine::Resources::SetRoot(previousRoot);
+        previousRoot.clear();
+    }
+
+private:
+    testing_support::TempDir assets;
+    std::string previousRoot;
+};
+
+class ChestsSettingsFixture : public testing_support::EngineFixture {
+protected:
+    void UseSettings(const std::string& json) { settings.Use(json); }
+    void TearDown() override {
+        settings.Restore();
         EngineFixture::TearDown();
     }
 
-    testing_support::TempDir assets;
-    std::string previousRoot;
+    ChestsSettingsAsset settings;
 };
 
 } // namespace chests_testing

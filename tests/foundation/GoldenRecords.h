@@ -7,6 +7,7 @@
 
 #include "NrbfSamples.h"
 #include "board/BoardRecordSamples.h"
+#include "chests/ChestsRecordSamples.h"
 #include "foundation/startup/SettingsRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"
 #include "services/ServicesRecordSamples.h"
@@ -94,6 +95,9 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<Brickmoor::Reward>(store_testing::MakeSampleReward),
         Golden<AdsChest>(store_testing::MakeSampleAdsChest),
         Golden<StoreData>(store_testing::MakeSampleStoreData),
+        Golden<PendingHeroCards>(chests_testing::MakeSamplePendingHeroCards),
+        Golden<PendingChest>(chests_testing::MakeSamplePendingChest),
+        Golden<PendingChestsData>(chests_testing::MakeSamplePendingChestsData),
         Golden<Heroes>(tournament_testing::MakeSampleHeroes),
         Golden<LeaderboardData>(tournament_testing::MakeSampleLeaderboardData),
         Golden<RestLeaderBoardCache>(tournament_testing::MakeSampleRestLeaderBoardCache),

@@ -207,6 +207,33 @@ public class AdsChest {
     public ChestType ChestType;
 }
 
+// The chests asked for and not yet wholly granted.
+[Serializable]
+public class PendingHeroCards {
+    public HeroId Hero;
+    public int Count;
+}
+
+[Serializable]
+public class PendingChest {
+    public int Id;
+    public ChestType ChestType;
+    public string Place;
+    public bool HasContent;
+    public int Coin;
+    public int Crystal;
+    public int Shuffle;
+    public int Change;
+    public int Destroy;
+    public List<PendingHeroCards> Heroes;
+}
+
+[Serializable]
+public class PendingChestsData : Marvolt.Data.Data {
+    public int NextId;
+    public List<PendingChest> Chests;
+}
+
 [Serializable]
 public class StoreData : Marvolt.Data.Data {
     public Brickmoor.Consumable Destroy;

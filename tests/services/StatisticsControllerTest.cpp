@@ -13,6 +13,7 @@
 #include "board/NewGameStartingEventArgs.h"
 #include "board/SessionController.h"
 #include "board/StepEventArgs.h"
+#include "chests/ChestPopupScene.h"
 #include "engine/Clock.h"
 #include "engine/Platform.h"
 #include "foundation/Storage.h"
@@ -25,6 +26,7 @@
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenFrames.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/Window.h"
 #include "ui/WindowManager.h"
@@ -476,6 +478,9 @@ TEST_F(VisitCheckTest, AGameOverDialogInProgressDefersTheCheckToItsChange) {
 }
 
 TEST_F(VisitCheckTest, AMemberGetsTheDailyChestOnceADayThroughTheChestOpener) {
+    chests_testing::InstallChestPopup();
+    Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr)->SetActive(true);
+    Step();
     Tutorial::SetIsCompleted(true);
     Away(1h, 1h);
     const DateTime now = Marvolt::TimeManager::GetCurrentDateTime();
@@ -496,6 +501,9 @@ TEST_F(VisitCheckTest, AMemberGetsTheDailyChestOnceADayThroughTheChestOpener) {
         logs->Clear();
         const int starts = gameStarts;
         statistics().CheckLastVisit();
+        // The chest popup opens; the check goes on once the chest is collected.
+        EXPECT_EQ(chests_testing::ChestShown(), c.given) << c.name;
+        ASSERT_TRUE(chests_testing::CollectShownChests([this] { Step(); })) << c.name;
         EXPECT_EQ(logs->Has(engine::LogLevel::Info, "DailyRewardSubscription"), c.given) << c.name;
         EXPECT_EQ(statistics().SubscriberLastGiveTime() == now, c.given) << c.name;
         EXPECT_EQ(gameStarts, starts + (c.given || starts == 0 ? 1 : 0)) << c.name;

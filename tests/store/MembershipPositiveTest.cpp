@@ -5,12 +5,15 @@
 #include "store/MembershipPositive.h"
 
 #include "OfferWindowsScene.h"
+#include "chests/ChestPopupScene.h"
 #include "foundation/Application.h"
+#include "heroes/HeroesController.h"
 #include "screens/Confetti.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "support/EngineFixture.h"
 #include "ui/BackManager.h"
+#include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,20 @@ protected:
         return n;
     }
     static auto LastGive() { return StatisticsController::Instance().SubscriberLastGiveTime(); }
+    // The chest popup in the pool and the popup frame, for the window's chest.
+    void UseChestPopup() {
+        chests_testing::InstallChestPopup();
+        MakePopupFrame();
+    }
+    // Taps the chest popup through; false when it is still shown.
+    bool CollectChest() {
+        for (int i = 0; i < 400 && chests_testing::ChestShown(); ++i) {
+            if (chests_testing::ThePopup()->TapShown())
+                TapItem(chests_testing::ThePopup()->_tapButton.get());
+            Advance(0.1f);
+        }
+        return !chests_testing::ChestShown();
+    }
 };
 
 TEST_F(MembershipPositiveTest, OpenedPlainItClosesWithEitherButtonAndGrantsNothing) {
@@ -65,6 +82,7 @@ TEST_F(MembershipPositiveTest, OpenedPlainItClosesWithEitherButtonAndGrantsNothi
 }
 
 TEST_F(MembershipPositiveTest, WithGiveRewardItStaysLockedUntilATapThenGrantsExactlyOneSubscriptionChest) {
+    UseChestPopup();
     const Wallets before = Now();
     const auto lastGive = LastGive();
     OpenShown(WindowID::MembershipPositive, std::make_shared<ViewParam>("withGiveReward", true));
@@ -75,8 +93,15 @@ TEST_F(MembershipPositiveTest, WithGiveRewardItStaysLockedUntilATapThenGrantsExa
     EXPECT_EQ(Now().coins, before.coins);
 
     ASSERT_NE(member->transform()->position().x, 1000.0f);
+    // A hero waits to be announced, but not over an open window.
+    HeroesController::Instance().SetUnlock({HeroId::Hero02});
     TapItem(member->ContinueButton.get());
-    // The chest is granted at the tap, before the window has closed.
+    // The Subscription chest opens over the window, which closes once the chest is collected.
+    Advance(0.1f);
+    ASSERT_TRUE(chests_testing::ChestShown());
+    EXPECT_EQ(chests_testing::ThePopup()->Type(), ChestType::Subscription);
+    EXPECT_NE(LastGive(), lastGive);
+    ASSERT_TRUE(CollectChest());
     const Wallets after = Now();
     EXPECT_GE(after.coins - before.coins, 100);
     EXPECT_LE(after.coins - before.coins, 200);
@@ -85,20 +110,24 @@ TEST_F(MembershipPositiveTest, WithGiveRewardItStaysLockedUntilATapThenGrantsExa
     EXPECT_EQ(after.change - before.change, 1);
     EXPECT_EQ(after.destroy - before.destroy, 1);
     EXPECT_EQ(after.undo, before.undo);
-    EXPECT_NE(LastGive(), lastGive);
     auto saved = Saved();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Coin->Value(), after.coins);
-    TapItem(member->closeButton.get());
-    TapItem(member->ContinueButton.get());
     Advance(1);
     EXPECT_FALSE(WindowManager::IsOpen(WindowID::MembershipPositive));
+    EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "no hero-unlock popup after a chest over a window";
+    if (WindowManager::IsOpen(WindowID::MembershipPositive)) {
+        TapItem(member->closeButton.get());
+        TapItem(member->ContinueButton.get());
+    }
+    Advance(1);
     EXPECT_EQ(Now().coins, after.coins) << "later taps grant nothing more";
     EXPECT_EQ(Now().shuffle, after.shuffle);
-    EXPECT_TRUE(logs->Has(engine::LogLevel::Info, "Chest Subscription from MembershipPositive"));
+    EXPECT_EQ(Sent("global_chest_opened"), 1);
 }
 
 TEST_F(MembershipPositiveTest, ConfettiAlreadyFallingKeepsFallingAndStopsWithTheWindowAndPausesAreReported) {
+    UseChestPopup();
     Marvolt::Brickmoor::Confetti::Instance()->Play();
     OpenShown(WindowID::MembershipPositive, std::make_shared<ViewParam>("withGiveReward", true));
     EXPECT_TRUE(Marvolt::Brickmoor::Confetti::Instance()->IsPlaying);
@@ -108,6 +137,8 @@ TEST_F(MembershipPositiveTest, ConfettiAlreadyFallingKeepsFallingAndStopsWithThe
     EXPECT_EQ(Sent("sub_view_app_minimized"), 1);
     EXPECT_EQ(Sent("sub_view_app_closed"), 1);
     TapItem(member->closeButton.get());
+    Advance(0.1f);
+    ASSERT_TRUE(CollectChest()) << "the window's chest";
     Advance(1);
     EXPECT_FALSE(WindowManager::IsOpen(WindowID::MembershipPositive));
     EXPECT_FALSE(Marvolt::Brickmoor::Confetti::Instance()->IsPlaying);

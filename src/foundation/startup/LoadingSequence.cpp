@@ -5,6 +5,7 @@
 #include "board/PoolContent.h"
 #include "board/Progress.h"
 #include "board/SessionController.h"
+#include "chests/PendingChests.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -194,6 +195,8 @@ engine::Routine LoadingSequence::LoadingRoutine() {
         &tournamentCheck);
     Loading::OnStarted();
     HeroesController::Instance().Initialize();
+    // A chest the last run did not finish handing over is granted now.
+    PendingChests::Instance().GrantLeftovers();
     {
         auto unloaded = std::make_shared<bool>(false);
         engine::SceneManager::UnloadScene("Splash", [unloaded] { *unloaded = true; });

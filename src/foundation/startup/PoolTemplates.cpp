@@ -1,6 +1,7 @@
 #include "foundation/startup/PoolTemplates.h"
 
 #include "board/BoardTemplates.h"
+#include "chests/ChestPopup.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
 #include "screens/BoosterDialogTemplates.h"
@@ -52,6 +53,7 @@ void RegisterPoolTemplates() {
     UpdateDialog::Register();
     ExitDialogPopup::Register();
     Services::VideoAdsPopup::Register();
+    ChestPopup::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);

@@ -1,0 +1,142 @@
+#pragma once
+// The popup through which every chest is opened and granted (popup 16). An opener gives
+// "chestType" and may give "place" (reported to analytics), "additionalReward" (offer the
+// additional chest after it when a rewarded video is ready), "withoutHeroCheck" (true: no
+// hero-unlock popup after it), a fixed content ("initForCards" with "commonCards",
+// "rareCards", "epicCards"; or "initForConsumables" with "shuffle", "destroy", "change",
+// "coin", "crystal"), and its Closed callback.
+//
+// The chest comes in closed (Locked); the first tap opens it (Unlocked) and deals its cards
+// in waves of three on the game clock: a card every 0.7 s, and after a full wave with more to
+// come, 1.2 s later, the tap button for the next wave (dealt 0.5 s after the tap). After the
+// last card 0.7 s to LastItem, 0.7 s more to the tap button; that tap sends the chest away
+// (Closed) and shows the summary item by item, then the tap button again, whose tap collects
+// the chest: Claimed, then one follow-up. Each card grants its reward once, at the end of its
+// reveal or when it flies off, whichever comes first; the pending chest keeps what is not
+// granted yet. The back key acts as a tap only once every card has been dealt and the tap
+// button shows; while cards are dealt it is ignored.
+//
+// Follow-ups, after the popup has closed: with "additionalReward" and a video loaded the
+// additional chest popup (17), the callbacks running when it has closed; with
+// "withoutHeroCheck" or a window open, the callbacks at once; else, when no other popup
+// waits and a hero was unlocked, the hero-unlock popup (22), the callbacks when it has closed;
+// otherwise the callbacks at once. Each opening's callbacks run once, after its own chest.
+//
+// A chest without any card is collected as soon as it has come in; a missing or unknown
+// "chestType" is a warning, and the popup closes with its callbacks run.
+
+#include "chests/ChestCardAnimationView.h"
+#include "chests/ChestContent.h"
+#include "chests/ChestPopupStatus.h"
+#include "common/ChestType.h"
+#include "engine/Ref.h"
+#include "engine/Rendering.h"
+#include "engine/Routine.h"
+#include "foundation/Event.h"
+#include "ui/Popup.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class TouchItem;
+
+namespace Marvolt {
+class Text;
+}
+
+class ChestPopup : public Marvolt::UI::Popup {
+public:
+    static constexpr const char* TemplateName = "ChestPopup";
+    // The waits of the dealing, in seconds of game time.
+    static constexpr float NextStepDelay = 0.7f;
+    static constexpr float FullWaveDelay = 1.2f;
+    static constexpr float NextWaveDelay = 0.5f;
+    // The chest's coming in and going away, and each summary item, times the speed factor.
+    static constexpr float ChestArrivalSeconds = 0.5f;
+    static constexpr float ChestLeaveSeconds = 0.5f;
+    static constexpr float SummaryItemSeconds = 0.2f;
+    static constexpr int WaveSize = 3;
+
+    // The player collected a chest of this type.
+    static Marvolt::Event<ChestType>& Claimed();
+    // A chest's cards were built, before anything is shown.
+    static Marvolt::Event<>& CardGenerateCompelte();
+
+    // Set in the template.
+    engine::Ref<TouchItem> _tapButton;
+    engine::Ref<Marvolt::Text> _tapLabel;
+    engine::Ref<engine::SpriteRenderer> _chestSprite;
+    engine::Ref<engine::Transform> _table;
+    engine::Ref<engine::Transform> _rewardPanel;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Open(Marvolt::UI::ViewParamPtr viewParam) override;
+    void OnOpen() override;
+    void OnClose() override;
+    bool OnBackKey() override;
+
+    // A tap on the tap button.
+    void OnTap();
+
+    ChestPopupStatus Status() const { return _status; }
+    ChestType Type() const { return _chestType; }
+    const ChestContent& Content() const { return content_; }
+    int StartCardsCount() const { return _startCardsCount; }
+    int CardsLeft() const { return static_cast<int>(_cards.size()); }
+    // The cards on the table now, in their places from the left.
+    const std::vector<ChestCardAnimationView*>& TableCards() const { return onTable_; }
+    bool TapShown() const { return tapShown_; }
+    // The summary items shown so far.
+    int SummaryShown() const { return summaryShown_; }
+    // The local position of table place i of a wave of n cards.
+    static engine::Vector3 TablePlace(int i, int n);
+
+    static engine::GameObject* BuildTemplate(engine::Transform* parent);
+    // Makes the popup and its cards known to the object pool.
+    static void Register();
+
+private:
+    using Callbacks = std::vector<std::function<void()>>;
+
+    void ReadParameters(const Marvolt::UI::ViewParam* values);
+    ChestContent BuildContent(const Marvolt::UI::ViewParam* values);
+    engine::Routine Arrive();
+    engine::Routine DealWave(float delay);
+    engine::Routine SendChestAway();
+    void DealNext();
+    void ShowTap(bool shown);
+    void FlyOffTable();
+    void CloseRewardPanel();
+    void ClearSummary();
+    void ShowSummaryItem(int index);
+    // Runs the callbacks after the next close of the popup of this id.
+    void After(PopupID id, Callbacks callbacks);
+    void OnPopupClosed(PopupID id);
+    static void Run(const Callbacks& callbacks);
+    void StopRoutines();
+
+    ChestType _chestType = ChestType::Gift;
+    bool valid_ = false;
+    ChestContent content_;
+    std::deque<ChestCardAnimationView*> _cards;
+    int wave_ = 0;
+    std::vector<ChestCardAnimationView*> onTable_;
+    int _startCardsCount = 0;
+    int dealt_ = 0;
+    ChestPopupStatus _status = ChestPopupStatus::Locked;
+    bool _hasAdditionalReward = false;
+    bool _withoutHeroCheck = false;
+    Callbacks _closed;
+    int pendingId_ = 0;
+    bool tapShown_ = false;
+    bool arrived_ = false;
+    bool collected_ = false;
+    int summaryShown_ = 0;
+    std::vector<engine::GameObject*> summaryItems_;
+    engine::RoutineHandle routine_;
+    std::map<PopupID, std::deque<Callbacks>> afterClose_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// Sample records of the chests' saved classes, for their golden files and round trips.
+
+#include "chests/PendingChestsData.h"
+
+#include <memory>
+
+namespace chests_testing {
+
+inline std::shared_ptr<PendingHeroCards> MakeSamplePendingHeroCards() {
+    return std::make_shared<PendingHeroCards>(HeroId::Hero04, 3);
+}
+
+// A chest with its content, half of it granted.
+inline std::shared_ptr<PendingChest> MakeSamplePendingChest() {
+    auto chest = std::make_shared<PendingChest>();
+    chest->Id = 7;
+    chest->ChestType = ChestType::Gold;
+    chest->Place = "MissionClaimed";
+    chest->HasContent = true;
+    chest->Coin = 120;
+    chest->Crystal = 0;
+    chest->Shuffle = 1;
+    chest->Change = 2;
+    chest->Destroy = 0;
+    chest->Heroes.push_back(MakeSamplePendingHeroCards());
+    chest->Heroes.push_back(std::make_shared<PendingHeroCards>(HeroId::Hero12, 5));
+    return chest;
+}
+
+// Two chests: one rolled, one only asked for.
+inline std::shared_ptr<PendingChestsData> MakeSamplePendingChestsData() {
+    auto data = std::make_shared<PendingChestsData>();
+    data->NextId = 9;
+    data->Chests.push_back(MakeSamplePendingChest());
+    auto asked = std::make_shared<PendingChest>();
+    asked->Id = 8;
+    asked->ChestType = ChestType::Subscription;
+    asked->Place = "MembershipPositive";
+    data->Chests.push_back(asked);
+    return data;
+}
+
+} // namespace chests_testing
