@@ -29,7 +29,7 @@ template <class T> T* BuildCard(engine::GameObject* root, ChestCardKind kind) {
     auto* card = root->AddComponent<T>();
     card->face = Picture(Child(root, "Face"), ChestContentFactory::FaceOf(kind), 40, "Popup");
     card->countText =
-        Label(Child(root, "Count", {0, -0.95f, -0.05f}), 0.62f, {255, 255, 255, 255}, 42, 0, {}, "Popup");
+        Label(Child(root, "Count", {0, -0.9f, -0.05f}), 0.62f, {255, 255, 255, 255}, 42, 0, {}, "Popup");
     return card;
 }
 
@@ -44,14 +44,15 @@ template <class T> engine::GameObject* BuildPlain(engine::Transform* parent, Che
 engine::GameObject* BuildHero(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(ChestHeroCardAnimationView::TemplateName, parent, false);
     auto* card = BuildCard<ChestHeroCardAnimationView>(root, ChestCardKind::Hero);
-    auto* picture = Child(root, "Hero", {0, 0.25f, -0.05f});
-    picture->transform()->SetLocalScale({0.8f, 0.8f, 1});
+    auto* picture = Child(root, "Hero", {0, 0.27f, -0.05f});
+    picture->transform()->SetLocalScale({0.52f, 0.52f, 1});
     card->_heroSprite = Picture(picture, "1.10", 41, "Popup");
     card->_heroNameText =
-        Label(Child(root, "Name", {0, 1.02f, -0.05f}), 0.36f, {255, 255, 255, 255}, 42, 2.0f, {}, "Popup");
+        Label(Child(root, "Name", {0, 1.3f, -0.05f}), 0.24f, {58, 42, 34, 255}, 42, 3.0f, {}, "Popup");
     card->progressText =
-        Label(Child(root, "Progress", {0, -0.55f, -0.05f}), 0.36f, {255, 236, 150, 255}, 42, 0, {}, "Popup");
-    card->countText.get()->transform()->SetLocalPosition({0, -1.0f, -0.05f});
+        Label(Child(root, "Progress", {0, -0.72f, -0.05f}), 0.34f, {58, 42, 34, 255}, 42, 0, {}, "Popup");
+    card->countText.get()->transform()->SetLocalPosition({0, -1.12f, -0.05f});
+    card->countText.get()->color = {122, 74, 42, 255};
     Marvolt::UI::ScreenFrames::PutOnPopupLayer(root);
     root->SetActive(true);
     return root;

@@ -42,7 +42,9 @@ constexpr float CardGap = 3.3f;
 constexpr float ChestY = 5.2f;
 constexpr float TapY = 1.4f;
 constexpr float SummaryY = 14.2f;
-constexpr float SummaryGap = 1.7f;
+constexpr float SummaryGap = 2.0f;
+constexpr float SummaryRowGap = 2.3f;
+constexpr int SummaryRow = 5;
 
 float Speed() { return ChestsSettings::Instance().SpeedAnimationOffset; }
 
@@ -357,28 +359,34 @@ void ChestPopup::ShowSummaryItem(int index) {
         items.push_back({ChestCardKind::Hero, entry.item2, entry.item1});
     if (index >= static_cast<int>(items.size()))
         return;
-    using namespace Marvolt::UI::TemplateParts;
-    const int count = static_cast<int>(items.size());
-    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * SummaryGap;
-    auto* item = Child(panel->gameObject(), "SummaryItem", {x, 0, 0});
+    if (index >= static_cast<int>(_summaryItems.size()) || !_summaryItems[static_cast<size_t>(index)]) {
+        engine::Log::Warning("The chest summary has no place for item " + std::to_string(index + 1));
+        return;
+    }
+    // Rows of up to SummaryRow items, the first row on top, each row centred.
+    const int count = std::min(static_cast<int>(items.size()), static_cast<int>(_summaryItems.size()));
+    const int row = index / SummaryRow;
+    const int inRow = std::min(SummaryRow, count - row * SummaryRow);
+    const float x = (static_cast<float>(index % SummaryRow) - static_cast<float>(inRow - 1) / 2) * SummaryGap;
+    engine::Transform* item = _summaryItems[static_cast<size_t>(index)].get();
+    item->SetLocalPosition({x, -SummaryRowGap * static_cast<float>(row), 0});
     const Item& shown = items[static_cast<size_t>(index)];
     std::string face = ChestContentFactory::FaceOf(shown.kind);
     if (shown.kind == ChestCardKind::Hero)
         if (auto hero = HeroesController::Instance().GetHero(shown.hero))
             face = hero->SpriteName().value_or(face);
-    auto* picture = Picture(Child(item, "Icon"), face, 30, "Popup");
-    item->transform()->SetLocalScale({0.45f, 0.45f, 1});
-    picture->gameObject()->transform()->SetLocalPosition({0, 0, 0});
-    Label(Child(item, "Count", {0, -1.9f, -0.05f}), 1.2f, {255, 255, 255, 255}, 31, 0, {}, "Popup")
-        ->SetTextValue(std::to_string(shown.count));
-    summaryItems_.push_back(item);
-    summaryShown_ = static_cast<int>(summaryItems_.size());
+    if (engine::SpriteRenderer* icon = _summaryIcons[static_cast<size_t>(index)].get())
+        icon->sprite = face;
+    if (Marvolt::Text* label = _summaryCounts[static_cast<size_t>(index)].get())
+        label->SetTextValue(std::to_string(shown.count));
+    item->gameObject()->SetActive(true);
+    summaryShown_ = std::max(summaryShown_, index + 1);
 }
 
 void ChestPopup::ClearSummary() {
-    for (engine::GameObject* item : summaryItems_)
-        engine::Destroy(item);
-    summaryItems_.clear();
+    for (const auto& item : _summaryItems)
+        if (engine::Transform* place = item.get())
+            place->gameObject()->SetActive(false);
     summaryShown_ = 0;
 }
 
@@ -460,6 +468,16 @@ engine::GameObject* ChestPopup::BuildTemplate(engine::Transform* parent) {
         Label(Child(tapObject, "Label", {0, 0, -0.05f}), 0.62f, {255, 255, 255, 255}, 26, 6.0f, {}, "Popup");
     tap->text = label;
     auto* popup = root->AddComponent<ChestPopup>();
+    for (int i = 0; i < MaxSummaryItems; ++i) {
+        auto* item = Child(summary, ("Item" + std::to_string(i + 1)).c_str());
+        auto* icon = Child(item, "Icon");
+        icon->transform()->SetLocalScale({0.45f, 0.45f, 1});
+        popup->_summaryIcons.emplace_back(Picture(icon, "Chests/card_coin", 30, "Popup"));
+        popup->_summaryCounts.emplace_back(Label(Child(item, "Count", {0, -0.95f, -0.05f}), 0.55f,
+                                                 {255, 255, 255, 255}, 31, 0, {}, "Popup"));
+        popup->_summaryItems.emplace_back(item->transform());
+        item->SetActive(false);
+    }
     popup->_chestSprite = chest;
     popup->_table = table->transform();
     popup->_rewardPanel = summary->transform();

@@ -71,6 +71,11 @@ public:
     engine::Ref<engine::SpriteRenderer> _chestSprite;
     engine::Ref<engine::Transform> _table;
     engine::Ref<engine::Transform> _rewardPanel;
+    // The summary's item places under the panel, hidden until shown: each an icon and a count.
+    std::vector<engine::Ref<engine::Transform>> _summaryItems;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _summaryIcons;
+    std::vector<engine::Ref<Marvolt::Text>> _summaryCounts;
+    static constexpr int MaxSummaryItems = 15;
 
     void Awake() override;
     void OnDestroy() override;
@@ -136,7 +141,6 @@ private:
     bool arrived_ = false;
     bool collected_ = false;
     int summaryShown_ = 0;
-    std::vector<engine::GameObject*> summaryItems_;
     engine::RoutineHandle routine_;
     std::map<PopupID, std::deque<Callbacks>> afterClose_;
 };
