@@ -105,7 +105,7 @@ void ChestPopup::StopRoutines() {
     routine_ = {};
 }
 
-void ChestPopup::ReadParameters(const ViewParam* values) {
+void ChestPopup::ReadParameters(ViewParam* values) {
     valid_ = false;
     _hasAdditionalReward = false;
     _withoutHeroCheck = false;
@@ -115,7 +115,7 @@ void ChestPopup::ReadParameters(const ViewParam* values) {
         return;
     }
     if (values->Closed)
-        _closed.push_back(std::exchange(const_cast<ViewParam*>(values)->Closed, nullptr));
+        _closed.push_back(std::exchange(values->Closed, nullptr));
     _hasAdditionalReward = values->ContainsKey("additionalReward");
     _withoutHeroCheck = values->ContainsKey("withoutHeroCheck") && values->Get<bool>("withoutHeroCheck");
     if (values->ContainsKey("pendingChest"))
@@ -156,7 +156,7 @@ void ChestPopup::Open(Marvolt::UI::ViewParamPtr viewParam) {
         if (auto* settings = frame->Settings())
             settings->SetReward();
     Popup::Open(viewParam);
-    const ViewParam* values = viewParam.get();
+    ViewParam* values = viewParam.get();
     ReadParameters(values);
     content_ = {};
     _cards.clear();

@@ -107,7 +107,8 @@ public:
 private:
     using Callbacks = std::vector<std::function<void()>>;
 
-    void ReadParameters(const Marvolt::UI::ViewParam* values);
+    // Takes the opener's Closed callback over (it runs once, after the follow-up).
+    void ReadParameters(Marvolt::UI::ViewParam* values);
     ChestContent BuildContent(const Marvolt::UI::ViewParam* values);
     engine::Routine Arrive();
     engine::Routine DealWave(float delay);
