@@ -19,6 +19,9 @@ import tempfile
 exe, record, shot = sys.argv[1], sys.argv[2], sys.argv[3]
 PLAYABLE = re.compile(r"^\[info\] The first board is playable, ([0-9.]+) s after launch$", re.M)
 failures = []
+# Frames are paced at the display's rate: 900 frames leave a loaded machine (a whole suite
+# building and testing beside it) some twelve seconds beyond the splash's waits to load.
+FRAMES = "900"
 
 
 OWN_LINE = re.compile(r"^(\[(info|warning|error)\] |Ran [0-9]+ frames\.$|Screenshot written to )")
@@ -56,13 +59,13 @@ def run(name, args, window, audio="dummy"):
         failures.append("%s: lines from outside the game's log:\n  %s" % (name, "\n  ".join(foreign)))
 
 
-run("headless", ["--headless", "--frames", "400"], window=False)
+run("headless", ["--headless", "--frames", FRAMES], window=False)
 os.makedirs(os.path.dirname(shot), exist_ok=True)
 if os.path.exists(shot):
     os.remove(shot)
-run("window", ["--frames", "400", "--screenshot", shot], window=True)
+run("window", ["--frames", FRAMES, "--screenshot", shot], window=True)
 if not failures and not os.path.exists(shot):
     failures.append("window: no screenshot at %s" % shot)
-run("window, as a player starts it", ["--frames", "400"], window=True, audio=None)
+run("window, as a player starts it", ["--frames", FRAMES], window=True, audio=None)
 if failures:
     sys.exit("\n".join(failures))
