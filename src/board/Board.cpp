@@ -562,62 +562,42 @@ void Board::ShowBuilding24Monolog(Cell* cell, std::function<void()> afterClearin
 }
 
 void Board::SwipeCells() {
+    namespace Rules = Marvolt::Brickmoor::Rules;
     DropCellsOnBoardStarting().SafeInvoke(DropCellsOnBoardEventArgs());
+    // The falls (Rules::Drop) and the refill with its hero roll (Rules::RollRefill) are the
+    // rule's; the cells and the pool play them.
     for (int x = 0; x < Size; ++x)
         if (Cell* bottom = GetCell(Index(x, 0)))
             bottom->SwipeContent();
-    std::vector<Cell*> empty;
-    for (Cell* cell : cells)
-        if (!cell->GetContent())
-            empty.push_back(cell);
-    if (HeroOnBoard() || IsHeroIntoStory()) {
-        Refill(empty);
-    } else {
-        refillCells_ = empty;
-        // Places the hero, if one is rolled, through PlaceHero, which refills the rest.
-        bool placed = !empty.empty() && HeroesController::Instance().DropHero(*this).has_value();
-        if (!placed)
-            Refill(refillCells_);
-        refillCells_.clear();
-    }
+    Rules::HeroRoll roll;
+    roll.replayedHero = IsHeroIntoStory();
+    roll.equipped = HeroesController::Instance().SpawnChances();
+    roll.maxType = PoolContent::MaxType;
+    engine::Random random;
+    const Rules::Refill refill = Rules::RollRefill(RuleState(), roll, random);
+    PlayRefill(refill);
     engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().SwipeRandom());
-    if (empty.empty()) {
+    if (refill.cells.empty()) {
         // Nothing fell and nothing comes: the step settles here instead of on a landing.
         engine::Log::Warning("A drop without an empty cell");
         CheckHeroConverToBuild(false);
     }
 }
 
-void Board::PlaceHero(HeroId id) {
-    if (refillCells_.empty())
-        return;
-    PoolContent* pool = PoolContent::Instance();
-    std::optional<std::string> sprite = Hero::GetSpriteName(id);
-    Cell* first = refillCells_.front();
-    std::vector<Cell*> rest(refillCells_.begin() + 1, refillCells_.end());
-    refillCells_.clear();
-    if (pool && sprite)
-        pool->GetContent(first, ContentData(*sprite));
-    else
-        rest.insert(rest.begin(), first);
-    // The others in a random order: each cell a fresh random key, sorted by it.
-    std::vector<std::pair<float, Cell*>> keyed;
-    for (Cell* cell : rest)
-        keyed.emplace_back(engine::Random::Value(), cell);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    rest.clear();
-    for (const auto& [key, cell] : keyed)
-        rest.push_back(cell);
-    Refill(rest);
-}
-
-void Board::Refill(const std::vector<Cell*>& emptyCells) {
+void Board::PlayRefill(const Marvolt::Brickmoor::Rules::Refill& refill) {
+    namespace Rules = Marvolt::Brickmoor::Rules;
     PoolContent* pool = PoolContent::Instance();
     if (!pool)
         return;
-    for (Cell* cell : emptyCells)
-        pool->GetContent(cell, *ContentData::NewRandom());
+    for (size_t i = 0; i < refill.cells.size(); ++i) {
+        Cell* cell = GetCell(Index(refill.cells[i] % Rules::Size, refill.cells[i] / Rules::Size));
+        std::optional<std::string> sprite =
+            i == 0 && refill.hero ? Hero::GetSpriteName(*refill.hero) : std::nullopt;
+        if (sprite)
+            pool->GetContent(cell, ContentData::OfHero(refill.heroPiece.type, *sprite));
+        else
+            pool->GetContent(cell, *ContentData::NewRandom());
+    }
 }
 
 namespace {

@@ -51,7 +51,6 @@
 #include "foundation/Event.h"
 #include "foundation/SingletonBehaviour.h"
 #include "foundation/TickTimer.h"
-#include "heroes/IHeroDropBoard.h"
 
 #include <cstdint>
 #include <functional>
@@ -113,7 +112,7 @@ private:
     BoardPhase phase_ = BoardPhase::NotStarted;
 };
 
-class Board : public Marvolt::SingletonBehaviour<Board>, public IHeroDropBoard {
+class Board : public Marvolt::SingletonBehaviour<Board> {
 public:
     using Cell = Marvolt::Brickmoor::Cell;
 
@@ -298,7 +297,7 @@ public:
     // The highest building level on the board; an empty cell counts as level 1.
     int MaxLevel() const;
     // Some piece shows a hero's board picture.
-    bool HeroOnBoard() override;
+    bool HeroOnBoard();
 
     // ---- The step -------------------------------------------------------------------------
 
@@ -381,10 +380,8 @@ public:
     // Every cell's glow hides.
     void StopGlowFX();
 
-    // IHeroDropBoard: the step being played again after an undo brought a hero already.
-    bool IsHeroIntoStory() override;
-    // The hero's piece goes into the first empty cell of the refill.
-    void PlaceHero(HeroId id) override;
+    // The step being played again after an undo brought a hero already.
+    bool IsHeroIntoStory();
 
     // The cheat window's score.
     void OnCheatsScoreAdded(uint64_t amount) { _cheatsScore += amount; }
@@ -524,8 +521,9 @@ private:
     // The reward monolog of a level-24 building; then, once it has closed however it closed,
     // taps are blocked, the building is cleared, and the continuation runs.
     void ShowBuilding24Monolog(Cell* cell, std::function<void()> afterClearingStarted);
-    // The refill of the empty cells of a drop, in the order given.
-    void Refill(const std::vector<Cell*>& emptyCells);
+    // The rule's refill of a drop, played: the hero's piece, if one was rolled, into the
+    // first cell, the pool's tiles into the others, in the rule's order.
+    void PlayRefill(const Marvolt::Brickmoor::Rules::Refill& refill);
 
     void Cell_BuildDestoryAttention(const Marvolt::Brickmoor::BuildDestroyEventArgs& args);
     void Cell_BuildDestroyStart(const Marvolt::Brickmoor::BuildDestroyEventArgs& args);
@@ -562,8 +560,6 @@ private:
     bool _awakeAnimStarted = false;
     Marvolt::HandlerId awakeStepHandler_ = 0, awakeMatchingHandler_ = 0, awakeLayerHandler_ = 0;
     bool created_ = false;
-    // The empty cells of the drop under way, while its hero roll runs.
-    std::vector<Cell*> refillCells_;
     Marvolt::HandlerId cheatAddHandler_ = 0, cheatRemoveHandler_ = 0;
     Marvolt::HandlerId destroyAttentionHandler_ = 0, destroyStartHandler_ = 0, destroyCompleteHandler_ = 0,
                        destroyCancelHandler_ = 0, cleared24Handler_ = 0;

@@ -144,7 +144,8 @@ Rules::Piece Cell::RulePiece() const {
     const Content* piece = GetContent();
     if (!piece)
         return {};
-    return {piece->Type(), ContentBuildingLevel(), piece->Score(), HeroId::None};
+    std::optional<HeroId> hero = piece->Build ? piece->Build->HeroName() : std::nullopt;
+    return {piece->Type(), ContentBuildingLevel(), piece->Score(), hero.value_or(HeroId::None)};
 }
 
 bool Cell::CanMatching(const Cell* a, const Cell* b) {
@@ -422,21 +423,17 @@ void Cell::MoveDown(Cell* from, Cell* to) {
     from->SetContent(nullptr);
 }
 
-void Cell::FillFromAbove(Cell* cell) {
-    if (!cell || cell->GetContent())
-        return;
-    Cell* source = cell->GetNext(Index::up);
-    while (source && !source->GetContent())
-        source = source->GetNext(Index::up);
-    if (!source)
-        return;
-    MoveDown(source, cell);
-    FillFromAbove(source);
-}
-
 void Cell::SwipeContent() {
-    for (Cell* cell = this; cell; cell = cell->GetNext(Index::up))
-        FillFromAbove(cell);
+    // The rule decides the falls of this column (Rules::Drop); the cells play them in order.
+    Rules::State state = Board::RuleState();
+    for (const Rules::Fall& fall : Rules::Drop(state)) {
+        if (fall.from % Rules::Size != index.x)
+            continue;
+        Cell* from = CellAtPlace(fall.from);
+        Cell* to = CellAtPlace(fall.to);
+        if (from && to && from->GetContent())
+            MoveDown(from, to);
+    }
 }
 
 void Cell::SendContentToPool(Action SendComplete, bool completeCondition) {

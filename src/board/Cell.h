@@ -85,8 +85,8 @@ public:
     bool IsCanMatchingHorizontal() const;
     bool CanMatchingWith(const Index& offset) const;
     Cell* GetNext(const Index& offset) const;
-    // The piece as the rule sees it (an empty cell's is empty; heroes are left out, as they
-    // take no part in grouping).
+    // The piece as the rule sees it (an empty cell's is empty), with the hero its picture
+    // shows.
     Rules::Piece RulePiece() const;
     // The merge rule (Rules::CanMerge): two tiles or two level-10 buildings of one type, or
     // two buildings of one type and level; never a level-24 building, never a missing piece.
@@ -120,7 +120,8 @@ public:
     void OnClickInChangeAttention();
     void MakeShaking();
 
-    // The column above this (bottom) cell falls into its empty cells, keeping its order.
+    // The column of this (bottom) cell falls into its empty cells, keeping its order, as the
+    // board's rule has it (Rules::Drop).
     void SwipeContent();
     void SendContentToPool(Action SendComplete, bool completeCondition);
     void SendContentToCell(Cell* cell, Action SwapComplete, bool completeCondition);
@@ -171,7 +172,6 @@ private:
     // The two fast cancels: in the given mode, back to no attention on the board's layer at
     // once, then OnDestroyCancelFast (for either mode); in any other state nothing happens.
     void CancelFast(AttentionState mode);
-    void FillFromAbove(Cell* cell);
 
     engine::Ref<Content> content_;
     AttentionState _attentionState = AttentionState::None;

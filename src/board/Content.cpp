@@ -8,6 +8,7 @@
 #include "board/LevelInfo.h"
 #include "board/LevelProgress.h"
 #include "board/PoolContent.h"
+#include "board/rules/BoardRules.h"
 #include "board/rules/LevelTable.h"
 #include "engine/Audio.h"
 #include "engine/Layers.h"
@@ -174,16 +175,11 @@ void Content::OnBuildLevelChanged(int level) {
 }
 
 void Content::LevelUp(uint32_t scoreUnion, int countUnion) {
-    if (_type < 4) {
-        uint64_t sum = uint64_t{_scoreCur} + scoreUnion;
-        int level = LevelInfo::WhichLevelByScore(static_cast<uint32_t>(std::min<uint64_t>(sum, MaxScore)));
-        PopulationScore = LevelInfo::GetPopulationByLevel(std::clamp(level, 1, 10));
-        SetScore(level >= 10 ? LevelInfo::GetScoreByLevel(10) : sum);
-        return;
-    }
-    SetScore(uint64_t{_scoreCur} + 10ull * static_cast<uint64_t>(std::max(countUnion, 0)));
-    PopulationScore =
-        LevelInfo::GetPopulationByLevel(std::clamp(LevelInfo::WhichLevelByScore(_scoreCur), 1, 24));
+    // The new score and level are the rule's (Rules::LevelUp); the piece takes them.
+    const Marvolt::Brickmoor::Rules::Piece levelled = Marvolt::Brickmoor::Rules::LevelUp(
+        {_type, LevelInfo::WhichLevelByScore(_scoreCur), _scoreCur, HeroId::None}, scoreUnion, countUnion);
+    PopulationScore = LevelInfo::GetPopulationByLevel(std::clamp(levelled.level, 1, _type < 4 ? 10 : 24));
+    SetScore(levelled.score);
 }
 
 engine::Tween Content::Fly(engine::Vector3 target, const engine::AnimationCurve& curve) {

@@ -32,6 +32,16 @@ ContentData::ContentData(const std::string& spriteName)
     PopulationScore = LevelInfo::GetPopulationByLevel(_level);
 }
 
+ContentData ContentData::OfHero(int type, const std::string& spriteName) {
+    ContentData data;
+    data.SpriteName = spriteName;
+    data._type = type;
+    data._level = LevelInfo::GetLevelBySpriteName(spriteName);
+    data.Score = LevelInfo::GetScoreByLevel(data._level);
+    data.PopulationScore = LevelInfo::GetPopulationByLevel(data._level);
+    return data;
+}
+
 ContentData::ContentData(int level, TileColor color)
     : ContentData(static_cast<int>(color), level, LevelInfo::GetScoreByLevel(level),
                   LevelInfo::GetPopulationByLevel(level)) {}

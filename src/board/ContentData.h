@@ -28,6 +28,9 @@ public:
     ContentData(int type, const std::string& spriteName);
     // A tile of a random colour that shows the given picture (a hero piece).
     explicit ContentData(const std::string& spriteName);
+    // A tile of the colour given that shows the picture (a hero piece whose colour the
+    // board's rule drew).
+    static ContentData OfHero(int type, const std::string& spriteName);
     ContentData(int level, TileColor color);
     // The level goes through the clamping Level setter; score and population are those of the
     // level as given.

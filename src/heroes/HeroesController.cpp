@@ -273,19 +273,20 @@ std::optional<HeroesController::Shares> HeroesController::HeroesResult(uint64_t 
     return shares;
 }
 
+std::vector<Marvolt::Brickmoor::Rules::HeroChance> HeroesController::SpawnChances() {
+    std::vector<Marvolt::Brickmoor::Rules::HeroChance> chances;
+    for (const auto& hero : EquippedHeroObjects())
+        chances.push_back({hero->Id(), hero->SpawnProbability()});
+    return chances;
+}
+
 std::optional<HeroId> HeroesController::DropHero(IHeroDropBoard& board) {
     if (board.HeroOnBoard() || board.IsHeroIntoStory())
         return std::nullopt;
-    int roll = engine::Random::Range(0, 100);
-    std::vector<HeroId> candidates;
-    for (const auto& hero : EquippedHeroObjects())
-        if (hero->SpawnProbability() >= roll)
-            candidates.push_back(hero->Id());
-    if (candidates.empty())
-        return std::nullopt;
-    HeroId id =
-        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-    board.PlaceHero(id);
+    engine::Random random;
+    std::optional<HeroId> id = Marvolt::Brickmoor::Rules::RollHero(SpawnChances(), random);
+    if (id)
+        board.PlaceHero(*id);
     return id;
 }
 

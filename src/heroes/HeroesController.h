@@ -3,6 +3,7 @@
 // start, the equipped heroes, the unlocked heroes still to be announced, and what the
 // equipped heroes give a game: boosters, score shares and their drops onto the board.
 
+#include "board/rules/BoardRules.h"
 #include "common/HeroId.h"
 #include "heroes/BonusHeroProperties.h"
 #include "heroes/Hero.h"
@@ -78,9 +79,11 @@ public:
     // Each equipped hero with any skill and its share of the score (0 without a score skill);
     // none when no hero is equipped.
     std::optional<Shares> HeroesResult(uint64_t score);
+    // The equipped heroes with their drop chances, for the board's hero roll (Rules::RollHero).
+    std::vector<Marvolt::Brickmoor::Rules::HeroChance> SpawnChances();
     // After a step's refill: when no hero stands on the board and the step's refill brought
     // none, rolls 0..99 and drops one of the equipped heroes whose drop chance reaches the
-    // roll, picked evenly. The hero dropped, if any.
+    // roll, picked evenly (Rules::RollHero). The hero dropped, if any.
     std::optional<HeroId> DropHero(IHeroDropBoard& board);
     // After a settled step: every hero piece, in cell order, turns into a building of the
     // level of each of its build skills; next runs once the last conversion has finished, or

@@ -7,6 +7,8 @@
 
 #include "board/GameBoard.h"
 #include "board/LevelInfo.h"
+#include "board/PoolContent.h"
+#include "board/rules/BoardRules.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "heroes/HeroesController.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -388,6 +391,79 @@ TEST_F(BoardStepTest,
     Arrange(plain);
     roll(50);
     EXPECT_EQ(HeroAt(1, 3) + HeroAt(2, 3) + HeroAt(3, 3), "---") << "a roll above every chance brings nobody";
+}
+
+// The scene plays the rule's drop: the columns fall as Rules::Drop has them and the refill
+// brings Rules::RollRefill's hero into the first cell of its order, from the same draws.
+TEST_F(BoardStepTest, TheDropPlaysTheRulesFallsAndRefillWithItsHeroRoll) {
+    namespace Rules = Marvolt::Brickmoor::Rules;
+    auto& heroes = HeroesController::Instance();
+    heroes.GetHero(H::Hero01)->GetSkills<TurnIntoBuild>().front()->spawnProbability = 70;
+    heroes.GetHero(H::Hero13)->GetSkills<TurnIntoBuild>().front()->spawnProbability = 40;
+    heroes.EquipHero(H::Hero01);
+    heroes.EquipHero(H::Hero13);
+    uint64_t seed = 0;
+    Board::DropCellsOnBoardStarting().Add(
+        [&](const DropCellsOnBoardEventArgs&) { engine::Random::InitState(seed); });
+    const std::vector<std::vector<P>> plain{
+        {g1, y1, g1, w1}, {y1, Building(12), w1, g1}, {g1, y1, g1, w1}, {w1, g1, Building(14), y1}};
+    struct Case {
+        const char* name;
+        std::vector<Index> holes;
+    };
+    const std::vector<Case> cases{
+        {"one hole at the bottom", {Index(0, 0)}},
+        {"a column's two holes under a building", {Index(1, 0), Index(1, 1)}},
+        {"holes in three columns", {Index(2, 0), Index(3, 1), Index(0, 3)}},
+        {"a whole column", {Index(3, 0), Index(3, 1), Index(3, 2), Index(3, 3)}},
+    };
+    std::set<std::string> heroesSeen;
+    int heroless = 0;
+    // Seeds of first draws under both chances, between them and above them.
+    const std::vector<uint64_t> seeds{SeedWithFirstRoll(12), SeedWithFirstRoll(55), SeedWithFirstRoll(85), 29,
+                                      40};
+    for (const Case& c : cases)
+        for (uint64_t s : seeds) {
+            Arrange(plain);
+            for (const Index& hole : c.holes)
+                Empty({hole});
+            Rules::State expected = Board::RuleState();
+            Rules::Drop(expected);
+            Rules::HeroRoll roll;
+            roll.equipped = heroes.SpawnChances();
+            roll.maxType = PoolContent::MaxType;
+            engine::Random::InitState(s);
+            engine::Random random;
+            const Rules::Refill refill = Rules::RollRefill(expected, roll, random);
+            ASSERT_EQ(refill.cells.size(), c.holes.size()) << c.name;
+            seed = s;
+            board->SwipeCells();
+            const Rules::State after = Board::RuleState();
+            for (int place = 0; place < Rules::CellCount; ++place) {
+                const Rules::Piece& got = after.cells[static_cast<size_t>(place)];
+                const bool dealt =
+                    std::find(refill.cells.begin(), refill.cells.end(), place) != refill.cells.end();
+                if (refill.hero && place == refill.cells.front()) {
+                    EXPECT_EQ(got.hero, *refill.hero) << c.name << " seed " << s;
+                    EXPECT_EQ(got.type, refill.heroPiece.type) << c.name << " seed " << s;
+                } else if (dealt) {
+                    EXPECT_FALSE(got.Empty())
+                        << c.name << " seed " << s << ": a tile is dealt into " << place;
+                    EXPECT_EQ(got.hero, H::None) << c.name << " seed " << s;
+                } else {
+                    EXPECT_EQ(got, expected.cells[static_cast<size_t>(place)])
+                        << c.name << " seed " << s << ": the fall into " << place;
+                }
+            }
+            if (refill.hero)
+                heroesSeen.insert(ToString(*refill.hero));
+            else
+                ++heroless;
+            ASSERT_TRUE(Settle()) << c.name;
+            PopupManager::CloseLast();
+        }
+    EXPECT_EQ(heroesSeen, (std::set<std::string>{"Hero01", "Hero13"})) << "both heroes are rolled";
+    EXPECT_GT(heroless, 0) << "and some drops bring nobody";
 }
 
 TEST_F(BoardStepTest, ADestroyedPieceIsRefilledAndTheStepSettles) {

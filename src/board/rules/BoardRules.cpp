@@ -128,22 +128,25 @@ uint64_t BoardScore(const State& state, uint64_t level24Bonus) {
     return static_cast<uint64_t>(Population(Groups(state))) + level24Bonus;
 }
 
-Piece Merge(const State& state, int tapped, const std::vector<int>& group) {
-    Piece piece = state.cells[tapped];
-    uint64_t sum = 0;
-    for (int member : group)
-        sum += state.cells[member].score;
-    const uint32_t scoreUnion = Clamped(sum);
+Piece LevelUp(Piece piece, uint32_t scoreUnion, int count) {
     if (piece.type < 4) {
         const uint64_t total = uint64_t{piece.score} + scoreUnion;
         const int level = LevelOfScore(Clamped(total));
         piece.score = level >= 10 ? LevelOf(10).score : Clamped(total);
     } else {
-        piece.score = Clamped(uint64_t{piece.score} + 10ull * group.size());
+        piece.score = Clamped(uint64_t{piece.score} + 10ull * static_cast<uint64_t>(std::max(count, 0)));
     }
     piece.level = LevelOfScore(piece.score);
     if (piece.level >= 10)
         piece.type = TypeOfLevel(piece.level);
+    return piece;
+}
+
+Piece Merge(const State& state, int tapped, const std::vector<int>& group) {
+    uint64_t sum = 0;
+    for (int member : group)
+        sum += state.cells[member].score;
+    Piece piece = LevelUp(state.cells[tapped], Clamped(sum), static_cast<int>(group.size()));
     // The merged piece shows its level's picture, a hero's no more.
     piece.hero = HeroId::None;
     return piece;
@@ -181,6 +184,17 @@ int TileTypeForDraw(int r, int maxType) {
     return 3;
 }
 
+std::optional<HeroId> RollHero(const std::vector<HeroChance>& equipped, engine::Random& random) {
+    const int draw = random.Range(0, 100);
+    std::vector<HeroId> candidates;
+    for (const HeroChance& hero : equipped)
+        if (hero.chance >= draw)
+            candidates.push_back(hero.id);
+    if (candidates.empty())
+        return std::nullopt;
+    return candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+}
+
 Refill RollRefill(const State& state, const HeroRoll& roll, engine::Random& random) {
     Refill refill;
     for (int cell = 0; cell < CellCount; ++cell)
@@ -190,14 +204,9 @@ Refill RollRefill(const State& state, const HeroRoll& roll, engine::Random& rand
                                         [](const Piece& piece) { return piece.hero != HeroId::None; });
     if (refill.cells.empty() || heroStands || roll.replayedHero)
         return refill;
-    const int draw = random.Range(0, 100);
-    std::vector<HeroId> candidates;
-    for (const HeroChance& hero : roll.equipped)
-        if (hero.chance >= draw)
-            candidates.push_back(hero.id);
-    if (candidates.empty())
+    refill.hero = RollHero(roll.equipped, random);
+    if (!refill.hero)
         return refill;
-    refill.hero = candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
     refill.heroPiece =
         Piece{TileTypeForDraw(random.Range(0, 100), roll.maxType), 1, LevelOf(1).score, *refill.hero};
     // The others in a random order: each cell a fresh random key, sorted by it.

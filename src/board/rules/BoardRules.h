@@ -83,6 +83,10 @@ double Population(const std::vector<Group>& groups);
 // game's level-24 bonus.
 uint64_t BoardScore(const State& state, uint64_t level24Bonus);
 
+// The piece levelled up by a group of count other pieces whose scores sum to scoreUnion: a
+// tile takes the sum (held at the level-10 score from level 10 on), a building 10 a piece.
+// Its level follows its new score, a tile's type the building that level makes.
+Piece LevelUp(Piece piece, uint32_t scoreUnion, int count);
 // The merged piece: the tapped piece levelled up by the group's scores.
 Piece Merge(const State& state, int tapped, const std::vector<int>& group);
 
@@ -108,6 +112,9 @@ struct HeroRoll {
     // The colours new tiles are dealt from (the pool's spawn cap), for the hero's tile.
     int maxType = 3;
 };
+// The hero roll alone: a draw of 0..99, and when equipped heroes' chances are at or over
+// it, one of those drawn; none otherwise.
+std::optional<HeroId> RollHero(const std::vector<HeroChance>& equipped, engine::Random& random);
 // The colour a draw r of 0..99 gives while maxType colours may be dealt.
 int TileTypeForDraw(int r, int maxType);
 // The refill of the empty cells of a drop: the empty cells in board order, or, when a hero is
