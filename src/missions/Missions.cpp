@@ -2,8 +2,9 @@
 
 #include "engine/Resettable.h"
 
-#include <algorithm>
 #include <memory>
+
+namespace Missions {
 
 namespace {
 
@@ -23,12 +24,6 @@ State& TheState() {
 
 } // namespace
 
-float Missions::Progress::Percent() const {
-    if (ValueDo <= 0)
-        return 0;
-    return std::min(100.0f, static_cast<float>(ValueCurrent) / static_cast<float>(ValueDo) * 100.0f);
-}
-
 bool Missions::HasNotifications() { return NotificationsCount() > 0; }
 int Missions::NotificationsCount() { return 0; }
 Missions::Pack& Missions::MissionsPack() { return TheState().pack; }
@@ -38,3 +33,5 @@ Marvolt::Event<>& Missions::SpecialRewardClaimed() { return TheState().specialRe
 Marvolt::Event<>& Missions::Completed() { return TheState().completed; }
 Marvolt::Event<>& Missions::Claimed() { return TheState().claimed; }
 Marvolt::Event<>& Missions::Finished() { return TheState().finished; }
+
+} // namespace Missions

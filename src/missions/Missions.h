@@ -1,27 +1,18 @@
 #pragma once
 // The missions as the game screen reads them while the three mission slots are not built:
-// the counter of the missions badge, the events after which the badge is refreshed, the
-// collect-all-buildings flags the menu badge counts, and the progress record that mission
-// views and building cards show in a bar. With no mission running there is nothing to
-// claim, so the badge stays hidden; the events are raised by the missions once they exist.
+// the counter of the missions badge, the events after which the badge is refreshed and the
+// collect-all-buildings flags the menu badge counts. With no mission running there is
+// nothing to claim, so the badge stays hidden; the events are raised by the missions once
+// they exist.
+
+#include "missions/Progress.h"
 
 #include "foundation/Event.h"
 
+namespace Missions {
+
 class Missions {
 public:
-    // A count toward a target: ValueCurrent of ValueDo, from ValueFrom (0 for missions).
-    struct Progress {
-        int ValueFrom = 0;
-        int ValueDo = 0;
-        int ValueCurrent = 0;
-
-        Progress() = default;
-        Progress(int valueFrom, int valueDo, int valueCurrent)
-            : ValueFrom(valueFrom), ValueDo(valueDo), ValueCurrent(valueCurrent) {}
-        // ValueCurrent / ValueDo × 100, at most 100; 0 for a target of 0 or less.
-        float Percent() const;
-    };
-
     // The flags of the collect-all-buildings achievement.
     struct Pack {
         bool MissionCollectAllBuildingsComplete = false;
@@ -40,3 +31,5 @@ public:
     static Marvolt::Event<>& Claimed();
     static Marvolt::Event<>& Finished();
 };
+
+} // namespace Missions

@@ -95,8 +95,9 @@ void UIGameplay::Awake() {
     auto refresh = [this] {
         RefreshMissionsBadge();
     };
-    for (Marvolt::Event<>* event : {&Missions::SpecialRewardAvailable(), &Missions::SpecialRewardClaimed(),
-                                    &Missions::Completed(), &Missions::Claimed(), &Missions::Finished()})
+    for (Marvolt::Event<>* event :
+         {&Missions::Missions::SpecialRewardAvailable(), &Missions::Missions::SpecialRewardClaimed(),
+          &Missions::Missions::Completed(), &Missions::Missions::Claimed(), &Missions::Missions::Finished()})
         event->Add(refresh, this);
     WindowManager::OnClose().Add([this](WindowID) { RefreshMissionsBadge(); }, this);
     PopupManager::OnClose().Add([this](PopupID) { RefreshMissionsBadge(); }, this);
@@ -109,8 +110,9 @@ void UIGameplay::OnDestroy() {
     for (TouchItem* item : {MenuButton.get(), StoreButton.get(), GameplayButton.get(), MissionsButton.get()})
         if (item)
             item->OnClick.RemoveOwner(this);
-    for (Marvolt::Event<>* event : {&Missions::SpecialRewardAvailable(), &Missions::SpecialRewardClaimed(),
-                                    &Missions::Completed(), &Missions::Claimed(), &Missions::Finished()})
+    for (Marvolt::Event<>* event :
+         {&Missions::Missions::SpecialRewardAvailable(), &Missions::Missions::SpecialRewardClaimed(),
+          &Missions::Missions::Completed(), &Missions::Missions::Claimed(), &Missions::Missions::Finished()})
         event->RemoveOwner(this);
     WindowManager::OnClose().RemoveOwner(this);
     PopupManager::OnClose().RemoveOwner(this);
@@ -236,8 +238,8 @@ void UIGameplay::RefreshMissionsBadge() {
     BageNotificator* badge = MissionsBadge.get();
     if (!badge)
         return;
-    if (Missions::HasNotifications())
-        badge->ShowWithText(std::to_string(Missions::NotificationsCount()));
+    if (Missions::Missions::HasNotifications())
+        badge->ShowWithText(std::to_string(Missions::Missions::NotificationsCount()));
     else
         badge->SetShow(false);
 }
@@ -251,7 +253,7 @@ int UIGameplay::CheckHeroNotificationCount() {
 }
 
 int UIGameplay::CheckNewBuildingsCount() {
-    const Missions::Pack& pack = Missions::MissionsPack();
+    const Missions::Missions::Pack& pack = Missions::Missions::MissionsPack();
     return pack.MissionCollectAllBuildingsComplete && !pack.MissionCollectAllBuildingsClaimed ? 1 : 0;
 }
 

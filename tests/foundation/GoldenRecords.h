@@ -10,6 +10,7 @@
 #include "chests/ChestsRecordSamples.h"
 #include "foundation/startup/SettingsRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"
+#include "missions/MissionRecordSamples.h"
 #include "services/ServicesRecordSamples.h"
 #include "store/StoreRecordSamples.h"
 #include "tournament/TournamentRecordSamples.h"
@@ -111,6 +112,15 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<RestData>(services_testing::MakeSampleRestData),
         Golden<BuildData>(heroes_testing::MakeSampleBuildData),
         Golden<BuildingsData>(heroes_testing::MakeSampleBuildingsData),
+        Golden<Missions::Progress>(missions_testing::MakeSampleProgress),
+        Golden<Missions::HoldSteps>(missions_testing::MakeSampleHoldSteps),
+        Golden<Missions::MakeLevel>(missions_testing::MakeSampleMakeLevel),
+        Golden<Missions::MatchTileCountWithType>(missions_testing::MakeSampleMatchTileCountWithType),
+        Golden<Missions::DestroyCellCountOfLevel>(missions_testing::MakeSampleDestroyCellCountOfLevel),
+        Golden<Missions::UseUndo>(missions_testing::MakeSampleUseUndo),
+        Golden<Missions::UseShuffle>(missions_testing::MakeSampleUseShuffle),
+        Golden<Missions::UseDestroy>(missions_testing::MakeSampleUseDestroy),
+        Golden<Missions::UseChange>(missions_testing::MakeSampleUseChange),
     };
     return table;
 }

@@ -542,6 +542,61 @@ public class RestLeaderBoardCache {
     public List<int> NotAuthorizeID;
 }
 
+// The missions' saved classes.
+public enum TileColor { Green = 1, Yellow = 2, White = 3 }
+
+namespace Missions {
+    public enum Difficulty { Easy = 0, Normal = 1, Hard = 2 }
+
+    [Serializable]
+    public class Progress {
+        public int ValueFrom;
+        public int ValueCurrent;
+        public int ValueDo;
+    }
+
+    // Its events are never saved (nor raised here).
+#pragma warning disable 67
+    [Serializable]
+    public abstract class Mission {
+        [field: NonSerialized] public event Action<Mission> Updated;
+        [field: NonSerialized] public event Action<Mission> Completed;
+        [field: NonSerialized] public event Action<Mission> Finished;
+        public bool IsFinished { get; set; }
+        public Progress Progress;
+        public DateTime ChangingTime;
+    }
+#pragma warning restore 67
+
+    [Serializable]
+    public class HoldSteps : Mission { public int _totalCount; public int _currentCount; public Difficulty _difficulty; }
+
+    [Serializable]
+    public class MakeLevel : Mission { public int targetLevel; public int currentLevel; public Difficulty difficulty; }
+
+    [Serializable]
+    public class MatchTileCountWithType : Mission {
+        public TileColor tileColor; public int targetCount; public int currentCount; public Difficulty difficulty;
+    }
+
+    [Serializable]
+    public class DestroyCellCountOfLevel : Mission {
+        public int _totalCount; public int _currentCount; public int _level; public Difficulty _difficulty;
+    }
+
+    [Serializable]
+    public class UseUndo : Mission { public int _totalCount; public int _currentCount; public Difficulty _difficulty; }
+
+    [Serializable]
+    public class UseShuffle : Mission { public int _currentCount; public int _totalCount; public Difficulty _difficulty; }
+
+    [Serializable]
+    public class UseDestroy : Mission { public int _currentCount; public int _totalCount; public Difficulty _difficulty; }
+
+    [Serializable]
+    public class UseChange : Mission { public int _totalCount; public int _currentCount; public Difficulty _difficulty; }
+}
+
 // The advertising's saved record.
 namespace Marvolt.Advertisement {
     [Serializable]
