@@ -121,6 +121,8 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<Missions::UseShuffle>(missions_testing::MakeSampleUseShuffle),
         Golden<Missions::UseDestroy>(missions_testing::MakeSampleUseDestroy),
         Golden<Missions::UseChange>(missions_testing::MakeSampleUseChange),
+        Golden<Missions::MissionSpecialReward>(missions_testing::MakeSampleMissionSpecialReward),
+        Golden<Missions::MissionSpecial>(missions_testing::MakeSampleMissionSpecial),
     };
     return table;
 }

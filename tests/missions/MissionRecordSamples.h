@@ -6,6 +6,7 @@
 #include "missions/HoldSteps.h"
 #include "missions/MakeLevel.h"
 #include "missions/MatchTileCountWithType.h"
+#include "missions/MissionSpecial.h"
 #include "missions/UseChange.h"
 #include "missions/UseDestroy.h"
 #include "missions/UseShuffle.h"
@@ -53,6 +54,20 @@ inline std::shared_ptr<Missions::UseDestroy> MakeSampleUseDestroy() {
 }
 inline std::shared_ptr<Missions::UseChange> MakeSampleUseChange() {
     return std::make_shared<Missions::UseChange>(8, Missions::Difficulty::Hard);
+}
+
+inline std::shared_ptr<Missions::MissionSpecialReward> MakeSampleMissionSpecialReward() {
+    auto reward = std::make_shared<Missions::MissionSpecialReward>(ChestType::Envelope);
+    reward->IsActive = true;
+    reward->StartTimerTime = SampleMoment();
+    return reward;
+}
+// The first slot active since the sample moment.
+inline std::shared_ptr<Missions::MissionSpecial> MakeSampleMissionSpecial() {
+    auto track = std::make_shared<Missions::MissionSpecial>();
+    track->Rewards()[0]->IsActive = true;
+    track->Rewards()[0]->StartTimerTime = SampleMoment();
+    return track;
 }
 
 } // namespace missions_testing

@@ -595,6 +595,29 @@ namespace Missions {
 
     [Serializable]
     public class UseChange : Mission { public int _totalCount; public int _currentCount; public Difficulty _difficulty; }
+
+#pragma warning disable 67
+    [Serializable]
+    public class MissionSpecialReward {
+        [field: NonSerialized] public event Action RewardActive;
+        [field: NonSerialized] public event Action RewardAvailable;
+        [field: NonSerialized] public event Action RewardClaimed;
+        [field: NonSerialized] public event Action<float> DurationTick;
+        public ChestType ChestType;
+        public bool IsActive { get; set; }
+        public DateTime StartTimerTime;
+    }
+
+    [Serializable]
+    public class MissionSpecial {
+        [field: NonSerialized] public event Action<int, MissionSpecialReward> RewardActive;
+        [field: NonSerialized] public event Action<int, MissionSpecialReward> RewardAvailable;
+        [field: NonSerialized] public event Action<int, MissionSpecialReward> RewardClaimed;
+        [field: NonSerialized] public event Action<int, float> DurationTick;
+        public List<MissionSpecialReward> _rewards;
+        public int _activeRewardIndex;
+    }
+#pragma warning restore 67
 }
 
 // The advertising's saved record.
