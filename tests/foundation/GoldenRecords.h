@@ -123,6 +123,7 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<Missions::UseChange>(missions_testing::MakeSampleUseChange),
         Golden<Missions::MissionSpecialReward>(missions_testing::MakeSampleMissionSpecialReward),
         Golden<Missions::MissionSpecial>(missions_testing::MakeSampleMissionSpecial),
+        Golden<Missions::MissionsPack>(missions_testing::MakeSampleMissionsPack),
     };
     return table;
 }

@@ -7,10 +7,13 @@
 #include "missions/MakeLevel.h"
 #include "missions/MatchTileCountWithType.h"
 #include "missions/MissionSpecial.h"
+#include "missions/MissionsPack.h"
 #include "missions/UseChange.h"
 #include "missions/UseDestroy.h"
 #include "missions/UseShuffle.h"
 #include "missions/UseUndo.h"
+
+#include "engine/Random.h"
 
 #include <memory>
 
@@ -68,6 +71,15 @@ inline std::shared_ptr<Missions::MissionSpecial> MakeSampleMissionSpecial() {
     track->Rewards()[0]->IsActive = true;
     track->Rewards()[0]->StartTimerTime = SampleMoment();
     return track;
+}
+
+// A new pack from a fixed seed, with its social flag set; its slots are shared with the pools.
+inline std::shared_ptr<Missions::MissionsPack> MakeSampleMissionsPack() {
+    engine::Random::InitState(44);
+    auto pack = std::make_shared<Missions::MissionsPack>();
+    pack->Current()[2]->IsFinished = true;
+    pack->Current()[2]->ChangingTime = SampleMoment();
+    return pack;
 }
 
 } // namespace missions_testing

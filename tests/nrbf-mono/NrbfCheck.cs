@@ -618,6 +618,18 @@ namespace Missions {
         public int _activeRewardIndex;
     }
 #pragma warning restore 67
+
+    [Serializable]
+    public class MissionsPack {
+        public List<Mission> _allEasy;
+        public List<Mission> _allNormal;
+        public List<Mission> _allHard;
+        public List<Mission> _current;
+        public bool _instagramSubscribeComplete;
+        public bool _missionCollectAllBuildingsClaimed;
+        public bool _missionUpgradeBuildToLevelClaimed;
+        public bool _youtubeSubscribeComplete;
+    }
 }
 
 // The advertising's saved record.
