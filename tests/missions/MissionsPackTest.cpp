@@ -6,6 +6,8 @@
 #include "missions/Settings.h"
 #include "missions/UseShuffle.h"
 
+#include "store/Store.h"
+
 #include "heroes/BuildingsController.h"
 #include "services/StatisticsController.h"
 
@@ -130,4 +132,18 @@ TEST_F(MissionsPackTest, CollectAllNeedsEveryLevelFromTenToTwentyFour) {
     EXPECT_FALSE(MissionsPack::MissionCollectAllBuildingsComplete());
     StatisticsController::Instance().Data().SetOpenLevels({24});
     EXPECT_TRUE(MissionsPack::MissionCollectAllBuildingsComplete());
+}
+
+TEST_F(MissionsPackTest, AClaimedHardMissionCountsZeroAndCoolsDownFourHours) {
+    MissionsPack pack;
+    auto hard = std::make_shared<UseShuffle>(8, Difficulty::Hard);
+    hard->Run();
+    for (int i = 0; i < 8; ++i)
+        Store::UsedShuffle().SafeInvoke(UsedShuffleEventArgs{});
+    ASSERT_TRUE(hard->IsComplete());
+    hard->Finish();
+    pack.Claim(*hard);
+    EXPECT_EQ(hard->CurrentCount(), 0);
+    EXPECT_TRUE(hard->IsFinished);
+    EXPECT_NEAR(hard->SecondsLeft(), 14400, 1);
 }
