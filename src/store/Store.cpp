@@ -5,6 +5,8 @@
 #include "engine/Resettable.h"
 #include "foundation/RemoteData.h"
 #include "localization/Texts.h"
+#include "services/AdvertisementService.h"
+#include "services/AdvertisementsGlobal.h"
 #include "ui/DialogData.h"
 #include "ui/MonologData.h"
 #include "ui/PopupManager.h"
@@ -248,8 +250,31 @@ bool Store::BuyCrystalPack(int pack) {
         engine::Log::Warning("There is no crystal pack " + std::to_string(pack));
         return false;
     }
-    BuyCrystal(HardCountPack(pack), "store purchase", AccrualType::Earned);
+    BuyCrystal(HardCountPack(pack), "store purchase", AccrualType::Purchased);
     return true;
+}
+
+void Store::PurchaseCrystalPack(int pack, std::function<void(PurchaseResult)> done) {
+    if (pack < 1 || pack > 6) {
+        engine::Log::Warning("There is no crystal pack " + std::to_string(pack) + " to sell");
+        Marvolt::SafeInvoke(done, PurchaseResult::Refused);
+        return;
+    }
+    auto id = static_cast<Pack>(static_cast<int>(Pack::Crystals1) + pack - 1);
+    PurchaseService::Instance().Buy(id, [pack, done = std::move(done)](PurchaseResult result) {
+        if (result == PurchaseResult::Confirmed) {
+            // Both records are queued for writing before anything is shown of the purchase.
+            auto& ads = Services::AdvertisementService::Service();
+            if (auto* global = dynamic_cast<Marvolt::Advertisement::AdvertisementsGlobal*>(&ads)) {
+                global->Initialize();
+                global->SetIAPBought();
+            } else {
+                engine::Log::Warning("[Purchase] the advertising service keeps no record of purchases");
+            }
+            Store::Instance().BuyCrystalPack(pack);
+        }
+        Marvolt::SafeInvoke(done, result);
+    });
 }
 
 // Spends.

@@ -18,6 +18,7 @@
 #include "store/ConsumableChangeEventArgs.h"
 #include "store/ConsumableType.h"
 #include "store/EventHandle.h"
+#include "store/PurchaseService.h"
 #include "store/StoreData.h"
 #include "store/UsedChangeEventArgs.h"
 #include "store/UsedDestroyEventArgs.h"
@@ -131,8 +132,14 @@ public:
     static constexpr int CrystalPackCount = 6;
     // The crystals of store pack 1 to 6; 0 for any other pack.
     static int HardCountPack(int pack);
-    // Grants the crystals of store pack 1 to 6; any other pack grants nothing (false).
+    // Grants the crystals of store pack 1 to 6 as purchased; any other pack grants nothing
+    // (false). Only a confirmed purchase calls it (PurchaseCrystalPack).
     bool BuyCrystalPack(int pack);
+    // Sells crystal pack 1 to 6 through the purchase port: a confirmed purchase grants the
+    // pack's crystals and records the real-money purchase, both saved at the confirmation;
+    // any other answer grants nothing. done (may be empty) gets the answer; a pack that is no
+    // crystal pack is refused without asking.
+    void PurchaseCrystalPack(int pack, std::function<void(PurchaseResult)> done = {});
 
     // Booster uses. Outside the tutorial (and for Destroy always) one booster is spent. A
     // use with an empty wallet outside the tutorial is refused: nothing changes, nothing is

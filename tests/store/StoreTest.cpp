@@ -420,7 +420,7 @@ TEST_F(StoreTest, CrystalPacksGrantTheirRemoteCounts) {
         EXPECT_EQ(S().AllCrystal(), total) << "pack " << pack;
         if (expected[pack] > 0)
             EXPECT_EQ(events.back(),
-                      "CrystalGain " + std::to_string(expected[pack]) + " store purchase Earned")
+                      "CrystalGain " + std::to_string(expected[pack]) + " store purchase Purchased")
                 << "pack " << pack;
         else
             EXPECT_TRUE(events.empty()) << "pack " << pack;
