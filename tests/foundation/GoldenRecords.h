@@ -124,6 +124,7 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<Missions::MissionSpecialReward>(missions_testing::MakeSampleMissionSpecialReward),
         Golden<Missions::MissionSpecial>(missions_testing::MakeSampleMissionSpecial),
         Golden<Missions::MissionsPack>(missions_testing::MakeSampleMissionsPack),
+        Golden<StoreHeroesData>(heroes_testing::MakeSampleStoreHeroesData),
     };
     return table;
 }

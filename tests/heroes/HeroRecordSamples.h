@@ -17,6 +17,7 @@
 #include "heroes/RepaintAll.h"
 #include "heroes/RepaintAround.h"
 #include "heroes/SkillTypes.h"
+#include "heroes/StoreHeroesData.h"
 #include "heroes/TurnIntoBuild.h"
 
 #include <memory>
@@ -173,6 +174,20 @@ inline std::shared_ptr<BuildingsData> MakeSampleBuildingsData() {
     auto data = std::make_shared<BuildingsData>();
     data->BuildingsList[2] = MakeSampleBuildData();
     data->BuildingsList[5]->IsNew = true;
+    return data;
+}
+
+// A rotation begun on the device clock at 2026-03-01 11:00 local time, two cards of Hero04
+// bought, Hero09's single rare card waiting to be claimed.
+inline std::shared_ptr<StoreHeroesData> MakeSampleStoreHeroesData() {
+    auto data = std::make_shared<StoreHeroesData>();
+    data->NowHeroes = {HeroId::Hero04, HeroId::Hero02, HeroId::Hero11};
+    data->PrevHeroes = {HeroId::Hero01, HeroId::Hero05};
+    data->StartTimerTime = {639079596000000000LL, Marvolt::Nrbf::DateTime::Kind::Local};
+    data->BoughtHeroes = {HeroId::Hero04, HeroId::Hero04};
+    data->FreeHeroId = HeroId::Hero09;
+    data->FreeHeroCardsCount = 1;
+    data->IsFreeHeroAvailable = true;
     return data;
 }
 

@@ -436,6 +436,18 @@ public class BuildingsData : Marvolt.Data.Data {
     public List<BuildData> BuildingsList;
 }
 
+// The hero-card shop's record.
+[Serializable]
+public class StoreHeroesData : Marvolt.Data.Data {
+    public List<HeroId> NowHeroes;
+    public List<HeroId> PrevHeroes;
+    public DateTime StartTimerTime;
+    public List<HeroId> BoughtHeroes;
+    public HeroId FreeHeroId;
+    public int FreeHeroCardsCount;
+    public bool IsFreeHeroAvailable;
+}
+
 // The reminders' consent.
 [Serializable]
 public class NotificationData : Marvolt.Data.Data {
