@@ -3,12 +3,17 @@
 #include "chests/ChestOpener.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Particles.h"
+#include "engine/Random.h"
 #include "engine/Rendering.h"
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "foundation/Loading.h"
+#include "foundation/MainThreadHelper.h"
 #include "localization/Texts.h"
 #include "store/Store.h"
+#include "tutorials/Tutorial.h"
 #include "ui/DialogData.h"
 #include "ui/MarkedFields.h"
 #include "ui/PopupManager.h"
@@ -198,6 +203,43 @@ void BoosterProduct::OnClick() {
 
 // Chest tiles.
 
+void ChestProduct::Awake() {
+    ProductView::Awake();
+    PlayFX();
+    Loading::Loading::SabreAspectRatio().Add(engine::WhileAlive(this, &ChestProduct::ShrinkParticles), this);
+    if (Tutorials::Tutorial::Instance().IsSabre)
+        ShrinkParticles();
+}
+
+void ChestProduct::OnDestroy() {
+    Loading::Loading::SabreAspectRatio().RemoveOwner(this);
+    Marvolt::MainThreadHelper::StopRoutineFromMainThread(_fx);
+    ProductView::OnDestroy();
+}
+
+void ChestProduct::PlayFX() {
+    Marvolt::MainThreadHelper::StopRoutineFromMainThread(_fx);
+    _fx = Marvolt::MainThreadHelper::StartRoutineFromMainThread(Sparkle(engine::Ref<ChestProduct>(this)));
+}
+
+engine::Routine ChestProduct::Sparkle(engine::Ref<ChestProduct> self) {
+    while (self) {
+        co_await engine::WaitForSeconds(engine::Random::Range(5.0f, 10.0f));
+        if (ChestProduct* chest = self.get(); chest && chest->particles)
+            chest->particles->Play();
+    }
+}
+
+void ChestProduct::ShrinkParticles() {
+    Loading::Loading::SabreAspectRatio().RemoveOwner(this);
+    if (_shrunk)
+        return;
+    _shrunk = true;
+    if (engine::ParticleSystem* fx = particles.get())
+        for (auto* system : fx->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+            system->startSize *= 0.8f;
+}
+
 bool ChestProduct::IsEnoughCrystal() const { return Store::Instance().AllCrystal() >= Price(); }
 
 void ChestProduct::Buy() {
@@ -222,6 +264,29 @@ void ChestProduct::OnClick() {
         return;
     }
     engine::Ref<ChestProduct> self(this);
+    Confirm([self] {
+        if (self)
+            self->Buy();
+    });
+}
+
+// Coin tiles.
+
+bool CoinProduct::IsEnoughCrystal() const { return Store::Instance().AllCrystal() >= Price(); }
+
+void CoinProduct::Buy() {
+    if (!Store::Instance().UseCrystals(Price(), "buyCoin " + std::to_string(Count())))
+        return;
+    Store::Instance().BuyCoins(Count(), "store purchase", false, AccrualType::Earned);
+    Store::Instance().SendAnalytics("soft", Count(), Price(), "hard");
+}
+
+void CoinProduct::OnClick() {
+    if (!IsEnoughCrystal()) {
+        NotEnoughCrystals.SafeInvoke();
+        return;
+    }
+    engine::Ref<CoinProduct> self(this);
     Confirm([self] {
         if (self)
             self->Buy();

@@ -7,13 +7,16 @@
 //   the coins and the boosters change in one saved step;
 // - the chest tiles sell one chest for crystals, after the confirmation dialog, then open
 //   the chest popup; short of crystals they report the crystals missing;
+// - a coin tile sells Count coins for crystals, after the confirmation dialog;
 // - the crystal packs are paid goods, sold through the purchase port: only a confirmed
 //   purchase grants their crystals.
 // A tap that ends a drag (the tile moved under the finger) buys nothing.
 
 #include "common/ChestType.h"
 #include "engine/Math.h"
+#include "engine/Particles.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "foundation/Event.h"
 #include "foundation/IPoolable.h"
@@ -142,9 +145,39 @@ public:
     Marvolt::Event<int> NotEnoughCrystals;
 
     ChestType chestType = ChestType::Box;
+    // The sparkle played every 5 to 10 s (random) for the whole run; may be absent.
+    engine::Ref<engine::ParticleSystem> particles;
 
     bool IsEnoughCrystal() const;
     // Spends the crystals, then opens the chest (its popup grants the content).
+    void Buy();
+    // Waits 5 to 10 s, plays the sparkle and starts again.
+    void PlayFX();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    void OnClick() override;
+
+private:
+    // On a tall screen, once: the sparkle and its children start at 0.8 of their size.
+    void ShrinkParticles();
+
+    static engine::Routine Sparkle(engine::Ref<ChestProduct> self);
+
+    engine::RoutineHandle _fx;
+    bool _shrunk = false;
+};
+
+// Count coins for Price crystals. The store places none itself.
+class CoinProduct : public ProductView {
+public:
+    // Short of crystals (no count).
+    Marvolt::Event<> NotEnoughCrystals;
+
+    bool IsEnoughCrystal() const;
+    // Spends the crystals first, so a refused spend grants no coins.
     void Buy();
 
 protected:

@@ -76,6 +76,7 @@ ChestProduct* Chest(engine::GameObject* content, int n, ChestType type) {
     Picture(Child(tile->gameObject(), "Chest", {0, 0.35f, -0.01f}), "Store/chest_" + std::to_string(n),
             PictureOrder);
     tile->priceText = Price(tile->gameObject(), -1.35f, "Currency/crystal");
+    tile->particles = HudLook::Sparks(tile->gameObject(), "Sparkle", "FX/star", {1, 0.92f, 0.55f, 1}, 8);
     return tile;
 }
 
@@ -104,7 +105,8 @@ CrystalProduct* Crystals(engine::GameObject* slot) {
     auto* badge = Child(go, "Badge", {0.75f, 1.9f, -0.04f});
     tile->Bage = Picture(badge, "Store/popular", BadgeOrder);
     auto* badgeText = Child(badge, "Text", {0, 0.02f, -0.01f});
-    Label(badgeText, 0.28f, White, BadgeLabelOrder, 0, "store_crystals_popular")->style = engine::FontStyle::Bold;
+    Label(badgeText, 0.28f, White, BadgeLabelOrder, 0, "store_crystals_popular")->style =
+        engine::FontStyle::Bold;
     tile->BageText = badgeText->GetComponent<Localization::MVLTextLocalizer>();
     badge->SetActive(false);
     return tile;

@@ -213,6 +213,32 @@ TEST_F(UISideStoreTest, ASwipeOrATapOnAnyPackEndsTheHighlight) {
     Step();
 }
 
+TEST_F(UISideStoreTest, ToTheChestsTheHintComesFirstThenTheChestWave) {
+    Load();
+    store->Scroll->SetValue(0.5f);
+    Open(std::make_shared<Marvolt::UI::ViewParam>("ToChests", true));
+    Advance(0.55f);
+    EXPECT_EQ(store->Scroll->Value(), 0);
+    PopupContainer head = PopupManager::Head();
+    ASSERT_EQ(head.id(), PopupID::Monolog);
+    auto monolog = head.param()->Monolog();
+    EXPECT_EQ(monolog->Message, Texts::Ingame_hint_chests_hero());
+    EXPECT_EQ(monolog->Emotion, MentorEmotion::Normal);
+    Advance(0.3f);
+    EXPECT_FALSE(store->Chest1Product->IsBouncing()) << "the wave waits for the hint";
+    PopupManager::CloseLast();
+    monolog->OnClickTapToContinue();
+    Step(1, 0.01f);
+    Step(1, 0.01f);
+    EXPECT_TRUE(store->Chest1Product->IsBouncing());
+    EXPECT_FALSE(store->Chest2Product->IsBouncing());
+    Advance(0.1f, 0.01f);
+    EXPECT_TRUE(store->Chest2Product->IsBouncing());
+    EXPECT_FALSE(store->Chest3Product->IsBouncing());
+    Advance(0.1f, 0.01f);
+    EXPECT_TRUE(store->Chest3Product->IsBouncing());
+}
+
 TEST_F(UISideStoreTest, ThePlusButtonPlaysTheCrystalWave) {
     CurrencyIndicator* indicator = CurrencyTemplates::Indicator();
     Step();
