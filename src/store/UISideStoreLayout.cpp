@@ -20,14 +20,18 @@ namespace {
 using namespace Marvolt::UI::TemplateParts;
 using namespace StoreSystem;
 
+// The content is on the "Default" layer, under the title and the tab bar ("GUI"); the band
+// under the title covers the content scrolled up.
 constexpr int BackgroundOrder = -2;
 constexpr int TileOrder = 1;
 constexpr int PictureOrder = 2;
+constexpr int EffectOrder = 3;
 constexpr int LabelOrder = 4;
 constexpr int BadgeOrder = 5;
 constexpr int BadgeLabelOrder = 6;
 constexpr int PlateOrder = 18;
 constexpr int BandOrder = 20;
+// Added to the title's own orders.
 constexpr int TitleOrder = 21;
 
 const Marvolt::Color32 White{255, 255, 255, 255};
@@ -77,6 +81,8 @@ ChestProduct* Chest(engine::GameObject* content, int n, ChestType type) {
             PictureOrder);
     tile->priceText = Price(tile->gameObject(), -1.35f, "Currency/crystal");
     tile->particles = HudLook::Sparks(tile->gameObject(), "Sparkle", "FX/star", {1, 0.92f, 0.55f, 1}, 8);
+    tile->particles->sortingLayerName = Layer;
+    tile->particles->sortingOrder = EffectOrder;
     return tile;
 }
 

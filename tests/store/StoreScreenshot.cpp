@@ -1,9 +1,9 @@
-// Shows the store side menu sent to its crystal packs by a shortage of 130 crystals: the six
-// blue packs with their counts, the 500 pack highlighted (caught at the top of its punch,
-// standing wider than its neighbours), then the mentor's message that purchases are not
-// available on this device after a click on it. Saves both pictures and checks what they
-// show: each pack's blue tile and white count, the highlighted pack's edge beyond where
-// the others end, and the message's dark letters on the paper.
+// Shows the store side menu at its top (FILE-top.png: the chests and the boosters), then sent to its crystal
+// packs by a shortage of 130 crystals: the six blue packs with their counts, the 500 pack highlighted (caught
+// at the top of its punch, standing wider than its neighbours), then the mentor's message that purchases are
+// not available on this device after a click on it. Saves both pictures and checks what they show: each
+// pack's blue tile and white count, the highlighted pack's edge beyond where the others end, and the
+// message's dark letters on the paper.
 //
 //   store_screenshot FILE.png      (needs a display; run under xvfb-run -a; also FILE-message.png)
 
@@ -56,6 +56,8 @@ double Share(const Image& shot, const engine::Camera& camera, engine::Vector3 to
 }
 
 bool TileBlue(const uint8_t* p) { return p[2] > 120 && p[2] > p[0] + 50 && p[1] > 60 && p[1] < 150; }
+bool Orange(const uint8_t* p) { return p[0] > 200 && p[1] > 110 && p[1] < 190 && p[2] < 90; }
+bool Green(const uint8_t* p) { return p[1] > 150 && p[1] > p[0] + 40 && p[1] > p[2] + 40; }
 bool White(const uint8_t* p) { return p[0] > 215 && p[1] > 215 && p[2] > 215; }
 bool Ink(const uint8_t* p) { return p[0] < 140 && p[1] < 115 && p[2] < 100; }
 std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%"; }
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
         return rc;
     const std::string path = argv[1];
     const std::string messagePath = testing_support::Beside(path, "-message");
+    const std::string topPath = testing_support::Beside(path, "-top");
     testing_support::BlurredCameras cameras = testing_support::CamerasUnderABlur();
     engine::Camera* camera = cameras.game;
     camera->gameObject()->AddComponent<TouchCamera>();
@@ -80,12 +83,34 @@ int main(int argc, char** argv) {
     store->Scroll->camera = camera;
     testing_support::PlayFrames(2);
     store->OnGameLoaded();
+    testing_support::PlayFrames(2);
+    Checker check;
+    // At the top: the three orange chest tiles and the four green booster tiles.
+    Image top;
+    if (!testing_support::DrawAndReadFrame(topPath.c_str(), top, check))
+        return 1;
+    for (auto* chest : {store->Chest1Product.get(), store->Chest2Product.get(), store->Chest3Product.get()}) {
+        const engine::Vector3 at = chest->transform()->position();
+        const double orange =
+            Share(top, *camera, {at.x - 1.3f, at.y - 1.0f, 0}, {at.x + 1.3f, at.y - 1.7f, 0}, Orange);
+        check.Expect(orange > 0.3,
+                     std::string(chest->gameObject()->name()) + "'s orange tile: " + Percent(orange));
+    }
+    for (Marvolt::Brickmoor::StoreSystem::ProductView* booster :
+         {static_cast<Marvolt::Brickmoor::StoreSystem::ProductView*>(store->UndoProduct.get()),
+          static_cast<Marvolt::Brickmoor::StoreSystem::ProductView*>(store->ChangeProduct.get())}) {
+        const engine::Vector3 at = booster->transform()->position();
+        const double green =
+            Share(top, *camera, {at.x - 1.0f, at.y - 0.7f, 0}, {at.x + 1.0f, at.y - 1.5f, 0}, Green);
+        check.Expect(green > 0.3,
+                     std::string(booster->gameObject()->name()) + "'s green tile: " + Percent(green));
+        check.Expect(booster->countText->TextValue() == "X10", "ten boosters a pack");
+    }
     auto param = std::make_shared<Marvolt::UI::ViewParam>("ToCrystals", true);
     param->Add("hardCount", 130);
     store->Open(param);
     store->OnOpen();
     testing_support::PlayFrames(36); // the scroll's half second
-    Checker check;
     check.Expect(store->Scroll->Value() > 0.69f, "the store has scrolled to the crystal packs");
     check.Expect(store->_crystalsList.size() == 6, "six crystal packs");
     if (store->_crystalsList.size() != 6)
