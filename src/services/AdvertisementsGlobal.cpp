@@ -5,6 +5,7 @@
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
 #include "store/MembershipState.h"
+#include "store/PurchaseService.h"
 
 #include <filesystem>
 #include <utility>
@@ -21,12 +22,20 @@ AdvertisementsGlobal::AdvertisementsGlobal(std::unique_ptr<AdNetwork> network) {
     interstitial_ = std::make_unique<InterstitialGlobal>(network_.get(), noPaidAds);
     banner_ = std::make_unique<Services::BannerGlobal>(network_.get(), noPaidAds);
     rewardedVideo_->Shown.Add([this] { RewardedVideoShown.SafeInvoke(); });
+    // A real-money purchase, made before the record was read at the splash or after.
+    PurchaseService::Confirmed().Add(
+        [this](Pack) {
+            Initialize();
+            SetIAPBought();
+        },
+        this);
     banner_->Shown = [this] {
         BannerShown.SafeInvoke();
     };
 }
 
 AdvertisementsGlobal::~AdvertisementsGlobal() {
+    PurchaseService::Confirmed().RemoveOwner(this);
     // The network's thread stops before the adapters it calls go.
     network_.reset();
     Board::GameStart().Remove(gameStart_);

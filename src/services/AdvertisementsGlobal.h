@@ -7,7 +7,8 @@
 //
 // Its record (AdvertisementData, in the file named by the MD5 of "Advertisement.data") is
 // read by Initialize and saved at every game start and end and when the player first pays
-// real money. A member, or a player who has paid, sees no interstitial and no banner.
+// real money (every purchase the purchase port confirms). A member, or a player who has paid, sees no
+// interstitial and no banner.
 
 #include "foundation/Event.h"
 #include "services/AdNetwork.h"

@@ -52,6 +52,21 @@ PurchaseService& PurchaseService::Instance() {
     return *instance;
 }
 
+Marvolt::Event<Pack>& PurchaseService::Confirmed() {
+    // Never destroyed, so a listener may leave it at any time, the process's end included; a
+    // test's reset drops its listeners.
+    static auto* event = new Marvolt::Event<Pack>();
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Resettable::Register([] {
+            event->Clear();
+            registered = false;
+        });
+    }
+    return *event;
+}
+
 void PurchaseService::SetBackend(std::unique_ptr<PurchaseBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<DesktopPurchaseBackend>();
 }
@@ -76,6 +91,8 @@ void PurchaseService::Buy(Pack pack, Done done) {
         *answered = true;
         *busy = false;
         engine::Log::Info(std::string("[Purchase] ") + PackName(pack) + ": " + PurchaseResultName(result));
+        if (result == PurchaseResult::Confirmed)
+            Confirmed().SafeInvoke(pack);
         if (result == PurchaseResult::Unavailable) {
             auto monolog = std::make_shared<Marvolt::UI::MonologData>(
                 Marvolt::Localization::Texts::Monolog_purchase_unavailable(), MentorEmotion::Normal);

@@ -9,6 +9,7 @@
 // One purchase at a time: a purchase asked for while another waits for its answer is
 // refused at once (logged). Main thread only.
 
+#include "foundation/Event.h"
 #include "store/Pack.h"
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
     using Done = std::function<void(PurchaseResult)>;
 
     static PurchaseService& Instance();
+    // Every confirmed purchase, before its caller hears the answer: the advertising service
+    // marks the player as one who has paid.
+    static Marvolt::Event<Pack>& Confirmed();
 
     // Puts a back end in the desktop one's place until the next reset; null restores it.
     void SetBackend(std::unique_ptr<PurchaseBackend> backend);

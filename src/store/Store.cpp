@@ -5,8 +5,6 @@
 #include "engine/Resettable.h"
 #include "foundation/RemoteData.h"
 #include "localization/Texts.h"
-#include "services/AdvertisementService.h"
-#include "services/AdvertisementsGlobal.h"
 #include "ui/DialogData.h"
 #include "ui/MonologData.h"
 #include "ui/PopupManager.h"
@@ -262,17 +260,10 @@ void Store::PurchaseCrystalPack(int pack, std::function<void(PurchaseResult)> do
     }
     auto id = static_cast<Pack>(static_cast<int>(Pack::Crystals1) + pack - 1);
     PurchaseService::Instance().Buy(id, [pack, done = std::move(done)](PurchaseResult result) {
-        if (result == PurchaseResult::Confirmed) {
-            // Both records are queued for writing before anything is shown of the purchase.
-            auto& ads = Services::AdvertisementService::Service();
-            if (auto* global = dynamic_cast<Marvolt::Advertisement::AdvertisementsGlobal*>(&ads)) {
-                global->Initialize();
-                global->SetIAPBought();
-            } else {
-                engine::Log::Warning("[Purchase] the advertising service keeps no record of purchases");
-            }
+        // The advertising service has marked the payment (PurchaseService::Confirmed); both
+        // records are queued for writing before anything is shown of the purchase.
+        if (result == PurchaseResult::Confirmed)
             Store::Instance().BuyCrystalPack(pack);
-        }
         Marvolt::SafeInvoke(done, result);
     });
 }

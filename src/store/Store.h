@@ -136,7 +136,8 @@ public:
     // (false). Only a confirmed purchase calls it (PurchaseCrystalPack).
     bool BuyCrystalPack(int pack);
     // Sells crystal pack 1 to 6 through the purchase port: a confirmed purchase grants the
-    // pack's crystals and records the real-money purchase, both saved at the confirmation;
+    // pack's crystals (the advertising service records the real-money purchase), both saved
+    // at the confirmation;
     // any other answer grants nothing. done (may be empty) gets the answer; a pack that is no
     // crystal pack is refused without asking.
     void PurchaseCrystalPack(int pack, std::function<void(PurchaseResult)> done = {});

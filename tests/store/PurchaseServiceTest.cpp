@@ -5,6 +5,7 @@
 #include "localization/Settings.h"
 #include "localization/Texts.h"
 #include "services/AdvertisementData.h"
+#include "services/AdvertisementService.h"
 #include "services/AdvertisementsGlobal.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
@@ -70,6 +71,8 @@ TEST_F(PurchaseServiceTest, OnTheDesktopAPackShowsTheMessageAndGrantsNothing) {
 }
 
 TEST_F(PurchaseServiceTest, AConfirmedPurchaseGrantsThePackAndRecordsThePaymentAtOnce) {
+    // The advertising service is made at the splash; it hears every confirmed purchase.
+    Services::AdvertisementService::Service();
     std::vector<Pack> asked;
     UsePurchases(PurchaseResult::Confirmed, &asked);
     std::vector<std::string> gains;
