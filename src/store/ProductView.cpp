@@ -246,15 +246,8 @@ void ChestProduct::Buy() {
     const char* name = ChestTypeName(chestType);
     if (!Store::Instance().UseCrystals(Price(), std::string("buyChest ") + name))
         return;
-    // The chest popup rolls and grants the content; without one in the game the chest is
-    // opened at once, so the crystals spent are never lost.
-    if (PopupManager::Get(PopupID::ChestPopup)) {
-        auto param = std::make_shared<Marvolt::UI::ViewParam>("chestType", chestType);
-        param->Add("place", std::string("BuyChest"));
-        PopupManager::Open(PopupID::ChestPopup, param);
-    } else {
-        ChestOpener::Open(chestType, "BuyChest");
-    }
+    // Kept as pending until the chest popup has granted it, so a chest paid for is never lost.
+    ChestOpener::Open(chestType, "BuyChest");
     Store::Instance().SendAnalytics(name, 1, Price(), "Crystals");
 }
 

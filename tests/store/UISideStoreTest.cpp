@@ -334,7 +334,9 @@ TEST_F(UISideStoreTest, AChestBoughtSpendsItsCrystalsAndOpensTheChest) {
     EXPECT_EQ(Store::Instance().AllCrystal(), 75) << "nothing before the answer";
     Answer(PopupID::Dialog, true);
     EXPECT_EQ(bought, std::vector<std::string>{"Gold 1 75 Crystals"});
-    EXPECT_EQ(Store::Instance().AllCrystal(), gained) << "75 spent; the chest's own crystals granted";
+    EXPECT_EQ(Store::Instance().AllCrystal(), gained) << "75 spent";
+    EXPECT_NE(PopupManager::StackToString().find("ChestPopup"), std::string::npos)
+        << "the chest popup is asked for: " << PopupManager::StackToString();
 }
 
 TEST_F(UISideStoreTest, ACrystalPackOnTheDesktopShowsTheMessageAndGrantsNothing) {
