@@ -7,6 +7,7 @@
 #include "foundation/Application.h"
 #include "heroes/HeroesController.h"
 #include "localization/Texts.h"
+#include "store/MembershipState.h"
 #include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 
@@ -418,6 +419,8 @@ void RestLeaderboard::RemoveTimeFromBots(int minutes) {
     for (const auto& row : opponents)
         row->SetStartTimerTime(row->StartTimerTime() - std::chrono::minutes(minutes));
 }
+
+bool RestLeaderboard::IsMember() { return MembershipState::Instance().IsMember(); }
 
 void RestLeaderboard::SubscribeBuyed() { OnSubscriptionChanged(true); }
 

@@ -132,8 +132,8 @@ public:
     // The membership started, or changed.
     void SubscribeBuyed();
     void OnSubscriptionChanged(bool value);
-    // Whether the player is a member; the store keeps no membership yet, so nobody is.
-    static bool IsMember() { return false; }
+    // Whether the player is a member (the store's membership state).
+    static bool IsMember();
 
     // ---- Opponents -----------------------------------------------------------------------
     // count new opponents for the current tournament (none for 0 or less): three in four
