@@ -1,6 +1,7 @@
 #include "board/Board.h"
 
 #include "board/BoardTemplates.h"
+#include "board/BoardWorld.h"
 #include "board/BuildDestroyEventArgs.h"
 #include "board/Cell.h"
 #include "board/CellAdapter.h"
@@ -8,6 +9,7 @@
 #include "board/ContentAnimation/PaintBoardAnimation.h"
 #include "board/ContentAnimation/UnDestroy.h"
 #include "board/ContentData.h"
+#include "board/IRepaintBoard.h"
 #include "board/LevelInfo.h"
 #include "board/MatchingData.h"
 #include "board/PoolContent.h"
@@ -16,7 +18,7 @@
 #include "board/RepaintData.h"
 #include "board/SessionController.h"
 #include "board/ShuffleAnimation.h"
-#include "chests/MentorDealer.h"
+#include "common/HeroSprites.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,18 +34,7 @@
 #include "foundation/NumberExtension.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/TickTimer.h"
-#include "heroes/Hero.h"
-#include "heroes/HeroesController.h"
-#include "heroes/IRepaint.h"
-#include "heroes/TurnIntoBuild.h"
 #include "localization/Texts.h"
-#include "screens/UICheats.h"
-#include "screens/VisualEffect.h"
-#include "services/AnalyticsCollector.h"
-#include "store/Store.h"
-#include "tournament/RestLeaderboard.h"
-#include "tournament/Tournament.h"
-#include "tutorials/Tutorial.h"
 #include "ui/Blur.h"
 #include "ui/DialogData.h"
 #include "ui/MenuManager.h"
@@ -61,7 +52,6 @@
 
 using Marvolt::Brickmoor::AttentionState;
 using Marvolt::Brickmoor::BuildDestroyEventArgs;
-using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 namespace {
 
@@ -213,9 +203,9 @@ void Board::LinkCells() {
 
 void Board::OnGameLoad() {
     Unhook();
-    cheatAddHandler_ = UICheats::ScoreAdd().Add([this](uint64_t amount) { OnCheatsScoreAdded(amount); });
-    cheatRemoveHandler_ =
-        UICheats::ScoreRemove().Add([this](uint64_t amount) { OnCheatsScoreRemoved(amount); });
+    std::tie(cheatAddHandler_, cheatRemoveHandler_) =
+        BoardWorld::Current().AddCheatScore([this](uint64_t amount) { OnCheatsScoreAdded(amount); },
+                                            [this](uint64_t amount) { OnCheatsScoreRemoved(amount); });
     destroyAttentionHandler_ = Cell::BuildDestroyAttention().Add(
         [this](const BuildDestroyEventArgs& a) { Cell_BuildDestoryAttention(a); });
     destroyStartHandler_ =
@@ -239,13 +229,13 @@ void Board::OnGameLoad() {
         StartAwakeTimer();
     }
     OnGameLoaded.SafeInvoke();
-    if (Tutorial::IsCompleted() || (!Tutorial::IsGiftGiven() && !Tutorial::AfterComics()))
+    BoardWorld& world = BoardWorld::Current();
+    if (world.TutorialCompleted() || (!world.TutorialGiftGiven() && !world.TutorialAfterComics()))
         StartGame();
 }
 
 void Board::Unhook() {
-    UICheats::ScoreAdd().Remove(cheatAddHandler_);
-    UICheats::ScoreRemove().Remove(cheatRemoveHandler_);
+    BoardWorld::Current().RemoveCheatScore({cheatAddHandler_, cheatRemoveHandler_});
     Cell::BuildDestroyAttention().Remove(destroyAttentionHandler_);
     Cell::BuildDestroyStart().Remove(destroyStartHandler_);
     Cell::BuildDestroyComplete().Remove(destroyCompleteHandler_);
@@ -268,25 +258,25 @@ void Board::StartGame() {
         StartNewGame();
         return;
     }
-    if (!Tutorial::IsFirstStartGameBeforeTutorials()) {
+    BoardWorld& world = BoardWorld::Current();
+    if (!world.FirstGameBeforeTutorials()) {
         WindowManager::Open(WindowID::HeroChoose, nullptr);
         return;
     }
     engine::Log::Info("Is first game after tutor");
-    if (Tutorial::IsGiftGiven()) {
+    if (world.TutorialGiftGiven()) {
         engine::Log::Info("Load tutorial with finger");
-        Tutorial::Load();
-        Tutorial::Instance().LoadTutorialLevelWithFinger();
+        world.LoadTutorialLevelWithFinger();
         return;
     }
-    if (Tutorial::TournamentFlag() > 4)
+    if (world.TutorialTournamentFlag() > 4)
         return;
     StartNewGame();
 }
 
 void Board::ResetBonuses() {
-    Store::Instance().ClearAllBonus();
-    HeroesController::Instance().HeroesConsumableBonus().RewardingBonus();
+    BoardWorld::Current().ClearAllBonus();
+    BoardWorld::Current().RewardHeroesBonus();
 }
 
 void Board::StartNewGame() {
@@ -304,7 +294,7 @@ void Board::BeginNewGame() {
     IsIgnoreGameOverCheck = false;
     _firstStep = true;
     GameStarting().SafeInvoke(GameStartEventArgs::NewGame());
-    NewGameStarting().SafeInvoke(NewGameStartingEventArgs(HeroesController::Instance().EquippedHeroes()));
+    NewGameStarting().SafeInvoke(NewGameStartingEventArgs(BoardWorld::Current().EquippedHeroes()));
 }
 
 void Board::DealNewBoard() {
@@ -372,9 +362,10 @@ void Board::StartFirstGameAfterTutorial() {
 }
 
 void Board::FillBoardAfterTutorial() {
-    RestLeaderboard::Instance().CreateTutorialData();
-    Tutorial::SetIsFirstStartGameBeforeTutorials(true);
-    Tutorial::SetSwipeCompleted(true);
+    BoardWorld& world = BoardWorld::Current();
+    world.CreateTutorialLeague();
+    world.SetFirstGameBeforeTutorials(true);
+    world.SetSwipeCompleted(true);
     if (Board* board = Instance())
         board->DealNewBoard();
 }
@@ -514,18 +505,18 @@ void Board::Matching(Cell& cell, const std::vector<Cell*>& cellsMatching) {
 }
 
 bool Board::CanShowHighLevelOpenedPopup() const {
-    return !MentorDealer::CanShowDealer() && WindowManager::IsStackEmpty() && PopupManager::IsQueueEmpty() &&
-           !PoolContent::EasyMatchingFromDealer && !PoolContent::HighBuildingFromDealer;
+    return !BoardWorld::Current().DealerWaiting() && WindowManager::IsStackEmpty() &&
+           PopupManager::IsQueueEmpty() && !PoolContent::EasyMatchingFromDealer &&
+           !PoolContent::HighBuildingFromDealer;
 }
 
 void Board::OnLevelUpComplete(int levelNew) {
-    MatchingComplete().SafeInvoke(
-        MatchingCompleteEventArgs(levelNew, SessionController::Instance().Moves(), !Tutorial::IsCompleted()));
+    MatchingComplete().SafeInvoke(MatchingCompleteEventArgs(levelNew, SessionController::Instance().Moves(),
+                                                            !BoardWorld::Current().TutorialCompleted()));
     SwipeCells();
-    Services::AnalyticsCollector& analytics = Services::AnalyticsCollector::Instance();
-    analytics.ProgressLevelUp(levelNew);
+    BoardWorld::Current().ReportLevelUp(levelNew);
     if (levelNew > 10) {
-        analytics.GamePageHighBuildingCreated(levelNew, Score());
+        BoardWorld::Current().ReportHighBuilding(levelNew, Score());
         if (CanShowHighLevelOpenedPopup())
             PopupManager::Open(PopupID::HighLevelOpened,
                                std::make_shared<Marvolt::UI::ViewParam>("level", levelNew));
@@ -571,7 +562,7 @@ void Board::SwipeCells() {
             bottom->SwipeContent();
     Rules::HeroRoll roll;
     roll.replayedHero = IsHeroIntoStory();
-    roll.equipped = HeroesController::Instance().SpawnChances();
+    roll.equipped = BoardWorld::Current().SpawnChances();
     roll.maxType = PoolContent::MaxType;
     engine::Random random;
     const Rules::Refill refill = Rules::RollRefill(RuleState(), roll, random);
@@ -592,7 +583,7 @@ void Board::PlayRefill(const Marvolt::Brickmoor::Rules::Refill& refill) {
     for (size_t i = 0; i < refill.cells.size(); ++i) {
         Cell* cell = GetCell(Index(refill.cells[i] % Rules::Size, refill.cells[i] / Rules::Size));
         std::optional<std::string> sprite =
-            i == 0 && refill.hero ? Hero::GetSpriteName(*refill.hero) : std::nullopt;
+            i == 0 && refill.hero ? Marvolt::Brickmoor::HeroSpriteName(*refill.hero) : std::nullopt;
         if (sprite)
             pool->GetContent(cell, ContentData::OfHero(refill.heroPiece.type, *sprite));
         else
@@ -602,11 +593,10 @@ void Board::PlayRefill(const Marvolt::Brickmoor::Rules::Refill& refill) {
 
 namespace {
 
-// The hero whose picture the cell's piece shows, if that hero is in the roster.
-std::shared_ptr<Hero> HeroOf(const Board::Cell* cell) {
+// The hero whose picture the cell's piece shows.
+std::optional<HeroId> HeroOf(const Board::Cell* cell) {
     Content* piece = cell ? cell->GetContent() : nullptr;
-    std::optional<HeroId> id = piece && piece->Build ? piece->Build->HeroName() : std::nullopt;
-    return id ? HeroesController::Instance().GetHero(*id) : nullptr;
+    return piece && piece->Build ? piece->Build->HeroName() : std::nullopt;
 }
 
 // The board as a repainting hero sees it, for the length of one repaint call.
@@ -647,9 +637,9 @@ void Board::CheckHeroConverToBuild(bool fromUndo) {
 void Board::TurnHeroesIntoBuilds(bool fromUndo) {
     std::vector<std::pair<engine::Ref<Cell>, int>> conversions;
     for (Cell* cell : cells)
-        if (std::shared_ptr<Hero> hero = HeroOf(cell))
-            for (const auto& skill : hero->GetSkills<TurnIntoBuild>())
-                conversions.emplace_back(cell, skill->level);
+        if (std::optional<HeroId> hero = HeroOf(cell))
+            for (int level : BoardWorld::Current().TurnIntoBuildLevels(*hero))
+                conversions.emplace_back(cell, level);
     if (conversions.empty()) {
         CheckHeroRepaintTiles(fromUndo);
         return;
@@ -672,14 +662,13 @@ void Board::TurnHeroesIntoBuilds(bool fromUndo) {
 
 void Board::CheckHeroRepaintTiles(bool fromUndo) {
     for (Cell* cell : cells) {
-        std::shared_ptr<Hero> hero = HeroOf(cell);
-        IRepaint* repaint = hero ? hero->GetRepaintSkill() : nullptr;
-        if (!repaint)
+        std::optional<HeroId> hero = HeroOf(cell);
+        if (!hero)
             continue;
         engine::Ref<Board> self(this);
         RepaintSide side(*this);
-        repaint->Repaint(
-            *cell, side,
+        const bool started = BoardWorld::Current().Repaint(
+            *hero, *cell, side,
             [self](IBoardCell& hero, const std::vector<IBoardCell*>& targets, bool undo) {
                 std::vector<Cell*> list;
                 for (IBoardCell* target : targets)
@@ -697,7 +686,8 @@ void Board::CheckHeroRepaintTiles(bool fromUndo) {
                     board->RepaintSkip(undo);
             },
             fromUndo);
-        return;
+        if (started)
+            return;
     }
     Check(fromUndo);
 }
@@ -752,12 +742,7 @@ void Board::Check(bool fromUndo) {
 
 uint64_t Board::ScoreCalculateWhithHeroes(double population) const {
     uint64_t score = static_cast<uint64_t>(population);
-    std::optional<HeroesController::Shares> shares =
-        HeroesController::Instance().GetHeroWhichModifyScore(score);
-    if (shares)
-        for (const auto& [id, share] : shares->entries())
-            score += share;
-    return score;
+    return score + BoardWorld::Current().HeroesScoreShare(score);
 }
 
 uint64_t Board::Score() {

@@ -2,6 +2,7 @@
 // Change pick and swap, the undo of a swap, and the idle hint.
 
 #include "board/Board.h"
+#include "board/BoardWorld.h"
 #include "board/Cell.h"
 #include "board/Content.h"
 #include "board/Progress.h"
@@ -20,17 +21,10 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/RemoteData.h"
 #include "foundation/TickTimer.h"
-#include "screens/UISideGameplay.h"
-#include "screens/VisualEffect.h"
-#include "store/ConsumableButton.h"
-#include "store/Store.h"
-#include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/Blur.h"
 #include "ui/DialogData.h"
 #include "ui/PopupManager.h"
-
-using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 namespace {
 
@@ -41,15 +35,9 @@ constexpr float AwakeShakeSeconds = 0.6f;
 
 // ---- The attention layer -------------------------------------------------------------------
 
-engine::GameObject* Board::DestroyButtonObject() const {
-    UISideGameplay* hud = UISideGameplay::Instance();
-    return hud && hud->DestroyButton ? hud->DestroyButton->gameObject() : nullptr;
-}
+engine::GameObject* Board::DestroyButtonObject() const { return BoardWorld::Current().DestroyButton(); }
 
-engine::GameObject* Board::ChangeButtonObject() const {
-    UISideGameplay* hud = UISideGameplay::Instance();
-    return hud && hud->ChangeButton ? hud->ChangeButton->gameObject() : nullptr;
-}
+engine::GameObject* Board::ChangeButtonObject() const { return BoardWorld::Current().ChangeButton(); }
 
 namespace {
 
@@ -57,9 +45,7 @@ namespace {
 void SetButtonLayer(engine::GameObject* button, int layer) {
     if (!button)
         return;
-    if (auto* consumable = button->GetComponent<ConsumableButton>())
-        consumable->SetButtonGuiLayer(layer, false);
-    else
+    if (!BoardWorld::Current().SetBoosterButtonLayer(button, layer))
         Marvolt::LayerHelper::SetLayerRecursively(button, layer);
 }
 
@@ -67,22 +53,19 @@ void SetButtonLayer(engine::GameObject* button, int layer) {
 
 void Board::SetAttentionLayer(bool state, engine::GameObject* button, bool withoutCancelBlur,
                               bool withoutCancelButton) {
-    UISideGameplay* hud = UISideGameplay::Instance();
-    if (hud) {
-        if (state && !withoutCancelButton)
-            hud->ShowCancelBoardAttentionButton();
-        else
-            hud->HideCancelBoardAttentionButton();
-    }
+    BoardWorld& world = BoardWorld::Current();
+    const bool hud = world.HasHud();
+    if (hud)
+        world.ShowCancelAttentionButton(state && !withoutCancelButton);
     IsGlobalAttention = state;
     OnAttentionLayerChanged.SafeInvoke();
     if (hud)
-        hud->SetBlockingCollider(state);
+        world.SetBlockingCollider(state);
     engine::Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, p.y, state ? -3.0f : 0.0f});
     int layer = state ? Marvolt::LayerHelper::Popup() : Marvolt::LayerHelper::Default();
     if (!withoutCancelBlur) {
-        if (Marvolt::UI::Blur* blur = VisualEffect::Blur()) {
+        if (Marvolt::UI::Blur* blur = world.Blur()) {
             if (state)
                 blur->FadeInElastic(1);
             else
@@ -97,8 +80,8 @@ void Board::SetAttentionLayer(bool state, engine::GameObject* button, bool witho
 
 void Board::SetAttentionLayer(bool state) {
     OnAttentionLayerChanged.SafeInvoke();
-    if (UISideGameplay* hud = UISideGameplay::Instance())
-        hud->SetBlockingCollider(state);
+    if (BoardWorld& world = BoardWorld::Current(); world.HasHud())
+        world.SetBlockingCollider(state);
     engine::Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, p.y, state ? -3.0f : 0.0f});
     Marvolt::LayerHelper::SetLayerRecursively(gameObject(), state ? Marvolt::LayerHelper::Popup()
@@ -298,8 +281,8 @@ void Board::UsingChange(Cell* second) {
         CancelChange(false, second);
         return;
     }
-    const bool tutorial = !Tutorial::IsCompleted();
-    if (!tutorial && !Store::Instance().IsChangeAvailable()) {
+    const bool tutorial = !BoardWorld::Current().TutorialCompleted();
+    if (!tutorial && !BoardWorld::Current().IsChangeAvailable()) {
         engine::Log::Warning("No Change booster to pay for the swap");
         CancelChange(false, second);
         return;
@@ -315,11 +298,7 @@ void Board::UsingChange(Cell* second) {
             return;
         board->_changeCells.clear();
         board->CellsChangeFinish();
-        UsedChangeEventArgs used;
-        used.Steps = SessionController::Instance().Moves();
-        used.IsCanMatching = !IsNothingMatching;
-        used.IsTutorial = tutorial;
-        Store::Instance().UseChange(used);
+        BoardWorld::Current().UseChange(SessionController::Instance().Moves(), !IsNothingMatching, tutorial);
         board->UseChangeComplete.SafeInvoke();
         // The swap is a step of its own: a relaunch keeps it and an undo takes it back.
         Brickmoor::Progress& progress = Brickmoor::Progress::Instance();

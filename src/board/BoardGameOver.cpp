@@ -3,27 +3,20 @@
 
 #include "board/Board.h"
 
+#include "board/BoardWorld.h"
 #include "board/Cell.h"
 #include "board/SessionController.h"
 #include "engine/Log.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Application.h"
-#include "heroes/HeroesController.h"
 #include "localization/Texts.h"
-#include "screens/Confetti.h"
-#include "tournament/RestLeaderboard.h"
-#include "tournament/Tournament.h"
-#include "tutorials/Tutorial.h"
 #include "ui/DialogData.h"
 #include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
 #include "ui/WindowManager.h"
 
-#include <chrono>
 #include <memory>
 #include <utility>
-
-using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 namespace {
 
@@ -43,11 +36,11 @@ void OpenTournamentResult(engine::Ref<Board> board) {
 } // namespace
 
 void Board::GameOverDialog() {
-    if (!Tutorial::IsGiftGiven()) {
+    if (!BoardWorld::Current().TutorialGiftGiven()) {
         Shuffle();
         return;
     }
-    if (Tournament::Instance().IsTournamentEnded())
+    if (BoardWorld::Current().TournamentEnded())
         return;
     PopupManager::Open(PopupID::GameOverDialog, nullptr);
 }
@@ -66,22 +59,20 @@ void Board::EndGame(bool manually) {
     args.ScoresWithoutHeroes = ScoreCalculateWith24LevelBuildings(Containers.Scores());
     args.MaxLevel = MaxLevel();
     args.Steps = SessionController::Instance().Moves();
-    args.Heroes = HeroesController::Instance().EquippedHeroes();
+    args.Heroes = BoardWorld::Current().EquippedHeroes();
     // The results window must exist to hear GameFinished.
     WindowManager::Get(WindowID::GameOverResult);
     GameFinished().SafeInvoke(args);
     if (!manually)
         ResetGameNothigMatch().SafeInvoke(args);
-    else if (!Tournament::Instance().IsTournamentEnded())
+    else if (!BoardWorld::Current().TournamentEnded())
         ResetGameManually().SafeInvoke(args);
     SwipeCellsDownComplete();
     EnterPhase(BoardPhase::GameOver);
 }
 
 bool Board::IsPromotionDue() {
-    RestLeaderboard& league = RestLeaderboard::Instance();
-    std::shared_ptr<LeaderboardData> today = league.GetPlayerToday();
-    if (!today || today->Score() < league.GetPromouteScoreForLeague())
+    if (!BoardWorld::Current().PromotionScoreReached())
         return false;
     return Marvolt::Brickmoor::App::Application::CheckInternetConnection();
 }
@@ -89,20 +80,16 @@ bool Board::IsPromotionDue() {
 void Board::SwipeCellsDownComplete() {
     EnterPhase(BoardPhase::GameOver);
     engine::Ref<Board> self(this);
-    Tournament& tournament = Tournament::Instance();
-    if (tournament.IsTournamentEnded()) {
+    BoardWorld& world = BoardWorld::Current();
+    if (world.TournamentEnded()) {
         OpenTournamentResult(self);
     } else {
         if (IsPromotionDue()) {
             OpenTournamentResult(self);
-            tournament.SetStartTournamentTime(tournament.StartTournamentTime() -
-                                              std::chrono::hours(Tournament::TournamentLength()));
             // Its time is up: it ends now, and the results' close clears the board.
-            if (!tournament.IsTournamentEnded() && tournament.SecondsLeft() <= 0)
-                tournament.TournamentComplete();
+            world.EndTournamentNow();
         }
-        if (auto* confetti = Marvolt::Brickmoor::Confetti::Instance())
-            confetti->Play();
+        world.PlayConfetti();
         WindowManager::Open(WindowID::GameOverResult, nullptr);
     }
     OnGameRetry.SafeInvoke(*this, GameRetryEventArgs());
@@ -153,14 +140,13 @@ void Board::SwipeCellsDown(std::function<void()> complete) {
 }
 
 void Board::Retry() {
-    if (auto* confetti = Marvolt::Brickmoor::Confetti::Instance())
-        confetti->StopImmediately();
-    if (!Tutorial::IsFirstStartGameBeforeTutorials()) {
+    BoardWorld& world = BoardWorld::Current();
+    world.StopConfetti();
+    if (!world.FirstGameBeforeTutorials()) {
         WindowManager::Open(WindowID::HeroChoose, nullptr);
         return;
     }
-    Tutorial::Load();
-    Tutorial::Instance().LoadTutorialLevelWithFinger();
+    world.LoadTutorialLevelWithFinger();
 }
 
 void Board::OpenHeroesChoose() {

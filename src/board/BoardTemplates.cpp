@@ -5,6 +5,7 @@
 #include "board/BuildHightLevelBonusInfoView.h"
 #include "board/CellAdapter.h"
 #include "board/Content.h"
+#include "board/Dust.h"
 #include "board/Level10FX.h"
 #include "board/LevelIndicator.h"
 #include "board/LevelProgressBar.h"
@@ -16,7 +17,6 @@
 #include "engine/Rendering.h"
 #include "engine/Transform.h"
 #include "foundation/PoolObjects.h"
-#include "screens/Dust.h"
 #include "text/Text.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "board/Build.h"
 
+#include "board/AnimationsStore.h"
+#include "board/BoardWorld.h"
 #include "board/BuildExplosion.h"
 #include "board/BuildScaleParam.h"
+#include "common/HeroSprites.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/PoolObjects.h"
-#include "heroes/Hero.h"
-#include "screens/AnimationsStore.h"
-#include "screens/VisualEffect.h"
 
 engine::SpriteRenderer* Build::Renderer() const {
     if (!_rendererSprite && gameObject())
@@ -43,9 +43,9 @@ void Build::SetLevel(int value) {
         SetSpriteName(name);
 }
 
-bool Build::IsHero() const { return Hero::IsHeroSprite(SpriteName()); }
+bool Build::IsHero() const { return Marvolt::Brickmoor::HeroOfSprite(SpriteName()).has_value(); }
 
-std::optional<HeroId> Build::HeroName() const { return Hero::GetHeroName(SpriteName()); }
+std::optional<HeroId> Build::HeroName() const { return Marvolt::Brickmoor::HeroOfSprite(SpriteName()); }
 
 engine::Vector3 Build::Position() const { return transform()->position(); }
 
@@ -120,9 +120,9 @@ engine::Tween Build::ScaleTo(engine::Vector3 end, float duration, Action complet
 engine::Tween Build::AnimationScaleUp(Action complete, bool withEffect) {
     Raise();
     if (withEffect)
-        if (VisualEffect* fx = VisualEffect::Instance())
+        if (BoardWorld& world = BoardWorld::Current(); world.HasEffects())
             if (engine::SpriteRenderer* r = Renderer())
-                fx->Dust(r->transform());
+                world.Dust(r->transform());
     return ScaleTo(BuildScaleParam::up, BuildScaleParam::timeToUp,
                    [complete] { Marvolt::SafeInvoke(complete); });
 }

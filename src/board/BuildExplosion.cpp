@@ -1,5 +1,6 @@
 #include "board/BuildExplosion.h"
 
+#include "board/BoardWorld.h"
 #include "board/CameraShake.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -7,7 +8,6 @@
 #include "foundation/FadeScreen.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/PoolObjects.h"
-#include "screens/VisualEffect.h"
 
 void BuildExplosion::Awake() {
     engine::Animation* clip = Clip();
@@ -49,11 +49,7 @@ void BuildExplosion::Play(Action DustMaxSize, std::vector<Action> DustComplete) 
 }
 
 void BuildExplosion::OnStartDust() {
-    if (VisualEffect* fx = VisualEffect::Instance()) {
-        fx->FadeScteenInOut(0.8f, 0.1f, 0, 0.2f, engine::Color::White());
-        if (CameraShake* shake = fx->cameraShake.get())
-            shake->Play();
-    }
+    BoardWorld::Current().Explosion();
     engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().bonus_destruction);
 }
 

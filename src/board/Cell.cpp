@@ -1,6 +1,7 @@
 #include "board/Cell.h"
 
 #include "board/Board.h"
+#include "board/BoardWorld.h"
 #include "board/Build.h"
 #include "board/Content.h"
 #include "board/ContentData.h"
@@ -16,9 +17,6 @@
 #include "engine/Tweens.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/LayerHelper.h"
-#include "screens/VisualEffect.h"
-#include "store/Store.h"
-#include "tutorials/Tutorial.h"
 #include "ui/Blur.h"
 #include "ui/DialogData.h"
 #include "ui/PopupManager.h"
@@ -277,7 +275,7 @@ void Cell::DestroyDialog_Open() {
 }
 
 void Cell::DestroyDialog_ClickPositive() {
-    if (Marvolt::Brickmoor::Tutorials::Tutorial::IsCompleted() && !Store::Instance().IsDestroyAvailable()) {
+    if (BoardWorld::Current().TutorialCompleted() && !BoardWorld::Current().IsDestroyAvailable()) {
         // Nothing is destroyed that the wallet cannot pay for: the pick is declined instead.
         engine::Log::Warning("No Destroy booster to pay for the destroy");
         DestroyDialog_ClickNegative();
@@ -293,14 +291,9 @@ void Cell::DestroyDialog_ClickPositive() {
     auto finished = [self, spriteName] {
         Cell* cell = self.get();
         BuildDestroyComplete().SafeInvoke(BuildDestroyEventArgs(cell, spriteName));
-        Store& store = Store::Instance();
-        UsedDestroyEventArgs used;
-        used.Count = store.DestroyCount();
-        used.Steps = SessionController::Instance().Moves();
-        used.IsCanMatching = !Board::IsNothingMatching;
-        used.IsTutorial = !Marvolt::Brickmoor::Tutorials::Tutorial::IsCompleted();
-        used.EntityId = spriteName;
-        store.UseDestroy(used);
+        BoardWorld& world = BoardWorld::Current();
+        world.UseDestroy(SessionController::Instance().Moves(), !Board::IsNothingMatching,
+                         !world.TutorialCompleted(), spriteName);
         if (Board* board = Board::Instance())
             board->UseDestroyComplete.SafeInvoke();
     };
@@ -494,8 +487,8 @@ void Cell::RestoreScaleAndRotate() {
 void Cell::ShowGlowFX() {
     if (level10FX)
         return;
-    if (VisualEffect* fx = VisualEffect::Instance())
-        level10FX = fx->AttachLevel10FX(this);
+    if (BoardWorld& world = BoardWorld::Current(); world.HasEffects())
+        level10FX = world.AttachLevel10FX(this);
 }
 
 void Cell::HideGlowFX() {
@@ -524,7 +517,8 @@ void Cell::OnReplaceContentData(Cell* cell) {
 }
 
 void Cell::OnForceTouchUpdate(float k) {
-    if (!Store::Instance().IsDestroyAvailable() || _attentionState != AttentionState::None || !Board::CanTap)
+    if (!BoardWorld::Current().IsDestroyAvailable() || _attentionState != AttentionState::None ||
+        !Board::CanTap)
         return;
     if (!isSetLayer) {
         if (Content* piece = GetContent())
@@ -532,14 +526,14 @@ void Cell::OnForceTouchUpdate(float k) {
         isSetLayer = true;
         OnDestroyAttention.SafeInvoke(*this);
     }
-    if (UI::Blur* blur = VisualEffect::Blur())
+    if (UI::Blur* blur = BoardWorld::Current().Blur())
         blur->FadeInElastic(k);
 }
 
 void Cell::OnRelease() {
     if (!isSetLayer)
         return;
-    if (UI::Blur* blur = VisualEffect::Blur())
+    if (UI::Blur* blur = BoardWorld::Current().Blur())
         blur->FadeOutNow();
     if (Content* piece = GetContent())
         piece->SetLayer(LayerHelper::Default());

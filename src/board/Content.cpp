@@ -1,6 +1,8 @@
 #include "board/Content.h"
 
+#include "board/AnimationsStore.h"
 #include "board/Board.h"
+#include "board/BoardWorld.h"
 #include "board/Cell.h"
 #include "board/ContentAnimation/ConvertHeroToBuild.h"
 #include "board/ContentAnimation/Destroy.h"
@@ -10,6 +12,7 @@
 #include "board/PoolContent.h"
 #include "board/rules/BoardRules.h"
 #include "board/rules/LevelTable.h"
+#include "common/HeroSprites.h"
 #include "engine/Audio.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -19,11 +22,6 @@
 #include "foundation/GameSoundManager.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/MainThreadHelper.h"
-#include "heroes/Hero.h"
-#include "screens/AnimationsStore.h"
-#include "screens/ScoreIndicator.h"
-#include "screens/UISideGameplay.h"
-#include "screens/VisualEffect.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -148,7 +146,7 @@ void Content::SetData(const ContentData& data) {
     int level = LevelInfo::WhichLevelByScore(_scoreCur);
     if (!Build)
         return;
-    if (level > 9 || _type > 3 || Hero::IsHeroSprite(data.SpriteName))
+    if (level > 9 || _type > 3 || Marvolt::Brickmoor::HeroOfSprite(data.SpriteName).has_value())
         Build->SetSpriteName(data.SpriteName);
     else
         Build->SetSpriteName(ContentData::GetSpriteNameByTypeAndLevel(_type, level));
@@ -341,7 +339,7 @@ engine::Routine Content::Clear24Level(engine::Ref<Content> self, engine::Ref<Cel
 
 void Content::Fly24ToScore(engine::Ref<Cell> cell) {
     engine::Vector3 start = transform()->position();
-    engine::Vector3 end = ScoreIndicator::IndicatorPosition();
+    engine::Vector3 end = BoardWorld::Current().ScoreIndicatorPosition();
     float dx = end.x - start.x, dy = end.y - start.y;
     std::array<engine::Vector3, 3> path{start, {dy != 0 ? dx / dy : dx, dy * 0.5f, 0}, end};
     SetContentLayer("Popup");
@@ -363,9 +361,10 @@ void Content::Fly24ToScore(engine::Ref<Cell> cell) {
                 if (!piece)
                     return;
                 engine::Vector3 at = piece->transform()->position();
-                UISideGameplay::ScoreFxWithDelay().SafeInvoke(0.3f);
-                if (VisualEffect* fx = VisualEffect::Instance())
-                    fx->DestroyBrickmoorBuilding(at);
+                BoardWorld& world = BoardWorld::Current();
+                world.ScoreFxWithDelay(0.3f);
+                if (world.HasEffects())
+                    world.DestroyBuilding(at);
                 engine::Tweens::Scale(piece->transform(), 0.0f, 0.3f).SetEase(engine::Ease::Linear);
                 if (piece->Build)
                     if (engine::SpriteRenderer* r = piece->Build->Renderer())

@@ -3,8 +3,8 @@
 #include "board/LevelInfo.h"
 #include "board/PoolContent.h"
 #include "board/rules/BoardRules.h"
+#include "common/HeroSprites.h"
 #include "engine/Random.h"
-#include "heroes/Hero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +79,7 @@ void ContentData::SetType(int value) { _type = std::clamp(value, 1, 4); }
 
 void ContentData::SetLevel(int value) { _level = std::clamp(value, 1, LevelInfo::MaxLevel); }
 
-bool ContentData::IsHero() const { return Hero::IsHeroSprite(SpriteName); }
+bool ContentData::IsHero() const { return Marvolt::Brickmoor::HeroOfSprite(SpriteName).has_value(); }
 
 int ContentData::RandomTileType() {
     return TileTypeForDraw(engine::Random::Range(0, 100), PoolContent::MaxType);

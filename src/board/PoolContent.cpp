@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardTemplates.h"
+#include "board/BoardWorld.h"
 #include "board/Cell.h"
 #include "board/Content.h"
 #include "board/ContentData.h"
@@ -13,8 +14,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "foundation/PoolObjects.h"
-#include "tournament/RestLeaderboard.h"
-#include "tutorials/Tutorial.h"
 
 #include <algorithm>
 
@@ -72,20 +71,20 @@ engine::Routine PoolContent::CreateContents() {
 }
 
 void PoolContent::Start() {
-    _leagueType = RestLeaderboard::Instance().GetNowLeagueType();
+    _leagueType = BoardWorld::Current().League();
     gameStartHandler_ = Board::GameStart().Add([this](Board&, const GameStartEventArgs&) {
         Board::GameStart().Remove(gameStartHandler_);
         gameStartHandler_ = 0;
         _easyMatchingCount =
-            SpawnCaps::EasyMatchingCountFor(RestLeaderboard::Instance().GetNowLeagueTypeValue());
+            SpawnCaps::EasyMatchingCountFor(static_cast<int>(BoardWorld::Current().League()));
     });
-    leagueHandler_ = RestLeaderboard::Instance().LeagueChanged.Add([this] { OnLeagueChanged(); });
+    leagueHandler_ = BoardWorld::Current().AddLeagueChanged([this] { OnLeagueChanged(); });
 }
 
 void PoolContent::OnLeagueChanged() {
-    RestLeaderboard& leaderboard = RestLeaderboard::Instance();
-    _easyMatchingCount = SpawnCaps::EasyMatchingCountFor(leaderboard.GetNowLeagueTypeValue());
-    _leagueType = leaderboard.GetNowLeagueType();
+    BoardWorld& world = BoardWorld::Current();
+    _easyMatchingCount = SpawnCaps::EasyMatchingCountFor(static_cast<int>(world.League()));
+    _leagueType = world.League();
 }
 
 void PoolContent::OnGameLoad() {
@@ -103,8 +102,7 @@ void PoolContent::OnGameLoad() {
 void PoolContent::OnDestroy() {
     SessionController::StepComplete().Remove(capsHandler_);
     Board::GameStart().Remove(gameStartHandler_);
-    if (RestLeaderboard::HasInstance())
-        RestLeaderboard::Instance().LeagueChanged.Remove(leagueHandler_);
+    BoardWorld::Current().RemoveLeagueChanged(leagueHandler_);
     if (Board* board = board_.get())
         board->OnGameRetry.Remove(retryHandler_);
     SingletonBehaviour::OnDestroy();
@@ -115,7 +113,7 @@ void PoolContent::OnDestroy() {
 void PoolContent::UpdateCaps(int moves) {
     SpawnCaps::Rules rules;
     rules.moves = moves;
-    rules.tutorialComplete = Marvolt::Brickmoor::Tutorials::Tutorial::IsTournamentComplete();
+    rules.tutorialComplete = BoardWorld::Current().TutorialTournamentComplete();
     rules.league = _leagueType;
     Board* board = Board::Instance();
     if (board && !board->cells.empty())

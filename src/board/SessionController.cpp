@@ -2,12 +2,11 @@
 
 #include "board/Board.h"
 #include "board/BoardRemoteValues.h"
+#include "board/BoardWorld.h"
 #include "engine/Resettable.h"
-#include "services/AdvertisementService.h"
-#include "tutorials/Tutorial.h"
 
 namespace {
-bool VideoReady() { return Services::AdvertisementService::Service().IsRewardedVideoLoaded(); }
+bool VideoReady() { return BoardWorld::Current().RewardedVideoReady(); }
 } // namespace
 
 namespace {
@@ -75,7 +74,7 @@ void SessionController::OnNewGameStarting(const NewGameStartingEventArgs&) {
     data.countVideoForUseShuffle = 0;
     data.countVideoForUseDestroy = 0;
     data.countVideoForUseChange = 0;
-    if (Marvolt::Brickmoor::Tutorials::Tutorial::Instance().IsCompleted()) {
+    if (BoardWorld::Current().TutorialCompleted()) {
         ++data.sessionsPlayedCount;
         SessionStarted().SafeInvoke(data.sessionsPlayedCount);
     }

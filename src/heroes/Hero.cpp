@@ -11,6 +11,7 @@
 #include "heroes/TurnIntoBuild.h"
 
 #include "board/SessionController.h"
+#include "common/HeroSprites.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
@@ -297,27 +298,18 @@ const std::vector<std::string>& Hero::heroSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (int value = 0; value < HeroCount; ++value)
-            out.push_back("1.1" + std::to_string(value));
+            out.push_back(*Marvolt::Brickmoor::HeroSpriteName(static_cast<HeroId>(value)));
         return out;
     }();
     return names;
 }
 
-std::optional<std::string> Hero::GetSpriteName(HeroId id) {
-    int value = static_cast<int>(id);
-    if (value < 0 || value >= HeroCount)
-        return std::nullopt;
-    return heroSpriteNames()[value];
-}
+std::optional<std::string> Hero::GetSpriteName(HeroId id) { return Marvolt::Brickmoor::HeroSpriteName(id); }
 
 bool Hero::IsHeroSprite(const std::string& spriteName) { return GetHeroName(spriteName).has_value(); }
 
 std::optional<HeroId> Hero::GetHeroName(const std::string& spriteName) {
-    const auto& names = heroSpriteNames();
-    for (int value = 0; value < HeroCount; ++value)
-        if (spriteName == names[value])
-            return static_cast<HeroId>(value);
-    return std::nullopt;
+    return Marvolt::Brickmoor::HeroOfSprite(spriteName);
 }
 
 std::string Hero::NameKey(HeroId id) {

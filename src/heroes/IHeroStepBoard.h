@@ -3,8 +3,8 @@
 // cell's piece shows, the turning of a hero piece into a building, and (for the repaints)
 // the cells and the paint wave.
 
+#include "board/IRepaintBoard.h"
 #include "common/HeroId.h"
-#include "heroes/IRepaintBoard.h"
 
 #include <functional>
 #include <optional>

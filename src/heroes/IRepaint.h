@@ -1,7 +1,7 @@
 #pragma once
 // A skill by which a hero standing on the board repaints plain tiles to its own colour.
 
-#include "heroes/IRepaintBoard.h"
+#include "board/IRepaintBoard.h"
 
 #include <functional>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "screens/TextLevelUp.h"
 
+#include "board/AnimationsStore.h"
 #include "board/Board.h"
 #include "board/Content.h"
 #include "board/MatchingAnimationParam.h"
@@ -10,7 +11,6 @@
 #include "foundation/ActionExtension.h"
 #include "foundation/Timer.h"
 #include "localization/Texts.h"
-#include "screens/AnimationsStore.h"
 #include "text/Text.h"
 
 #include <algorithm>

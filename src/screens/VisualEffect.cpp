@@ -2,6 +2,7 @@
 
 #include "board/CameraShake.h"
 #include "board/Cell.h"
+#include "board/Dust.h"
 #include "board/Level10FX.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,7 +10,6 @@
 #include "foundation/ActionExtension.h"
 #include "foundation/FadeScreen.h"
 #include "foundation/PoolObjects.h"
-#include "screens/Dust.h"
 #include "ui/ViewItem.h"
 
 #include <memory>

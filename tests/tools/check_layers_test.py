@@ -23,11 +23,14 @@ class CheckLayersTest(ScratchTree):
                 if line[:1].isalpha():
                     for entry in line.rsplit(":", 1)[1].split():
                         path = os.path.join(self.root, entry)
-                        if entry.endswith(".cpp"):
+                        if entry.endswith((".cpp", ".h")):
                             self.write(entry, "")
                         else:
                             os.makedirs(path, exist_ok=True)
         self.write("src/board/Board.h", "")
+        self.write("src/screens/UISideGameplay.h", "")
+        self.write("src/store/Store.h", "")
+        self.write("src/tournament/Tournament.h", "")
         self.write("src/foundation/Event.h", "")
         self.write("src/foundation/startup/GameSoundHooks.h", "")
         self.write("src/ui/View.h", "")
@@ -39,16 +42,30 @@ class CheckLayersTest(ScratchTree):
             ("foundation names the board", "src/foundation/Sound.cpp",
              '#include "foundation/Event.h"\n#include "board/Board.h"\n', False,
              'src/foundation/Sound.cpp:2: #include "board/Board.h": layer foundation includes a header of '
-             "layer game above it"),
+             "layer play above it"),
             ("foundation names start-up, its own sub-folder", "src/foundation/Fade.cpp",
              '#include "foundation/startup/GameSoundHooks.h"\n', False, "layer foundation includes a header of "
              "layer startup above it"),
             ("start-up names the board", "src/foundation/startup/Hooks.cpp", '#include "board/Board.h"\n', True, ""),
             ("the board names the UI", "src/board/Cell.cpp", '#include "ui/View.h"\n', True, ""),
             ("the UI names the board", "src/ui/Item.cpp", '#include "board/Board.h"\n', False,
-             "layer ui includes a header of layer game above it"),
+             "layer ui includes a header of layer play above it"),
             ("a UI test names the board", "tests/ui/ItemTest.cpp", '#include "board/Board.h"\n', False,
-             "tests/ui/ItemTest.cpp:1: #include \"board/Board.h\": layer ui includes a header of layer game"),
+             "tests/ui/ItemTest.cpp:1: #include \"board/Board.h\": layer ui includes a header of layer play"),
+            ("the board names the HUD", "src/board/Content.cpp", '#include "screens/UISideGameplay.h"\n', False,
+             'src/board/Content.cpp:1: #include "screens/UISideGameplay.h": layer play includes a header of '
+             "layer game above it"),
+            ("the board names the store", "src/board/Cell.cpp", '#include "store/Store.h"\n', False,
+             "layer play includes a header of layer game above it"),
+            ("the board names the tournament", "src/board/Board.cpp", '#include "tournament/Tournament.h"\n',
+             False, "layer play includes a header of layer game above it"),
+            ("a store data file names a screen", "src/store/UsedDestroyEventArgs.h",
+             '#include "screens/UISideGameplay.h"\n', False,
+             'src/store/UsedDestroyEventArgs.h:1: #include "screens/UISideGameplay.h": layer economy includes a '
+             "header of layer game above it"),
+            ("the board names the store's data", "src/board/Cell.cpp", '#include "store/UsedDestroyEventArgs.h"\n',
+             True, ""),
+            ("the HUD names the board", "src/screens/Hud.cpp", '#include "board/Board.h"\n', True, ""),
             ("a board test names the UI and its support", "tests/board/CellTest.cpp",
              '#include "ui/View.h"\n#include "support/EngineFixture.h"\n', True, ""),
             ("a header made at build time, by its folder", "src/text/Label.cpp", '#include "localization/Keys.h"\n',
@@ -66,9 +83,13 @@ class CheckLayersTest(ScratchTree):
         ]
         for name, path, text, passes, says in cases:
             with self.subTest(name):
+                listed = os.path.exists(os.path.join(self.root, path))
                 self.write(path, text)
                 code, out = self.run_check()
-                os.remove(os.path.join(self.root, path))
+                if listed:
+                    self.write(path, "")  # a file the table lists stays, empty again
+                else:
+                    os.remove(os.path.join(self.root, path))
                 self.assertEqual(code == 0, passes, out)
                 self.assertIn(says, out)
 

@@ -1,12 +1,11 @@
 #include "board/ContentAnimation/ConvertHeroToBuild.h"
 
+#include "board/BoardWorld.h"
 #include "board/Build.h"
 #include "board/Content.h"
 #include "board/ContentData.h"
 #include "engine/Audio.h"
 #include "foundation/GameSoundManager.h"
-#include "screens/TextLevelUp.h"
-#include "screens/VisualEffect.h"
 
 namespace Marvolt::Brickmoor::Gameplay::ContentAnimation {
 
@@ -40,10 +39,9 @@ void ConvertHeroToBuild::Play() {
                     self->OnComplete.SafeInvoke(self->_level);
                     return;
                 }
-                if (VisualEffect* fx = VisualEffect::Instance()) {
-                    if (FX::TextLevelUp* texts = fx->levelUpTextFX.get())
-                        texts->Play(self->_level, c2);
-                    fx->Dust(c2->transform());
+                if (BoardWorld& world = BoardWorld::Current(); world.HasEffects()) {
+                    world.LevelUpText(self->_level, c2);
+                    world.Dust(c2->transform());
                 }
                 c2->Build->SetSpriteName(
                     ContentData::GetSpriteNameByTypeAndLevel(c2->Type(), c2->Build->Level()));

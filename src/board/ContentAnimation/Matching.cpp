@@ -1,5 +1,7 @@
 #include "board/ContentAnimation/Matching.h"
 
+#include "board/AnimationsStore.h"
+#include "board/BoardWorld.h"
 #include "board/Build.h"
 #include "board/Content.h"
 #include "board/ContentAnimation/TileScaleParam.h"
@@ -9,17 +11,14 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "foundation/GameSoundManager.h"
-#include "screens/AnimationsStore.h"
-#include "screens/TextLevelUp.h"
-#include "screens/VisualEffect.h"
 
 namespace Marvolt::Brickmoor::Gameplay::ContentAnimation {
 
 namespace {
 
-FX::TextLevelUp* Texts() {
-    VisualEffect* fx = VisualEffect::Instance();
-    return fx ? fx->levelUpTextFX.get() : nullptr;
+// The floating level-up texts, when the effects are in the scene.
+bool LevelUpText(const MatchingAnimationParam& p, Content* content, std::function<void()> complete) {
+    return BoardWorld::Current().LevelUpText(p, content, std::move(complete));
 }
 
 } // namespace
@@ -82,11 +81,9 @@ void Matching::ShowLevel() {
     build->SetLevel(p.levelNext);
     if (!p.IsLevelUp())
         engine::Audio::PlaySound(sounds.level_dont_up);
-    FX::TextLevelUp* texts = Texts();
     if (p.levelNext < p.levelNeed) {
         sounds.LevelUp(p.levelIndex);
-        if (texts)
-            texts->Play(p, content, nullptr);
+        LevelUpText(p, content, nullptr);
         p.GoToNextLevel();
         ++p.levelIndex;
         Bounce();
@@ -100,12 +97,10 @@ void Matching::ShowLevel() {
     if (p.IsHightLevel() || p.IsUpLowLevel())
         sounds.LevelUp(p.levelIndex);
     if (waitsForText) {
-        if (texts)
-            texts->Play(p, content, [self] { self->Finish(); });
-        else
+        if (!LevelUpText(p, content, [self] { self->Finish(); }))
             Finish(); // no texts in the scene: nothing to wait for
-    } else if (texts) {
-        texts->Play(p, content, nullptr);
+    } else {
+        LevelUpText(p, content, nullptr);
     }
     if (build->IsHero())
         build->SetSpriteName(

@@ -2,10 +2,10 @@
 // The live board with the game screen's effects in the scene (dust, floating texts, fade,
 // shake), for tests of the pieces' animations: what they start, when, and what they leave.
 
+#include "board/Dust.h"
 #include "board/LiveBoard.h"
 #include "engine/Time.h"
 #include "foundation/PoolObjects.h"
-#include "screens/Dust.h"
 #include "screens/EffectTemplates.h"
 #include "screens/TextLevelUp.h"
 #include "screens/VisualEffect.h"

@@ -1,4 +1,4 @@
-#include "screens/AnimationsStore.h"
+#include "board/AnimationsStore.h"
 
 #include "engine/Random.h"
 

@@ -1,4 +1,4 @@
-#include "screens/Dust.h"
+#include "board/Dust.h"
 
 #include "engine/Log.h"
 #include "engine/Routine.h"

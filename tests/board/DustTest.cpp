@@ -1,4 +1,4 @@
-#include "screens/Dust.h"
+#include "board/Dust.h"
 
 #include "board/BoardTemplates.h"
 #include "board/ContentAnimation/AnimatedBoard.h"
