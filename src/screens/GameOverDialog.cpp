@@ -12,12 +12,12 @@
 #include "foundation/GameSoundManager.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/PoolObjects.h"
-#include "screens/BoosterDialogRules.h"
 #include "screens/FadedButton.h"
 #include "screens/HudLook.h"
 #include "screens/UISideGameplay.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
+#include "settings/Settings.h"
 #include "store/ConsumableButton.h"
 #include "store/Store.h"
 #include "text/Text.h"
@@ -39,7 +39,7 @@
 
 BRICKMOOR_SCREEN(GameOverDialog, PopupRegisterAttribute(PopupID::GameOverDialog))
 
-using Marvolt::Brickmoor::BoosterDialogRules;
+using Marvolt::Brickmoor::Settings;
 using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 namespace {
@@ -426,7 +426,7 @@ void GameOverDialog::ExtraBoosterTap(ConsumableType type) {
         if (!Tutorial::DestroyTutorialCompleted() || !store.IsDestroyAvailable())
             LeaveAttentionLayer();
     } else if (!Tutorial::ShuffleTutorialCompleted() ||
-               (store.IsShuffleAvailable() && BoosterDialogRules::Ask())) {
+               (store.IsShuffleAvailable() && Settings::Instance().ShowDialog())) {
         LeaveAttentionLayer();
     } else {
         UISideGameplay* hud = UISideGameplay::Instance();

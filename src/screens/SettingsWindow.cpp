@@ -5,9 +5,9 @@
 #include "engine/Rendering.h"
 #include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
-#include "screens/PlayerSwitches.h"
 #include "screens/SwitchTemplate.h"
 #include "services/AnalyticsCollector.h"
+#include "settings/Settings.h"
 #include "text/Text.h"
 #include "ui/LanguageButtonIndicator.h"
 #include "ui/ScreenRegistry.h"
@@ -20,7 +20,7 @@
 
 BRICKMOOR_SCREEN(SettingsWindow, WindowRegisterAttribute(WindowID::SettingsWindow))
 
-using Marvolt::Brickmoor::PlayerSwitches;
+using Marvolt::Brickmoor::Settings;
 
 namespace {
 
@@ -60,9 +60,9 @@ void SettingsWindow::Start() {
 void SettingsWindow::Open(Marvolt::UI::ViewParamPtr viewParam) {
     // The switches show what is stored, whatever was tapped or changed elsewhere before.
     if (Toggle* music = _musicToggle.get())
-        music->Initialization(!PlayerSwitches::MuteMusic());
+        music->Initialization(!Settings::MuteMusic());
     if (Toggle* sound = _soundToggle.get())
-        sound->Initialization(!PlayerSwitches::MuteSound());
+        sound->Initialization(!Settings::MuteSound());
     Window::Open(std::move(viewParam));
     if (Marvolt::UI::WindowContent* frame = WindowContent.get())
         if (WindowSettings* settings = frame->Settings())
@@ -71,12 +71,12 @@ void SettingsWindow::Open(Marvolt::UI::ViewParamPtr viewParam) {
 
 void SettingsWindow::MuteSoundOnToggle(bool off) {
     Services::AnalyticsCollector::Instance().TutorialSoundChanged(!off);
-    PlayerSwitches::SetMuteSound(off);
+    Settings::SetMuteSound(off);
 }
 
 void SettingsWindow::MuteMusicOnToggle(bool off) {
     Services::AnalyticsCollector::Instance().TutorialMusicChanged(!off);
-    PlayerSwitches::SetMuteMusic(off);
+    Settings::SetMuteMusic(off);
 }
 
 void SettingsWindow::LanguageButtonOnClick() { WindowManager::Open(WindowID::Languages, nullptr); }

@@ -13,12 +13,12 @@
 #include "foundation/Loading.h"
 #include "localization/Texts.h"
 #include "screens/InfoBanner.h"
-#include "screens/PlayerSwitches.h"
 #include "screens/SwitchTemplate.h"
 #include "screens/UISideGameplay.h"
 #include "services/AnalyticsCollector.h"
 #include "services/CrossPromoWebView.h"
 #include "services/GameService.h"
+#include "settings/Settings.h"
 #include "tutorials/Tutorial.h"
 #include "ui/DialogData.h"
 #include "ui/FieldAttributes.h"
@@ -42,7 +42,7 @@ namespace Marvolt::Brickmoor::UI {
 
 namespace {
 
-using Marvolt::Brickmoor::PlayerSwitches;
+using Marvolt::Brickmoor::Settings;
 
 struct MenuEvents {
     Marvolt::Event<bool> soundToggled, musicToggled, mentorToggled;
@@ -189,11 +189,11 @@ void UIMain::Open(Marvolt::UI::ViewParamPtr viewParam) {
     Menu::Open(std::move(viewParam));
     // The switches show what is stored, whatever changed elsewhere since the last open.
     if (Toggle* mentor = MentorToggle.get())
-        mentor->Initialization(PlayerSwitches::IsShowMentorAll());
+        mentor->Initialization(Settings::Instance().IsShowMentorAll());
     if (Toggle* music = MusicToggle.get())
-        music->Initialization(!PlayerSwitches::MuteMusic());
+        music->Initialization(!Settings::MuteMusic());
     if (Toggle* sound = SoundToggle.get())
-        sound->Initialization(!PlayerSwitches::MuteSound());
+        sound->Initialization(!Settings::MuteSound());
 }
 
 std::vector<engine::Component*> UIMain::HiddenForTutorial() const {
@@ -219,17 +219,17 @@ void UIMain::ShowAllAfterTutorial() {
 }
 
 void UIMain::MuteSoundOnToggle(bool off) {
-    PlayerSwitches::SetMuteSound(off);
+    Settings::SetMuteSound(off);
     SoundToggled().SafeInvoke(off);
 }
 
 void UIMain::MuteMusicOnToggle(bool off) {
-    PlayerSwitches::SetMuteMusic(off);
+    Settings::SetMuteMusic(off);
     MusicToggled().SafeInvoke(off);
 }
 
 void UIMain::MentorOnToggle(bool off) {
-    PlayerSwitches::SetIsShowMentorAll(off);
+    Settings::Instance().SetIsShowMentorAll(off);
     MentorToggled().SafeInvoke(off);
 }
 

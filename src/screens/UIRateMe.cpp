@@ -7,7 +7,7 @@
 #include "engine/Resettable.h"
 #include "foundation/Links.h"
 #include "foundation/PoolObjects.h"
-#include "screens/PlayerSwitches.h"
+#include "settings/Settings.h"
 #include "text/Text.h"
 #include "ui/Checkbox.h"
 #include "ui/MarkedFields.h"
@@ -20,7 +20,7 @@
 
 BRICKMOOR_SCREEN(UIRateMe, WindowRegisterAttribute(WindowID::RateMe))
 
-using Marvolt::Brickmoor::PlayerSwitches;
+using Marvolt::Brickmoor::Settings;
 
 namespace {
 
@@ -86,7 +86,7 @@ void UIRateMe::OnDestroy() {
 
 void UIRateMe::Open(Marvolt::UI::ViewParamPtr viewParam) {
     answered_ = false;
-    const bool ticked = !PlayerSwitches::ShowWindowRateMe();
+    const bool ticked = !Settings::Instance().ShowWindowRateMe();
     if (Checkbox* box = checkBox.get())
         box->Initialize(ticked);
     ShowTick(ticked);
@@ -112,7 +112,7 @@ void UIRateMe::OnClickHightRaiting() {
 
 void UIRateMe::OnChecked(bool checkState) {
     ShowTick(checkState);
-    PlayerSwitches::SetShowWindowRateMe(!checkState);
+    Settings::Instance().SetShowWindowRateMe(!checkState);
 }
 
 void UIRateMe::OpenStore() {

@@ -1,13 +1,13 @@
 #include "screens/UseChangeDialog.h"
 
-#include "screens/BoosterDialogRules.h"
+#include "settings/Settings.h"
 #include "ui/ScreenRegistry.h"
 
 BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseChangeDialog, PopupRegisterAttribute(PopupID::UseChangeDialog))
 
 namespace Marvolt::Brickmoor {
 
-bool UseChangeDialog::IsSkip() const { return BoosterDialogRules::IsChangeDialogSkipped(); }
+bool UseChangeDialog::IsSkip() const { return Settings::Instance().IsChangeDialogSkipped(); }
 
 void UseChangeDialog::Skip(UI::ViewParamPtr viewParam) { RunPositive(viewParam); }
 

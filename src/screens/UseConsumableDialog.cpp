@@ -1,8 +1,8 @@
 #include "screens/UseConsumableDialog.h"
 
 #include "engine/Rendering.h"
-#include "screens/BoosterDialogRules.h"
 #include "screens/UISideGameplay.h"
+#include "settings/Settings.h"
 #include "ui/Checkbox.h"
 #include "ui/DialogData.h"
 #include "ui/PopupSettings.h"
@@ -16,7 +16,7 @@ void UseConsumableDialog::Awake() {
     engine::Ref<UseConsumableDialog> self(this);
     CheckBox->OnChecked.Add(
         [self](bool state) {
-            BoosterDialogRules::SetShowDialog(!state);
+            Settings::Instance().SetShowDialog(!state);
             if (self)
                 self->ShowTick(state);
         },
@@ -30,7 +30,7 @@ void UseConsumableDialog::Open(UI::ViewParamPtr viewParam) {
     if (HidesCancelButton())
         if (UISideGameplay* hud = UISideGameplay::Instance())
             hud->HideCancelBoardAttentionButton();
-    const bool ticked = !BoosterDialogRules::Ask();
+    const bool ticked = !Settings::Instance().ShowDialog();
     if (CheckBox)
         CheckBox->Initialize(ticked);
     ShowTick(ticked);

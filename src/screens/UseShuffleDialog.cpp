@@ -1,13 +1,13 @@
 #include "screens/UseShuffleDialog.h"
 
-#include "screens/BoosterDialogRules.h"
+#include "settings/Settings.h"
 #include "ui/ScreenRegistry.h"
 
 BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseShuffleDialog, PopupRegisterAttribute(PopupID::UseShuffleDialog))
 
 namespace Marvolt::Brickmoor {
 
-bool UseShuffleDialog::IsSkip() const { return BoosterDialogRules::IsShuffleDialogSkipped(); }
+bool UseShuffleDialog::IsSkip() const { return Settings::Instance().IsShuffleDialogSkipped(); }
 
 void UseShuffleDialog::Skip(UI::ViewParamPtr viewParam) {
     RunSkip(viewParam);

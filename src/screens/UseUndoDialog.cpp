@@ -1,6 +1,6 @@
 #include "screens/UseUndoDialog.h"
 
-#include "screens/BoosterDialogRules.h"
+#include "settings/Settings.h"
 #include "store/Store.h"
 #include "ui/ScreenRegistry.h"
 
@@ -9,7 +9,7 @@ BRICKMOOR_SCREEN(Marvolt::Brickmoor::UseUndoDialog, PopupRegisterAttribute(Popup
 namespace Marvolt::Brickmoor {
 
 bool UseUndoDialog::IsSkip() const {
-    return !BoosterDialogRules::Ask() && Store::Instance().IsUndoAvailable();
+    return !Settings::Instance().ShowDialog() && Store::Instance().IsUndoAvailable();
 }
 
 void UseUndoDialog::Skip(UI::ViewParamPtr viewParam) { RunPositive(viewParam); }

@@ -8,7 +8,7 @@
 #include "NrbfSamples.h"
 #include "board/BoardRecordSamples.h"
 #include "chests/ChestsRecordSamples.h"
-#include "foundation/startup/SettingsRecordSamples.h"
+#include "settings/SettingsRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"
 #include "missions/MissionRecordSamples.h"
 #include "services/ServicesRecordSamples.h"

@@ -4,13 +4,12 @@
 
 #include "screens/SettingsWindow.h"
 
-#include "TestSwitches.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/Application.h"
 #include "foundation/GameSoundManager.h"
-#include "screens/PlayerSwitches.h"
 #include "services/AnalyticsCollector.h"
+#include "settings/Settings.h"
 #include "support/EngineFixture.h"
 #include "ui/LanguageButtonIndicator.h"
 #include "ui/Toggle.h"
@@ -24,28 +23,18 @@
 
 namespace {
 
-using Marvolt::Brickmoor::PlayerSwitches;
+using Marvolt::Brickmoor::Settings;
 
 class SettingsWindowTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        auto switches = std::make_shared<TestSwitches>();
-        switches->muteSound = [this] {
-            return mutedSound;
-        };
-        switches->setMuteSound = [this](bool v) {
+        Settings::ToggleMuteSound().Add([this](bool v) {
             journal.push_back(std::string("store sound muted ") + (v ? "true" : "false"));
-            mutedSound = v;
-        };
-        switches->muteMusic = [this] {
-            return mutedMusic;
-        };
-        switches->setMuteMusic = [this](bool v) {
+        });
+        Settings::ToggleMuteMusic().Add([this](bool v) {
             journal.push_back(std::string("store music muted ") + (v ? "true" : "false"));
-            mutedMusic = v;
-        };
-        Marvolt::GameAnswers::Install(switches);
+        });
         Services::AnalyticsCollector::NewAnalyticsCreated().Add(
             [this](const std::string& name, const Services::AnalyticsCollector::Params& params) {
                 std::string line = "analytics " + name;
@@ -54,9 +43,12 @@ protected:
                 journal.push_back(line);
             });
     }
-    void TearDown() override {
-        Marvolt::GameAnswers::Install(nullptr);
-        EngineFixture::TearDown();
+    // The player's settings as stored before the window opens (what storing them says is
+    // forgotten).
+    void Stored(bool mutedSound, bool mutedMusic) {
+        Settings::SetMuteSound(mutedSound);
+        Settings::SetMuteMusic(mutedMusic);
+        journal.clear();
     }
     SettingsWindow* Build() {
         auto* window = SettingsWindow::Build(nullptr)->GetComponent<SettingsWindow>();
@@ -72,8 +64,6 @@ protected:
         WindowManager::Close(WindowID::SettingsWindow);
         Step(60);
     }
-    bool mutedSound = false;
-    bool mutedMusic = false;
     std::vector<std::string> journal;
 };
 
@@ -86,8 +76,7 @@ TEST_F(SettingsWindowTest, EveryOpenShowsTheStoredSwitchesWithoutAnEvent) {
     for (const Case& c : {Case{"nothing muted", false, false}, Case{"sound muted", true, false},
                           Case{"music muted", false, true}, Case{"both muted", true, true},
                           Case{"both back on", false, false}}) {
-        mutedSound = c.mutedSound;
-        mutedMusic = c.mutedMusic;
+        Stored(c.mutedSound, c.mutedMusic);
         OpenWindow();
         EXPECT_EQ(window->_soundToggle->currentState, !c.mutedSound) << c.name;
         EXPECT_EQ(window->_musicToggle->currentState, !c.mutedMusic) << c.name;
@@ -101,7 +90,7 @@ TEST_F(SettingsWindowTest, EveryOpenShowsTheStoredSwitchesWithoutAnEvent) {
 
 TEST_F(SettingsWindowTest, ASwitchReportsToAnalyticsThenStoresWhatThePlayerSees) {
     SettingsWindow* window = Build();
-    mutedSound = true; // muted elsewhere: the switch must not store the opposite on a tap
+    Stored(true, false); // muted elsewhere: the switch must not store the opposite on a tap
     OpenWindow();
     window->_soundToggle->Switch();
     Step(2);
@@ -114,8 +103,8 @@ TEST_F(SettingsWindowTest, ASwitchReportsToAnalyticsThenStoresWhatThePlayerSees)
     Advance(0.2f);
     EXPECT_EQ(journal, (std::vector<std::string>{"analytics onboarding_menu_music action=off",
                                                  "store music muted true"}));
-    EXPECT_FALSE(mutedSound);
-    EXPECT_TRUE(mutedMusic);
+    EXPECT_FALSE(Settings::MuteSound());
+    EXPECT_TRUE(Settings::MuteMusic());
 }
 
 TEST_F(SettingsWindowTest, TheLanguageButtonOpensTheLanguageWindow) {

@@ -6,7 +6,6 @@
 // description shows its own paper and its continue button goes back.
 
 #include "MentorPopupsScene.h"
-#include "TestSwitches.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Rendering.h"
@@ -14,11 +13,11 @@
 #include "screens/CreditsScroll.h"
 #include "screens/ExitDialogPopup.h"
 #include "screens/LeagueDescription.h"
-#include "screens/PlayerSwitches.h"
 #include "screens/UICredits.h"
 #include "screens/UIRateMe.h"
 #include "screens/UpdateDialog.h"
 #include "services/AnalyticsCollector.h"
+#include "settings/Settings.h"
 #include "text/Text.h"
 #include "ui/Checkbox.h"
 #include "ui/DialogData.h"
@@ -38,7 +37,6 @@ namespace {
 
 using Marvolt::LinkPage;
 using Marvolt::Links;
-using Marvolt::Brickmoor::PlayerSwitches;
 using Marvolt::Brickmoor::UI::UICredits;
 
 class SmallWindowsTest : public mentor_test::MentorPopupsScene {
@@ -46,10 +44,6 @@ protected:
     void SetUp() override {
         MentorPopupsScene::SetUp();
         windowFrame = MakeWindowFrame();
-    }
-    void TearDown() override {
-        Marvolt::GameAnswers::Install(nullptr);
-        MentorPopupsScene::TearDown();
     }
     void OpenWindow(WindowID id) {
         WindowManager::Open(id, nullptr);
@@ -167,24 +161,14 @@ TEST_F(SmallWindowsTest, ARatingOpensItsPageOnlyOnceTheWindowHasClosed) {
 }
 
 TEST_F(SmallWindowsTest, TheRateMeTickBoxShowsAndStoresNotToAskAgain) {
-    bool showAgain = true;
-    std::vector<bool> stored;
-    auto switches = std::make_shared<TestSwitches>();
-    switches->showWindowRateMe = [&showAgain] {
-        return showAgain;
-    };
-    switches->setShowWindowRateMe = [&](bool value) {
-        stored.push_back(value);
-        showAgain = value;
-    };
-    Marvolt::GameAnswers::Install(switches);
+    ASSERT_TRUE(Marvolt::Brickmoor::Settings::Instance().ShowWindowRateMe()) << "a new player may be asked";
     auto* rate = UIRateMe::Build(nullptr)->GetComponent<UIRateMe>();
     Step(2);
     OpenWindow(WindowID::RateMe);
     EXPECT_FALSE(rate->checkBox->currentState);
     EXPECT_FALSE(rate->Tick->enabled());
     rate->checkBox->OnChecked.SafeInvoke(true);
-    EXPECT_EQ(stored, std::vector<bool>{false}) << "ticked: do not show again";
+    EXPECT_FALSE(Marvolt::Brickmoor::Settings::Instance().ShowWindowRateMe()) << "ticked: do not show again";
     EXPECT_TRUE(rate->Tick->enabled());
     WindowManager::Close(WindowID::RateMe);
     Advance(1);

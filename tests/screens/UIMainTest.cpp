@@ -7,7 +7,6 @@
 
 #include "screens/UIMain.h"
 
-#include "TestSwitches.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Rendering.h"
@@ -16,10 +15,10 @@
 #include "foundation/Links.h"
 #include "foundation/Loading.h"
 #include "screens/InfoBanner.h"
-#include "screens/PlayerSwitches.h"
 #include "screens/UISideGameplay.h"
 #include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
+#include "settings/Settings.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
 #include "ui/LanguageButtonIndicator.h"
@@ -40,7 +39,6 @@
 namespace {
 
 using engine::LogLevel;
-using Marvolt::Brickmoor::PlayerSwitches;
 using Marvolt::Brickmoor::UI::UIMain;
 
 // A game-services account whose sign-in answers when the test says.
@@ -79,29 +77,13 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         MakeGameScreen();
-        auto stored = std::make_shared<TestSwitches>();
-        stored->muteSound = [this] {
-            return mutedSound;
-        };
-        stored->setMuteSound = [this](bool v) {
-            Note(std::string("store sound muted ") + (v ? "true" : "false"));
-            mutedSound = v;
-        };
-        stored->muteMusic = [this] {
-            return mutedMusic;
-        };
-        stored->setMuteMusic = [this](bool v) {
-            Note(std::string("store music muted ") + (v ? "true" : "false"));
-            mutedMusic = v;
-        };
-        stored->isShowMentorAll = [this] {
-            return mentorShown;
-        };
-        stored->setIsShowMentorAll = [this](bool off) {
-            Note(std::string("store mentor shown ") + (off ? "false" : "true"));
-            mentorShown = !off;
-        };
-        Marvolt::GameAnswers::Install(stored);
+        using Marvolt::Brickmoor::Settings;
+        Settings::ToggleMuteSound().Add(
+            [this](bool v) { Note(std::string("store sound muted ") + (v ? "true" : "false")); });
+        Settings::ToggleMuteMusic().Add(
+            [this](bool v) { Note(std::string("store music muted ") + (v ? "true" : "false")); });
+        Settings::ToggleMentorAll().Add(
+            [this](bool shown) { Note(std::string("store mentor shown ") + (shown ? "true" : "false")); });
         const std::pair<const char*, Marvolt::Event<bool>*> switches[] = {
             {"SoundToggled", &UIMain::SoundToggled()},
             {"MusicToggled", &UIMain::MusicToggled()},
@@ -120,9 +102,14 @@ protected:
         for (auto [name, event] : events)
             event->Add([this, name = std::string(name)] { Note(name); });
     }
-    void TearDown() override {
-        Marvolt::GameAnswers::Install(nullptr);
-        EngineFixture::TearDown();
+    // The player's settings as stored before the menu opens (the log of storing them is
+    // forgotten).
+    void Stored(bool mutedSound, bool mutedMusic, bool mentorShown) {
+        using Marvolt::Brickmoor::Settings;
+        Settings::SetMuteSound(mutedSound);
+        Settings::SetMuteMusic(mutedMusic);
+        Settings::Instance().SetIsShowMentorAll(!mentorShown);
+        logs->Clear();
     }
     // The journal is the info log: what the menu and the managers say, and the test's notes.
     void Note(const std::string& line) { engine::Log::Info("> " + line); }
@@ -174,7 +161,6 @@ protected:
     }
     static void Click(TouchItem* item) { item->OnClick.SafeInvoke(); }
 
-    bool mutedSound = false, mutedMusic = false, mentorShown = true;
     Marvolt::UI::ScopedScreen<GameScreen> gameScreenMark{
         Marvolt::UI::MenuRegisterAttribute(MenuID::Game, true)};
 };
@@ -189,10 +175,7 @@ TEST_F(UIMainTest, EveryOpenSetsTheSwitchesAsStoredWithoutAnEvent) {
          {Case{"all on", false, false, true}, Case{"sound muted elsewhere", true, false, true},
           Case{"music muted", false, true, true}, Case{"mentor hidden", false, false, false},
           Case{"all off", true, true, false}, Case{"all back on", false, false, true}}) {
-        mutedSound = c.mutedSound;
-        mutedMusic = c.mutedMusic;
-        mentorShown = c.mentorShown;
-        logs->Clear();
+        Stored(c.mutedSound, c.mutedMusic, c.mentorShown);
         OpenMenu();
         EXPECT_EQ(menu->SoundToggle->currentState, !c.mutedSound) << c.name;
         EXPECT_EQ(menu->MusicToggle->currentState, !c.mutedMusic) << c.name;
@@ -208,7 +191,7 @@ TEST_F(UIMainTest, EveryOpenSetsTheSwitchesAsStoredWithoutAnEvent) {
 
 TEST_F(UIMainTest, ASwitchStoresItsChangeAndThenReportsIt) {
     UIMain* menu = Build();
-    mutedMusic = true; // muted elsewhere: a tap turns it on, never stores the opposite
+    Stored(false, true, true); // muted elsewhere: a tap turns it on, never stores the opposite
     OpenMenu();
     menu->MusicToggle->Switch();
     Step(2);
@@ -219,7 +202,7 @@ TEST_F(UIMainTest, ASwitchStoresItsChangeAndThenReportsIt) {
     EXPECT_TRUE(Notes().empty()) << "switching off reports after its delay";
     Advance(0.2f);
     EXPECT_EQ(Notes(), (std::vector<std::string>{"store mentor shown false", "MentorToggled(true)"}));
-    EXPECT_FALSE(mentorShown);
+    EXPECT_FALSE(Marvolt::Brickmoor::Settings::Instance().IsShowMentorAll());
     logs->Clear();
     menu->SoundToggle->Switch();
     Advance(Toggle::SwitchOffDelay + 0.1f);

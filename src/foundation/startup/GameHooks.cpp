@@ -4,7 +4,6 @@
 #include "foundation/GameAnswers.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/Storage.h"
-#include "foundation/startup/Settings.h"
 #include "localization/Texts.h"
 #include "screens/InfoBanner.h"
 #include "services/Facebook.h"
@@ -46,21 +45,6 @@ public:
         return banner && banner->BannerShowed();
     }
     bool IsTutorialCompleted() override { return Tutorials::Tutorial::IsCompleted(); }
-    bool ShowDialog() override { return Settings::Instance().ShowDialog(); }
-    void SetShowDialog(bool value) override { Settings::Instance().SetShowDialog(value); }
-    bool IsShuffleDialogSkipped() override { return Settings::Instance().IsShuffleDialogSkipped(); }
-    bool IsChangeDialogSkipped() override { return Settings::Instance().IsChangeDialogSkipped(); }
-    bool IsDestroyDialogSkipped() override { return Settings::Instance().IsDestroyDialogSkipped(); }
-    bool MuteSound() override { return Settings::MuteSound(); }
-    void SetMuteSound(bool value) override { Settings::SetMuteSound(value); }
-    bool MuteMusic() override { return Settings::MuteMusic(); }
-    void SetMuteMusic(bool value) override { Settings::SetMuteMusic(value); }
-    bool IsShowMentorAll() override { return Settings::Instance().IsShowMentorAll(); }
-    void SetIsShowMentorAll(bool switchedOff) override {
-        Settings::Instance().SetIsShowMentorAll(switchedOff);
-    }
-    bool ShowWindowRateMe() override { return Settings::Instance().ShowWindowRateMe(); }
-    void SetShowWindowRateMe(bool value) override { Settings::Instance().SetShowWindowRateMe(value); }
 };
 
 } // namespace

@@ -25,7 +25,7 @@
 #include "foundation/TimeManager.h"
 #include "foundation/startup/GameScene.h"
 #include "foundation/startup/GameSoundHooks.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "heroes/HeroesController.h"
 #include "screens/Confetti.h"
 #include "screens/UIGameplay.h"

@@ -15,7 +15,7 @@
 #include "foundation/Storage.h"
 #include "foundation/startup/GameScene.h"
 #include "foundation/startup/LoadingSequence.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "foundation/startup/StartupScenes.h"
 #include "heroes/BuildingsController.h"
 #include "heroes/HeroesController.h"

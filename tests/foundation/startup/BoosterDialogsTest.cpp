@@ -5,7 +5,7 @@
 #include "board/Board.h"
 #include "board/PoolContent.h"
 #include "foundation/startup/GameHooks.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/UseConsumableDialog.h"
 #include "services/StatisticsController.h"

@@ -16,7 +16,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "foundation/Storage.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "screens/UISideGameplay.h"
 #include "store/ConsumableButton.h"
 #include "store/Store.h"

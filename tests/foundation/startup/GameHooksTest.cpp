@@ -13,11 +13,10 @@
 #include "foundation/GameAnswers.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/Storage.h"
-#include "foundation/startup/Settings.h"
 #include "screens/HintTemplates.h"
-#include "screens/PlayerSwitches.h"
 #include "screens/SettingsWindow.h"
 #include "services/Facebook.h"
+#include "settings/Settings.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
@@ -234,8 +233,6 @@ TEST_F(GameHooksTest, AResetRemovesTheHooks) {
     EXPECT_FALSE(Marvolt::UI::LayoutSignals::Tall()) << "the defaults answer: not tall";
     EXPECT_TRUE(Marvolt::GameAnswers::Current().IsTutorialCompleted());
     EXPECT_FALSE(Marvolt::GameAnswers::Current().SkipFadeWithAction());
-    EXPECT_FALSE(Marvolt::Brickmoor::PlayerSwitches::MuteSound());
-    EXPECT_TRUE(Marvolt::Brickmoor::PlayerSwitches::IsShowMentorAll());
 }
 
 } // namespace

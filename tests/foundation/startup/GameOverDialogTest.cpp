@@ -20,7 +20,7 @@
 #include "foundation/LayerHelper.h"
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/GameScene.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "screens/FadedButton.h"
 #include "screens/UISideGameplay.h"
 #include "services/AdvertisementService.h"

@@ -18,7 +18,7 @@
 #include "engine/SceneManager.h"
 #include "foundation/Nrbf.h"
 #include "foundation/startup/GameScene.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "heroes/BuildingsController.h"
 #include "heroes/HeroesController.h"
 #include "services/AnalyticsCollector.h"

@@ -12,7 +12,7 @@
 #include "foundation/LayerHelper.h"
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/GameScene.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "screens/UISideGameplay.h"
 #include "screens/UseConsumableDialog.h"
 #include "store/ConsumableButton.h"

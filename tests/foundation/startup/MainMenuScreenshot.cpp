@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/GameSceneWindow.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "screens/SwitchTemplate.h"
 #include "screens/UIGameplay.h"
 #include "screens/UIMain.h"

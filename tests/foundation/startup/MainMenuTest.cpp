@@ -9,7 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 #include "foundation/startup/SplashScreen.h"
 #include "screens/UIGameplay.h"
 #include "screens/UIMain.h"

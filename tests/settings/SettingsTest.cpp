@@ -3,7 +3,7 @@
 // rules that skip the booster dialogs, and the new-game counts that pace the rate-me and
 // membership windows.
 
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 
 #include "board/Board.h"
 #include "board/GameStartEventArgs.h"

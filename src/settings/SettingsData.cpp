@@ -1,4 +1,4 @@
-#include "foundation/startup/SettingsData.h"
+#include "settings/SettingsData.h"
 
 #include "foundation/TimeManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sample record of the player settings, for its golden file and round trips.
 
-#include "foundation/startup/SettingsData.h"
+#include "settings/SettingsData.h"
 
 #include <memory>
 

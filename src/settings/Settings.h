@@ -16,7 +16,7 @@
 
 #include "foundation/Event.h"
 #include "foundation/Manager.h"
-#include "foundation/startup/SettingsData.h"
+#include "settings/SettingsData.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/startup/Settings.h"
+#include "settings/Settings.h"
 
 #include "board/Board.h"
 #include "board/GameStartEventArgs.h"
@@ -7,10 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "foundation/TimeManager.h"
-#include "services/AnalyticsCollector.h"
-#include "services/StatisticsController.h"
-#include "store/Store.h"
-#include "tournament/Tournament.h"
+#include "settings/SettingsFacts.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
 #include "ui/WindowID.h"
@@ -130,22 +127,22 @@ void Settings::SetGameCountToShowSubscription(int value) {
 int Settings::NewGameCount() { return Data().NewGameCount; }
 
 bool Settings::ShowDialogForDestroy() {
-    return StatisticsController::Instance().UseDestroyTotalCount() < DialogUsesLimit;
+    return SettingsFacts::Current().UseDestroyTotalCount() < DialogUsesLimit;
 }
 bool Settings::ShowDialogForChange() {
-    return StatisticsController::Instance().UseChangeTotalCount() < DialogUsesLimit;
+    return SettingsFacts::Current().UseChangeTotalCount() < DialogUsesLimit;
 }
 bool Settings::ShowDialogForShuffle() {
-    return StatisticsController::Instance().UseShuffleTotalCount() < DialogUsesLimit;
+    return SettingsFacts::Current().UseShuffleTotalCount() < DialogUsesLimit;
 }
 
 bool Settings::IsShuffleDialogSkipped() {
-    return (!ShowDialog() && Store::Instance().IsShuffleAvailable()) || DealerBoostRunning() ||
+    return (!ShowDialog() && SettingsFacts::Current().IsShuffleAvailable()) || DealerBoostRunning() ||
            Board::IsNothingMatching || !ShowDialogForShuffle();
 }
 
 bool Settings::IsChangeDialogSkipped() {
-    return (!ShowDialog() && Store::Instance().IsChangeAvailable()) || DealerBoostRunning() ||
+    return (!ShowDialog() && SettingsFacts::Current().IsChangeAvailable()) || DealerBoostRunning() ||
            Board::IsNothingMatching || !ShowDialogForChange();
 }
 
@@ -198,12 +195,11 @@ void Settings::BoardOnGameStarted(Board&, const GameStartEventArgs& e) {
     ++Data().NewGameCount;
     Save();
     if (Data().NewGameCount % 2 != 0 || !Tutorial::IsMovieTutorialCompleted() ||
-        Tournament::Instance().SecondsLeft() < 0 || !::PopupManager::IsQueueEmpty() ||
+        SettingsFacts::Current().TournamentSecondsLeft() < 0 || !::PopupManager::IsQueueEmpty() ||
         !::WindowManager::IsStackEmpty())
         return;
     SubscriptionShown();
-    Services::AnalyticsCollector::Instance().OnSubscriptionWindowShowed("special_offer",
-                                                                        WindowID::MembershipPropose);
+    SettingsFacts::Current().ReportMembershipOfferShown();
     ::WindowManager::Open(WindowID::MembershipPropose, nullptr);
 }
 
