@@ -1,5 +1,6 @@
 #include "store/Store.h"
 
+#include "foundation/PoolObjects.h"
 #include "foundation/Storage.h"
 #include "localization/Texts.h"
 #include "support/EngineFixture.h"
@@ -9,6 +10,7 @@
 
 #include <any>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,12 @@ using Marvolt::Localization::Texts;
 // not-enough-crystals monolog.
 class StoreConvertTest : public testing_support::EngineFixture {
 protected:
+    // No popup templates: the dialog and the monolog stand in the queue as bare entries, even
+    // after a test of this program has registered their templates (which lasts the process).
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Marvolt::PoolObjects::SetInstance(std::make_unique<Marvolt::PoolObjects>());
+    }
     void TearDown() override {
         Marvolt::Storage::WaitForWrites(std::chrono::seconds(5));
         EngineFixture::TearDown();
