@@ -6,7 +6,8 @@
 // loading took, the very first launch, the board's building of a high level and its level
 // progress (the best level of the game, reported once per new best as an attribution
 // event), the membership windows shown, closed, paused and quit on, the one-time offer shown,
-// the opening of the chest-content monolog and of a chest, the Tutorial chest's steps, the settings window's
+// the opening of the chest-content monolog and of a chest, the hero cards bought in the store and its free
+// card collected, the Tutorial chest's steps, the settings window's
 // sound and music switches, the no-moves dialog's opening and buttons, and the advertising's events and
 // attribution events.
 
@@ -81,6 +82,16 @@ public:
     // "store_chest_info_shown" with "type" the chest type's name: the chest-content monolog
     // has opened.
     void StoreChestContentInfoShowed(ChestType type);
+    // "store_rotation_card_gained" with the hero's "name", the "count" of cards and the
+    // "cost" paid: cards of the store's hero-card rotation bought.
+    void StoreHeroCardBought(const std::string& heroName, int count, int cost) {
+        SendCustomEvent("store_rotation_card_gained", {{"name", heroName}, {"count", count}, {"cost", cost}});
+    }
+    // "store_rotation_free_card_collected" with the hero's "name" and the "count" of cards:
+    // the rotation's free card claimed.
+    void StoreFreeHeroCardCollected(const std::string& heroName, int count) {
+        SendCustomEvent("store_rotation_free_card_collected", {{"name", heroName}, {"count", count}});
+    }
     // "global_chest_opened" with "type" (the chest type's name) and "place": the chest popup
     // opened a chest its opener named a place for.
     void GlobalChestOpened(const std::string& type, const std::string& place);

@@ -8,9 +8,12 @@
 #include "foundation/Application.h"
 #include "foundation/FloatExtension.h"
 #include "foundation/Loading.h"
+#include "foundation/PoolObjects.h"
 #include "foundation/RemoteData.h"
+#include "heroes/HeroesController.h"
 #include "heroes/StoreHeroesController.h"
 #include "localization/Texts.h"
+#include "services/AnalyticsCollector.h"
 #include "store/CurrencyIndicator.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
@@ -96,6 +99,7 @@ void UISideStore::OnDestroy() {
     Loading::Loading::SabreAspectRatio().RemoveOwner(this);
     if (Board* board = Board::Instance())
         board->OnGameLoaded.RemoveOwner(this);
+    PopupManager::OnCloseComplete().RemoveOwner(this);
     SideMenu::OnDestroy();
 }
 
@@ -128,8 +132,9 @@ void UISideStore::OnGameLoaded() {
     // The packs, sorted by their counts (equal counts keep their slot order).
     _crystalsList.clear();
     for (size_t i = 0; i < CrystalParents.size(); ++i) {
-        auto* pack =
-            CrystalParents[i] ? CrystalParents[i]->gameObject()->GetComponentInChildren<CrystalProduct>(true) : nullptr;
+        auto* pack = CrystalParents[i]
+                         ? CrystalParents[i]->gameObject()->GetComponentInChildren<CrystalProduct>(true)
+                         : nullptr;
         if (!pack) {
             engine::Log::Error("[UISideStore] crystal slot " + std::to_string(i) + " holds no pack");
             continue;
@@ -188,8 +193,16 @@ void UISideStore::OnGameLoaded() {
         if (booster)
             booster->NotEnoughCoins.Add(toCrystals, this);
 
-    // The hero cards stay vacant until the next issue's views fill the slots; the rotation
-    // runs once the tutorial is complete.
+    // The hero cards, vacant until the tutorial is complete; then the rotation runs.
+    _heroesList.clear();
+    for (size_t i = 0; i + 1 < HeroesParentList.size(); ++i) {
+        auto* view = Marvolt::PoolObjects::Get<StoreHeroView>(HeroesParentList[i].get(), {0, 0, 0});
+        if (!view)
+            continue;
+        view->NotEnoughCoins.Add(toCrystals, this);
+        view->Init(nullptr);
+        _heroesList.emplace_back(view);
+    }
     if (Tutorial::IsCompleted()) {
         FillHeroCards();
         StoreHeroesController::Instance().StartSellTimer();
@@ -197,7 +210,69 @@ void UISideStore::OnGameLoaded() {
 }
 
 void UISideStore::FillHeroCards() {
-    // The hero-card views are not part of this store yet: each slot shows its vacancy.
+    auto& shop = StoreHeroesController::Instance();
+    const std::vector<HeroId> now = shop.NowHeroes();
+    for (size_t i = 0; i < _heroesList.size(); ++i)
+        if (StoreHeroView* view = _heroesList[i].get())
+            view->Init(i < now.size() ? HeroesController::Instance().GetHero(now[i]) : nullptr);
+    if (shop.IsFreeHeroAvailable())
+        SetUpFreeCard();
+}
+
+void UISideStore::PlaceHeroCards(size_t shift) {
+    for (size_t i = 0; i < _heroesList.size(); ++i)
+        if (StoreHeroView* view = _heroesList[i].get(); view && i + shift < HeroesParentList.size())
+            view->PlaceAt(HeroesParentList[i + shift].get());
+}
+
+void UISideStore::SetUpFreeCard() {
+    if (HeroesParentList.empty() || !HeroesParentList[0])
+        return;
+    if (!_freeHeroView)
+        _freeHeroView = Marvolt::PoolObjects::Get<StoreFreeHeroView>(HeroesParentList[0].get(), {0, 0, 0});
+    StoreFreeHeroView* free = _freeHeroView.get();
+    if (!free)
+        return;
+    auto [hero, count] = StoreHeroesController::Instance().FreeHero();
+    free->Init(hero, count);
+    free->HeroClaimed.Clear();
+    free->HeroClaimed.Add(
+        [self = engine::Ref<UISideStore>(this)](std::pair<HeroId, int> pack) {
+            if (self)
+                self->OnFreeCardClaimed(pack);
+        },
+        this);
+    PlaceHeroCards(1);
+}
+
+void UISideStore::OnFreeCardClaimed(std::pair<HeroId, int> pack) {
+    Services::AnalyticsCollector::Instance().StoreFreeHeroCardCollected(ToString(pack.first), pack.second);
+    // Granted and marked taken at the tap, so a quit before the popup has closed loses nothing
+    // and claims nothing twice; the taken mark hides the badge.
+    Store::Instance().BuyHeroCard(pack.first, pack.second);
+    StoreHeroesController::Instance().SetFreeHeroAvailable(false);
+    if (!claimPopupClosed_)
+        claimPopupClosed_ = PopupManager::OnCloseComplete().Add(
+            [self = engine::Ref<UISideStore>(this)](PopupID id) {
+                if (self && id == PopupID::LeagueBonusHero)
+                    self->ReturnFreeCard();
+            },
+            this);
+    auto param = std::make_shared<Marvolt::UI::ViewParam>("heroInfo", pack);
+    param->Add("cardsGranted", true);
+    PopupManager::Open(PopupID::LeagueBonusHero, param);
+}
+
+void UISideStore::ReturnFreeCard() {
+    PopupManager::OnCloseComplete().Remove(claimPopupClosed_);
+    claimPopupClosed_ = 0;
+    // A rotation that ended meanwhile has set the view up for its own free card.
+    if (StoreHeroesController::Instance().IsFreeHeroAvailable())
+        return;
+    if (StoreFreeHeroView* free = _freeHeroView.get())
+        Marvolt::PoolObjects::Release(free);
+    _freeHeroView = nullptr;
+    PlaceHeroCards(0);
 }
 
 // The rotation.

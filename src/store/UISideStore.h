@@ -7,20 +7,30 @@
 // It fills its tiles once the game has loaded and starts the hero-card shop's rotation once
 // the tutorial is complete; it advances the rotation at each rotation's end.
 //
+// The hero-card section has one slot more than the rotation's heroes: while the rotation's
+// free card waits it stands in the first slot and the hero cards one slot further on. A claim
+// grants the free cards and marks the free card taken, both at the tap, then shows the cards
+// in the bonus-hero popup (opened with "heroInfo" and "cardsGranted", so that it shows them
+// without granting them again); once the popup has closed the hero cards move back.
+//
 // Parameters read at an open (each optional): "ToCrystals" scrolls to the crystal packs and
 // highlights the one that covers "hardCount" (all of them without it); "ToCoins" does the
 // same, the smallest pack without "hardCount"; "ToChests" scrolls to the chests. Every
 // opening starts at the top unless a parameter sends it elsewhere.
 
+#include "common/HeroId.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "foundation/Event.h"
 #include "store/Pack.h"
 #include "store/ProductView.h"
+#include "store/StoreFreeHeroView.h"
+#include "store/StoreHeroView.h"
 #include "store/StoreScroll.h"
 #include "text/Text.h"
 #include "ui/SideMenu.h"
 
+#include <utility>
 #include <vector>
 
 class BageNotificator;
@@ -64,6 +74,10 @@ public:
     std::vector<engine::Ref<StoreSystem::ProductView>> views;
     // Smallest first.
     std::vector<engine::Ref<StoreSystem::CrystalProduct>> _crystalsList;
+    // One per hero-card slot but the last, made when the game has loaded.
+    std::vector<engine::Ref<StoreSystem::StoreHeroView>> _heroesList;
+    // While the rotation's free card waits, and until its popup has closed after a claim.
+    engine::Ref<StoreSystem::StoreFreeHeroView> _freeHeroView;
 
     // The store's close has completed; ends a tile's looping highlight.
     Marvolt::Event<> Closed;
@@ -98,6 +112,13 @@ public:
 
 private:
     void FillHeroCards();
+    void SetUpFreeCard();
+    void OnFreeCardClaimed(std::pair<HeroId, int> pack);
+    // After the claim's popup: the free card goes back to the pool and the hero cards to
+    // their own slots, unless a new free card stands in it by then.
+    void ReturnFreeCard();
+    // Hero card i to slot i + shift.
+    void PlaceHeroCards(size_t shift);
     void OnTimerTicked(float seconds);
     void SetFreeCardBadge(bool available);
     void ApplyTallLayout();
@@ -109,6 +130,7 @@ private:
     bool loaded_ = false;
     bool tall_ = false;
     Marvolt::HandlerId gameLoaded_ = 0;
+    Marvolt::HandlerId claimPopupClosed_ = 0;
 };
 
 } // namespace Marvolt::Brickmoor::UI

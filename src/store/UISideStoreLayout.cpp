@@ -1,6 +1,7 @@
 // The store side menu's layout: the panel with its title, the background, the scroll area
-// and its content (chests, boosters, the hero-card section, the crystal packs) and the
-// bottom plate. Pictures come from tools/art/make_store_pictures.py (Sprites/Store/).
+// and its content (chests, boosters, the hero-card section's header and slots, the crystal
+// packs) and the bottom plate. The hero cards' own layouts are in StoreHeroLayout.cpp. Pictures come from
+// tools/art/make_store_pictures.py (Sprites/Store/).
 
 #include "store/UISideStore.h"
 
@@ -159,15 +160,13 @@ UISideStore* UISideStore::Build(engine::Transform* strip, float x) {
     Picture(badge, "UI/tab_badge", BadgeOrder)->SetEnabled(false);
     auto* badgeNotificator = badge->AddComponent<BageNotificator>();
     badgeNotificator->text = Number(badge, "Text", {0, 0, -0.01f}, 0.32f, White);
+    badgeNotificator->text->MeshRender()->sortingOrder = BadgeLabelOrder; // over the badge
 
+    // The free card's slot and one per hero card; the cards themselves come from the pool.
     std::vector<engine::Ref<engine::Transform>> heroSlots;
     for (int i = 0; i < 4; ++i) {
         std::string name = "HeroSlot" + std::to_string(i);
-        auto* slot = Child(content, name.c_str(), {FourX[i], HeroSlotsY, -0.1f});
-        Picture(slot, "Store/hero_slot", TileOrder);
-        Label(Child(slot, "Vacancy", {0, 0, -0.02f}), 0.36f, White, LabelOrder, 2.2f,
-              "store_heroCards_vacancy");
-        heroSlots.emplace_back(slot->transform());
+        heroSlots.emplace_back(Child(content, name.c_str(), {FourX[i], HeroSlotsY, -0.1f})->transform());
     }
 
     std::vector<engine::Ref<engine::Transform>> crystalSlots;

@@ -5,6 +5,7 @@
 #include "store/UISideStore.h"
 
 #include "FakePurchaseBackend.h"
+#include "StoreSideScene.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "foundation/Application.h"
@@ -41,76 +42,7 @@ using Marvolt::Nrbf::DateTime;
 using namespace Marvolt::Brickmoor::StoreSystem;
 using Marvolt::Brickmoor::Tutorials::Tutorial;
 
-class UISideStoreTest : public touch_test::TouchScene {
-protected:
-    void SetUp() override {
-        TouchScene::SetUp();
-        engine::Clock::Freeze(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 56)));
-        Marvolt::MainThreadHelper::Instance()->Init();
-        strip = engine::GameObject::Create("SideMenus");
-        store = UISideStore::Build(strip->transform(), 0);
-        store->Scroll->camera = TestCamera();
-        Step();
-    }
-    void TearDown() override {
-        Marvolt::Storage::WaitForWrites(std::chrono::seconds(5));
-        TouchScene::TearDown();
-    }
-
-    void Load() {
-        store->OnGameLoaded();
-        Step();
-    }
-    void Open(std::shared_ptr<Marvolt::UI::ViewParam> param) {
-        store->Open(std::move(param));
-        store->OnOpen();
-    }
-    void CloseStore() {
-        store->Close();
-        store->OnClose();
-    }
-    void TapTile(ProductView* tile) {
-        engine::Vector3 at = tile->transform()->position();
-        Tap({at.x, at.y});
-        Step();
-    }
-    std::vector<int> Looping() const {
-        std::vector<int> out;
-        for (auto& pack : store->_crystalsList)
-            if (pack->IsLooping())
-                out.push_back(pack->Count());
-        return out;
-    }
-    std::vector<int> Bouncing() const {
-        std::vector<int> out;
-        for (size_t i = 0; i < store->_crystalsList.size(); ++i)
-            if (store->_crystalsList[i]->IsBouncing())
-                out.push_back(static_cast<int>(i) + 1);
-        return out;
-    }
-    static void Wallets(int coins, int crystals) {
-        Store::Instance().Data().Coin->valuePremium = coins;
-        Store::Instance().Data().Crystal->valuePremium = crystals;
-    }
-    static std::shared_ptr<StoreData> Saved() {
-        EXPECT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
-        return Marvolt::Storage::Load<StoreData>(Store::Instance().FileName());
-    }
-    // Answers the dialog at the head of the popups as the player would.
-    static void Answer(PopupID id, bool positive) {
-        PopupContainer head = PopupManager::Head();
-        ASSERT_EQ(head.id(), id);
-        auto dialog = head.param()->Dialog();
-        ASSERT_TRUE(dialog);
-        PopupManager::CloseLast();
-        auto& callback = positive ? dialog->ClickPositive : dialog->ClickNegative;
-        if (callback)
-            callback();
-    }
-
-    engine::GameObject* strip = nullptr;
-    UISideStore* store = nullptr;
-};
+using UISideStoreTest = store_test::StoreScene;
 
 TEST_F(UISideStoreTest, TheLoadedGameFillsTheTiles) {
     Load();
@@ -294,14 +226,7 @@ TEST_F(UISideStoreTest, ABoosterTileShortOfCoinsOffersTheConversionAndBuysWithou
 TEST_F(UISideStoreTest, ATapThatEndsADragBuysNothing) {
     Load();
     Wallets(5000, 0);
-    engine::Vector3 at = store->UndoProduct->transform()->position();
-    Press({at.x, at.y});
-    Step();
-    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, WorldToScreen({at.x, at.y + 1.2f}));
-    Step();
-    Step();
-    Release({at.x, at.y + 1.2f});
-    Step();
+    TapEndingADrag(store->UndoProduct->transform()->position());
     EXPECT_TRUE(PopupManager::IsQueueEmpty());
     EXPECT_EQ(Store::Instance().AllCoin(), 5000);
 }

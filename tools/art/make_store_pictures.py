@@ -4,7 +4,13 @@ assets/Sprites/Store/: the background and the band under the title, the chest, b
 crystal-pack and hero-card tiles, the three chests, the six crystal piles
 ("crystals_1" .. "crystals_6", growing with the pack), the count plate, the "popular" and
 "best_value" badges, the hero-card section's header, the timer's debug button and the
-plate pinned to the bottom.
+plate pinned to the bottom; the hero cards: the tile of a card on sale ("hero_tile"), the
+vacant slot ("hero_slot"), the sold-out ribbon ("hero_sold_out"), the picture cards by
+rarity ("card_common", "card_rare", "card_epic"), the free cards by rarity ("shop_common",
+"shop_rare", "shop_epic"), the card progress bar's track and fills by rarity ("bar_back",
+"bar_common", "bar_rare", "bar_epic", sliced, drawn from their left end) and its upgrade
+button lit and unlit ("upgrade_ready", "upgrade_idle"); and the store proposal window's
+paper and button ("propose_panel", "propose_button").
 
     tools/art/make_store_pictures.py [--check]
 """
@@ -111,6 +117,107 @@ def hero_slot():
     kit.render(svg, store("hero_slot"))
 
 
+# The rarities' colours, as the hero cards' backs have them (make_mentor_popups.py), and the
+# brighter fills of their progress bars.
+RARITY = {"common": "#8fa0b8", "rare": P["blue"], "epic": P["purple"]}
+BAR_FILL = {"common": "#c4d0e2", "rare": "#5fb0ff", "epic": "#c08aff"}
+HERO_TILE = kit.shade(P["night_light"], 0.1)
+
+
+def hero_tile():
+    """The tile of a hero card on sale, 2.5 x 3.4 units, a lighter night blue than the slot."""
+    w, h = 250, 340
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 24, HERO_TILE, radius=26, stroke=5))
+    kit.render(svg, store("hero_tile"))
+
+
+def hero_sold_out():
+    """The sold-out ribbon across a hero's card, 2.3 x 0.6 units, red with a darker rim."""
+    w, h = 230, 60
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(4, 4, w - 8, h - 12, P["red"], radius=12, stroke=4))
+    kit.render(svg, store("hero_sold_out"))
+
+
+def picture_card(rarity):
+    """The picture card of a hero in the store, 1.7 x 1.9 units, in its rarity's colour with a
+    light inner frame the hero's picture stands in."""
+    w, h = 170, 190
+    svg = kit.Svg(w, h)
+    color = RARITY[rarity]
+    svg.add(kit.panel(6, 6, w - 12, h - 16, color, radius=18, stroke=5))
+    svg.add('<rect x="20" y="18" width="%d" height="%d" rx="12" fill="#ffffff" fill-opacity="0.22" '
+            'stroke="#ffffff" stroke-opacity="0.5" stroke-width="3"/>' % (w - 40, h - 74))
+    kit.render(svg, store("card_" + rarity))
+
+
+def free_card(rarity):
+    """The free card, 1.9 x 2.3 units: a wrapped present in the rarity's colour, tied with a
+    gold ribbon and bow, and a dark plate near its foot for the count of cards."""
+    w, h = 190, 230
+    svg = kit.Svg(w, h)
+    color = RARITY[rarity]
+    gold = P["gold"]
+    svg.add(kit.panel(8, 26, w - 16, h - 42, color, radius=20, stroke=5))
+    svg.add(kit.panel(w / 2 - 14, 28, 28, h - 46, gold, radius=6, stroke=3, shadow=False, bevel=False))
+    svg.add(kit.panel(10, 78, w - 20, 24, gold, radius=6, stroke=3, shadow=False, bevel=False))
+    for dx in (-1, 1):
+        cx = w / 2 + dx * 24
+        svg.add(kit.shape([(w / 2, 30), (cx + dx * 20, 6), (cx + dx * 26, 34)], gold,
+                          outline=kit.outline_of(gold), stroke=3))
+    svg.add(kit.circle(w / 2, 30, 12, gold, stroke=3, shadow=False))
+    svg.add('<rect x="40" y="%d" width="%d" height="44" rx="20" fill="#1c1b38" fill-opacity="0.6"/>'
+            % (h - 96, w - 80))
+    kit.render(svg, store("shop_" + rarity))
+
+
+def bar_back():
+    """The progress bar's track, 1.6 x 0.3 units."""
+    w, h = 160, 30
+    svg = kit.Svg(w, h)
+    svg.add('<rect x="1" y="1" width="%d" height="%d" rx="13" fill="#1c1b38" stroke="#0e0d22" '
+            'stroke-width="2"/>' % (w - 2, h - 2))
+    kit.render(svg, store("bar_back"))
+
+
+def bar_fill(rarity):
+    """A progress bar's fill, 0.4 x 0.2 units, drawn sliced to its length from its left end."""
+    w, h = 40, 20
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(0, 0, w, h, BAR_FILL[rarity], radius=9, stroke=2, shadow=False))
+    path = store("bar_" + rarity)
+    kit.render(svg, path)
+    kit.sidecar(path, border=[10, 0, 10, 0], pivot=[0, 0.5])
+
+
+def upgrade_button(name, color):
+    """The progress bar's upgrade button, 0.44 units: a round button with an arrow up."""
+    w = 44
+    svg = kit.Svg(w, w)
+    svg.add(kit.circle(22, 21, 19, color, stroke=3))
+    svg.add(kit.shape([(22, 8), (33, 21), (26, 21), (26, 32), (18, 32), (18, 21), (11, 21)], "#ffffff",
+                      outline=kit.outline_of(color), stroke=2))
+    kit.render(svg, store(name))
+
+
+def propose_panel():
+    """The store proposal window's paper, 9.6 x 11.2 units, with a green title band."""
+    w, h = 960, 1120
+    svg = kit.Svg(w, h)
+    svg.add(kit.paper(14, 14, w - 28, h - 36, 48, 10))
+    svg.add(kit.panel(40, 40, w - 80, 130, P["green"], radius=36, stroke=6))
+    kit.render(svg, store("propose_panel"))
+
+
+def propose_button():
+    """The proposal's store button, 4.6 x 1.4 units, orange like the chest tiles it leads to."""
+    w, h = 460, 140
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 24, P["orange"], radius=40, stroke=6))
+    kit.render(svg, store("propose_button"))
+
+
 def debug_button():
     w = 70
     svg = kit.Svg(w, w)
@@ -143,7 +250,18 @@ PICTURES = {
     store("hero_slot"): hero_slot,
     store("debug_button"): debug_button,
     store("plate"): plate,
+    store("hero_tile"): hero_tile,
+    store("hero_sold_out"): hero_sold_out,
+    store("bar_back"): bar_back,
+    store("upgrade_ready"): lambda: upgrade_button("upgrade_ready", P["green"]),
+    store("upgrade_idle"): lambda: upgrade_button("upgrade_idle", P["grey"]),
+    store("propose_panel"): propose_panel,
+    store("propose_button"): propose_button,
 }
+for _rarity in RARITY:
+    PICTURES[store("card_" + _rarity)] = (lambda r: lambda: picture_card(r))(_rarity)
+    PICTURES[store("shop_" + _rarity)] = (lambda r: lambda: free_card(r))(_rarity)
+    PICTURES[store("bar_" + _rarity)] = (lambda r: lambda: bar_fill(r))(_rarity)
 for _n in range(1, 7):
     PICTURES[store("crystals_%d" % _n)] = (lambda n: lambda: crystals(n))(_n)
 

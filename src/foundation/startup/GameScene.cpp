@@ -30,6 +30,7 @@
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"
 #include "ui/TouchManager.h"
+#include "ui/WindowManager.h"
 
 namespace Marvolt::Brickmoor::Startup {
 
@@ -90,6 +91,8 @@ void GameScene::Build(engine::Scene&) {
     if (direct) {
         Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr);
         Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr);
+        // Loading makes the store's proposal beside its window frame; here it is made at once.
+        WindowManager::PreloadWindow(WindowID::ProposeStore);
     }
     // The game screen: the menu button, the HUD between the store and the missions, the tab bar.
     UIGameplay::Build()->gameObject()->SetActive(true);

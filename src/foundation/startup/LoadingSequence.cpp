@@ -39,6 +39,7 @@
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
+#include "ui/WindowManager.h"
 
 #include <cstdio>
 #include <memory>
@@ -216,6 +217,8 @@ engine::Routine LoadingSequence::LoadingRoutine() {
         });
     }
     LoadObject("GUI/Windows/BackgroundWindow", engine::SceneManager::CreateScene("Window"));
+    // The store's proposal arms itself as it is made, so it stands ready before play starts.
+    WindowManager::PreloadWindow(WindowID::ProposeStore);
     co_await engine::WaitForNextFrame();
 
     LoadObject("GUI/Popups/BackgroundPopup", engine::SceneManager::CreateScene("Popup"));

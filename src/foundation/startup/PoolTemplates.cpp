@@ -20,6 +20,10 @@
 #include "store/ExpendedTemplates.h"
 #include "store/MembershipPositive.h"
 #include "store/OneTimeOfferWindow.h"
+#include "store/ProposeStore.h"
+#include "store/StoreFreeHeroView.h"
+#include "store/StoreHeroView.h"
+#include "store/StorePanelHeroView.h"
 #include "tournament/TournamentResultWindow.h"
 #include "tournament/WindowCurrentTournamentInfo.h"
 #include "tutorials/ConsumableTutorialWindow.h"
@@ -40,6 +44,10 @@ void RegisterPoolTemplates() {
     GameOverDialog::Register();
     MembershipPositive::Register();
     OneTimeOfferWindow::Register();
+    ProposeStore::Register();
+    StoreSystem::StoreHeroView::Register();
+    StoreSystem::StoreFreeHeroView::Register();
+    StoreSystem::StorePanelHeroView::Register();
     PoolObjects::RegisterTemplate("BackgroundWindow", &Marvolt::UI::ScreenFrames::BuildWindowFrame);
     PoolObjects::RegisterTemplate("BackgroundPopup", &Marvolt::UI::ScreenFrames::BuildPopupFrame);
     PoolObjects::RegisterTemplate("Dialog", &Marvolt::UI::ScreenFrames::BuildDialog);
