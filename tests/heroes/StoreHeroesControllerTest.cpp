@@ -58,6 +58,16 @@ protected:
     }
 };
 
+TEST_F(StoreHeroesControllerTest, AFreshRecordSellsNothingAndOffersThreeCardsOfTheFirstHero) {
+    const StoreHeroesData fresh;
+    EXPECT_TRUE(fresh.NowHeroes.empty());
+    EXPECT_TRUE(fresh.BoughtHeroes.empty());
+    EXPECT_FALSE(fresh.IsFreeHeroAvailable);
+    EXPECT_EQ(fresh.FreeHeroId, H::Hero01);
+    EXPECT_EQ(fresh.FreeHeroCardsCount, 3);
+    EXPECT_EQ(fresh.StartTimerTime.ticks, 0);
+}
+
 TEST_F(StoreHeroesControllerTest, PricesRiseCardByCardUpToTheRarityCap) {
     struct Case {
         HeroRarity rarity;
