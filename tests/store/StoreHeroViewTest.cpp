@@ -9,6 +9,7 @@
 #include "heroes/HeroesController.h"
 #include "heroes/StoreHeroProgressBarView.h"
 #include "heroes/StoreHeroesController.h"
+#include "localization/Texts.h"
 #include "services/AnalyticsCollector.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BageNotificator.h"
@@ -274,6 +275,18 @@ TEST_F(StoreHeroViewTest, TheUpgradeButtonOpensTheHeroWindowOnlyWithTheCardsAndB
     EXPECT_EQ(Shop().BoughtHeroes().size(), 1u) << "with the cards it buys nothing";
     ASSERT_TRUE(menu->opened);
     EXPECT_EQ(menu->opened->Get<HeroId>("hero"), HeroId::Hero02);
+
+    // At its last level a hero has no next step: the button buys again.
+    WindowManager::Close(WindowID::HeroMenu);
+    Advance(1.0f);
+    menu->opened = nullptr;
+    hero.LevelIndex = hero.LevelsCount() - 1;
+    view.Init(HeroesController::Instance().GetHero(HeroId::Hero02));
+    EXPECT_FALSE(view._progressBar->CanUpgrade());
+    EXPECT_EQ(view._progressBar->_text->TextValue(), Marvolt::Localization::Texts::Hero_label_max_level());
+    TapAt(upgrade);
+    EXPECT_EQ(Shop().BoughtHeroes().size(), 2u);
+    EXPECT_FALSE(menu->opened);
 }
 
 TEST_F(StoreHeroViewTest, TheFreeCardStandsFirstAndIsClaimedOnceWithItsCardsGrantedAtTheTap) {
@@ -320,6 +333,26 @@ TEST_F(StoreHeroViewTest, TheFreeCardStandsFirstAndIsClaimedOnceWithItsCardsGran
     for (size_t i = 0; i < store->_heroesList.size(); ++i)
         EXPECT_EQ(Card(i).transform()->parent(), store->HeroesParentList[i].get()) << "card " << i;
     EXPECT_EQ(Marvolt::PoolObjects::IdleCount<StoreFreeHeroView>(), 1);
+}
+
+TEST_F(StoreHeroViewTest, ANewFreeCardBeforeTheClaimsPopupHasClosedStaysInItsSlot) {
+    Shop().SetFreeHeroAvailable(true);
+    Load();
+    StoreFreeHeroView* free = store->_freeHeroView.get();
+    ASSERT_TRUE(free);
+    TapAt(free);
+    ASSERT_EQ(PopupManager::Head().id(), PopupID::LeagueBonusHero);
+    // The rotation ends while the popup still shows the claimed cards.
+    DateTime start = DateTime::FromTimePoint(engine::Clock::LocalNow(), DateTime::Kind::Local);
+    start.ticks -= 13LL * 3600 * 10000000LL;
+    Shop().SetStartSellTimerTime(start);
+    Shop().StartSellTimer();
+    ASSERT_TRUE(Shop().IsFreeHeroAvailable());
+    PopupManager::CloseLast();
+    Step();
+    EXPECT_EQ(store->_freeHeroView.get(), free) << "the new free card keeps the view";
+    EXPECT_TRUE(free->TakesTaps());
+    EXPECT_EQ(Card(0).transform()->parent(), store->HeroesParentList[1].get());
 }
 
 TEST_F(StoreHeroViewTest, ARotationEndingWithTheFreeCardUnclaimedReusesItsView) {
