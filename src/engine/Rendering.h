@@ -76,6 +76,12 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vector2 size{1, 1}; // used when sliced
     bool flipX = false, flipY = false;
+    // The share of the picture drawn from its left edge, 0 to 1 (a progress bar's fill); the
+    // rest of its rectangle stays empty.
+    float fillWidth = 1;
+    // The picture shifted inside its rectangle by this share of its size, wrapping round at
+    // the edges (a scrolling pattern); upright pictures only.
+    Vector2 textureOffset{0, 0};
 
     // Sprites::Get(sprite), looked up again only when the name or the registry changes.
     const SpriteInfo& Info() const;

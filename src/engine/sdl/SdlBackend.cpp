@@ -487,6 +487,10 @@ struct SdlBackend::Impl {
         const SpriteBorder& border = info.border;
         if (sr.drawMode != SpriteDrawMode::Sliced || border.empty() || info.pixelWidth <= 0 ||
             info.pixelHeight <= 0) {
+            if (sr.textureOffset.x != 0 || sr.textureOffset.y != 0) {
+                DrawWrapped(img, sr.textureOffset, a, b, col, flip, pixelX, pixelY);
+                return;
+            }
             const int x0 = pixelX(a.x), y0 = pixelY(a.y);
             Copy(img, {0, 0, img.w, img.h}, {x0, y0, pixelX(b.x) - x0, pixelY(b.y) - y0}, col, flip);
             return;
@@ -526,6 +530,31 @@ struct SdlBackend::Impl {
                 Copy(img, {sx[c], sy[r], sx[c + 1] - sx[c], sy[r + 1] - sy[r]},
                      {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]}, col, flip);
             }
+    }
+
+    // An upright picture shifted by a share of its size and wrapped round: up to four copies,
+    // the picture's parts past the offset first.
+    template <class PixelX, class PixelY>
+    void DrawWrapped(const Picture& img, Vector2 offset, Vector2 a, Vector2 b, SDL_Color col, int flip,
+                     PixelX pixelX, PixelY pixelY) {
+        auto share = [](float v) {
+            return v - std::floor(v);
+        };
+        // The texture moves by +offset: a pixel at share u of the rectangle shows the
+        // picture's share u + offset (the picture's y runs downwards, the offset's upwards).
+        const float u = share(offset.x), v = share(-offset.y);
+        const int sx = std::clamp(static_cast<int>(std::lround(u * static_cast<float>(img.w))), 0, img.w);
+        const int sy = std::clamp(static_cast<int>(std::lround(v * static_cast<float>(img.h))), 0, img.h);
+        const float splitX = a.x + (b.x - a.x) * (1 - static_cast<float>(sx) / static_cast<float>(img.w));
+        const float splitY = a.y + (b.y - a.y) * (1 - static_cast<float>(sy) / static_cast<float>(img.h));
+        const int xs[3] = {pixelX(a.x), pixelX(splitX), pixelX(b.x)};
+        const int ys[3] = {pixelY(a.y), pixelY(splitY), pixelY(b.y)};
+        const int fromX[2][2] = {{sx, img.w - sx}, {0, sx}};
+        const int fromY[2][2] = {{sy, img.h - sy}, {0, sy}};
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column)
+                Copy(img, {fromX[column][0], fromY[row][0], fromX[column][1], fromY[row][1]},
+                     {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]}, col, flip);
     }
 
     // A picture turned and scaled (not sheared) by its object, as one turned copy.
@@ -775,6 +804,31 @@ struct SdlBackend::Impl {
                y1 >= static_cast<float>(logicalH) * scaleY;
     }
 
+    // The left share of an upright picture, as one copy of its left part (a turned one is
+    // drawn squeezed to the share instead).
+    void DrawFilledPicture(const DrawItem& item, const SpriteRenderer& sr, const SpriteInfo& info,
+                           const Picture& img, float fill, const SpriteRect& rect) {
+        const float right = rect.left + (rect.right - rect.left) * fill;
+        const Matrix2D& m = item.world;
+        if (m.b != 0 || m.c != 0 || sr.drawMode == SpriteDrawMode::Sliced || sr.flipX) {
+            DrawPicture(item, sr, info, img, rect.left, rect.bottom, right, rect.top);
+            return;
+        }
+        Vector2 a = ToScreen(item.camera, m.MultiplyPoint({rect.left, rect.top, 0}));
+        Vector2 b = ToScreen(item.camera, m.MultiplyPoint({right, rect.bottom, 0}));
+        if (b.x < a.x || b.y < a.y) {
+            DrawPicture(item, sr, info, img, rect.left, rect.bottom, right, rect.top);
+            return;
+        }
+        const int x0 = static_cast<int>(std::ceil(a.x * scaleX - 0.5f));
+        const int y0 = static_cast<int>(std::ceil(a.y * scaleY - 0.5f));
+        const int x1 = static_cast<int>(std::ceil(b.x * scaleX - 0.5f));
+        const int y1 = static_cast<int>(std::ceil(b.y * scaleY - 0.5f));
+        const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(img.w) * fill)));
+        Copy(img, {0, 0, width, img.h}, {x0, y0, x1 - x0, y1 - y0}, ToSdl(sr.color),
+             sr.flipY ? SDL_FLIP_VERTICAL : 0);
+    }
+
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sr) {
         const SpriteInfo& info = sr.Info();
         if (DrawsNothing(item, sr, info))
@@ -782,6 +836,14 @@ struct SdlBackend::Impl {
         const SpriteLook& look = Look(info);
         const SpriteRect rect = RectOf(sr, info);
         float left = rect.left, right = rect.right, bottom = rect.bottom, top = rect.top;
+        const float fill = std::clamp(sr.fillWidth, 0.0f, 1.0f);
+        if (fill <= 0)
+            return;
+        if (fill < 1 && look.picture) {
+            DrawFilledPicture(item, sr, info, *look.picture, fill, rect);
+            return;
+        }
+        right = left + (right - left) * fill;
         float w = right - left, h = top - bottom;
         Vector2 mid{left + w / 2, bottom + h / 2};
         Color tint = sr.color;
@@ -966,6 +1028,9 @@ struct SdlBackend::Impl {
             digest.Add(static_cast<uint64_t>(sr->drawMode) | (sr->flipX ? 4u : 0u) | (sr->flipY ? 8u : 0u));
             digest.Add(sr->size.x);
             digest.Add(sr->size.y);
+            digest.Add(sr->fillWidth);
+            digest.Add(sr->textureOffset.x);
+            digest.Add(sr->textureOffset.y);
         } else if (auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer)) {
             const Mesh& mesh = *mr->mesh;
             digest.Vector(mesh.vertices);
