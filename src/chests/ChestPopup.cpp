@@ -1,6 +1,7 @@
 #include "chests/ChestPopup.h"
 
 #include "chests/CardGenerator.h"
+#include "chests/ChestContentAnimationView.h"
 #include "chests/ChestContentFactory.h"
 #include "chests/ChestContentGenerator.h"
 #include "chests/ChestsSettings.h"
@@ -35,18 +36,12 @@ namespace {
 using Marvolt::Localization::Texts;
 using Marvolt::UI::ViewParam;
 
-// In the popup's units: the chest below the table of cards, the tap button under the chest,
-// the summary above the table.
-constexpr float TableY = 10.0f;
-constexpr float CardGap = 3.3f;
-constexpr float ChestY = 5.2f;
+// In the popup's units (the popup stands 8 under the screen's middle): the chest under the
+// middle, the summary where the cards lay, the tap button at the bottom.
+constexpr float ChestY = 4.8f;
 constexpr float TapY = 1.4f;
-constexpr float SummaryY = 14.2f;
-constexpr float SummaryGap = 2.0f;
-constexpr float SummaryRowGap = 2.3f;
-constexpr int SummaryRow = 5;
-
-float Speed() { return ChestsSettings::Instance().SpeedAnimationOffset; }
+constexpr float SummaryY = 13.5f;
+constexpr float SummaryScale = 1;
 
 int IntOf(const ViewParam& values, const char* key) {
     if (!values.ContainsKey(key))
@@ -57,12 +52,6 @@ int IntOf(const ViewParam& values, const char* key) {
 bool IsKnown(ChestType type) {
     const int value = static_cast<int>(type);
     return value >= static_cast<int>(ChestType::Envelope) && value <= static_cast<int>(ChestType::Tutorial);
-}
-
-std::string ChestSpriteOf(ChestType type) {
-    std::string name = ChestTypeName(type);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return "Chests/chest_" + name;
 }
 
 // The popup's static events, forgotten by a test's reset.
@@ -78,9 +67,21 @@ ChestPopupEvents& StaticEvents() { return engine::ProcessWide<ChestPopupEvents>(
 Marvolt::Event<ChestType>& ChestPopup::Claimed() { return StaticEvents().claimed; }
 Marvolt::Event<>& ChestPopup::CardGenerateCompelte() { return StaticEvents().cardGenerateCompelte; }
 
-engine::Vector3 ChestPopup::TablePlace(int i, int n) {
-    const float first = -CardGap * static_cast<float>(std::max(n, 1) - 1) / 2;
-    return {first + CardGap * static_cast<float>(i), 0, 0};
+std::vector<ChestCardAnimationView*> ChestPopup::TableCards() const {
+    std::vector<ChestCardAnimationView*> cards;
+    if (const ChestAnimationView* chest = _chestAnimation.get())
+        for (ChestContentAnimationView* carrier : chest->Carriers())
+            if (ChestCardAnimationView* card = carrier->Card())
+                cards.push_back(card);
+    return cards;
+}
+
+int ChestPopup::SummaryShown() const {
+    int shown = 0;
+    for (const auto& item : ChestRewardPanelView::Items())
+        if (const ChestRewardPanelItemView* view = item.get(); view && view->IsShown())
+            ++shown;
+    return shown;
 }
 
 void ChestPopup::Awake() {
@@ -88,6 +89,17 @@ void ChestPopup::Awake() {
     if (TouchItem* tap = _tapButton.get())
         tap->OnClick.Add(engine::WhileAlive(this, &ChestPopup::OnTap), this);
     PopupManager::OnCloseComplete().Add(engine::WhileAlive(this, &ChestPopup::OnPopupClosed), this);
+    if (ChestAnimationView* chest = _chestAnimation.get()) {
+        chest->AppearAnimationComplete.Add(engine::WhileAlive(this, &ChestPopup::Arrived), this);
+        chest->DisappearAnimationComplete.Add(engine::WhileAlive(this, &ChestPopup::ChestGone), this);
+    }
+    if (ChestRewardPanelView* panel = _rewardPanel.get())
+        panel->Showed.Add(
+            [this] {
+                if (_status == ChestPopupStatus::Closed && !collected_)
+                    ShowTap(true);
+            },
+            this);
     ShowTap(false);
 }
 
@@ -95,6 +107,12 @@ void ChestPopup::OnDestroy() {
     if (TouchItem* tap = _tapButton.get())
         tap->OnClick.RemoveOwner(this);
     PopupManager::OnCloseComplete().RemoveOwner(this);
+    if (ChestAnimationView* chest = _chestAnimation.get()) {
+        chest->AppearAnimationComplete.RemoveOwner(this);
+        chest->DisappearAnimationComplete.RemoveOwner(this);
+    }
+    if (ChestRewardPanelView* panel = _rewardPanel.get())
+        panel->Showed.RemoveOwner(this);
     StopRoutines();
     Popup::OnDestroy();
 }
@@ -160,10 +178,11 @@ void ChestPopup::Open(Marvolt::UI::ViewParamPtr viewParam) {
     ReadParameters(values);
     content_ = {};
     _cards.clear();
-    onTable_.clear();
     wave_ = 0;
     dealt_ = 0;
-    ClearSummary();
+    ChestContentAnimationView::Reset();
+    if (ChestRewardPanelView* panel = _rewardPanel.get())
+        panel->Reset();
     _status = ChestPopupStatus::Locked;
     if (!valid_) {
         _startCardsCount = 0;
@@ -186,10 +205,10 @@ void ChestPopup::Open(Marvolt::UI::ViewParamPtr viewParam) {
         };
     CardGenerateCompelte().SafeInvoke();
     _startCardsCount = static_cast<int>(_cards.size());
-    if (engine::SpriteRenderer* chest = _chestSprite.get()) {
-        chest->sprite = ChestSpriteOf(_chestType);
-        chest->SetEnabled(true);
-    }
+    if (ChestAnimationView* chest = _chestAnimation.get())
+        chest->Init(_chestType);
+    if (ChestRewardPanelView* panel = _rewardPanel.get())
+        panel->Init(content_);
     if (Marvolt::Text* label = _tapLabel.get())
         label->SetTextValue(Texts::Chest_touch_for_next());
 }
@@ -202,18 +221,21 @@ void ChestPopup::OnOpen() {
         Finish();
         return;
     }
-    routine_ = engine::StartRoutine(this, Arrive());
+    if (ChestAnimationView* chest = _chestAnimation.get())
+        chest->PlayAppearAnimation(_startCardsCount);
+    else
+        Arrived();
 }
 
-engine::Routine ChestPopup::Arrive() {
-    co_await engine::WaitForSeconds(ChestArrivalSeconds * Speed());
-    routine_ = {};
+void ChestPopup::Arrived() {
+    if (arrived_ || collected_)
+        return;
     arrived_ = true;
     if (_startCardsCount == 0) {
         // Nothing to deal: the chest is collected at once.
         _status = ChestPopupStatus::Closed;
         CloseRewardPanel();
-        co_return;
+        return;
     }
     ShowTap(true);
 }
@@ -229,9 +251,8 @@ void ChestPopup::ShowTap(bool shown) {
 }
 
 void ChestPopup::FlyOffTable() {
-    for (ChestCardAnimationView* card : onTable_)
-        Marvolt::PoolObjects::Release(card);
-    onTable_.clear();
+    if (ChestAnimationView* chest = _chestAnimation.get())
+        chest->PlayOffAnimationCards();
 }
 
 void ChestPopup::OnTap() {
@@ -252,7 +273,10 @@ void ChestPopup::OnTap() {
         ShowTap(false);
         FlyOffTable();
         StopRoutines();
-        routine_ = engine::StartRoutine(this, SendChestAway());
+        if (ChestAnimationView* chest = _chestAnimation.get())
+            chest->PlayOffAnimationChest();
+        else
+            ChestGone();
         break;
     case ChestPopupStatus::Closed:
         CloseRewardPanel();
@@ -276,6 +300,9 @@ engine::Routine ChestPopup::DealWave(float delay) {
         if (Marvolt::Text* label = _tapLabel.get())
             label->SetTextValue(Texts::Chest_touch_for_next());
         wave_ = 0;
+        ChestContentAnimationView::GenerateCardPosition(std::min(static_cast<int>(_cards.size()), WaveSize));
+        if (ChestAnimationView* chest = _chestAnimation.get())
+            chest->PlayOpenAnimation();
         _status = ChestPopupStatus::Unlocked;
         co_await engine::WaitForSeconds(NextStepDelay);
     }
@@ -285,6 +312,9 @@ engine::Routine ChestPopup::DealWave(float delay) {
             if (wave_ == WaveSize && !_cards.empty()) {
                 co_await engine::WaitForSeconds(FullWaveDelay);
                 wave_ = 0;
+                ChestContentAnimationView::Reset();
+                ChestContentAnimationView::GenerateCardPosition(
+                    std::min(static_cast<int>(_cards.size()), WaveSize));
                 ShowTap(true);
                 break;
             }
@@ -306,88 +336,30 @@ engine::Routine ChestPopup::DealWave(float delay) {
 void ChestPopup::DealNext() {
     ChestCardAnimationView* card = _cards.front();
     _cards.pop_front();
-    const int inWave = std::min(static_cast<int>(_cards.size()) + wave_ + 1, WaveSize);
-    const int place = wave_;
     ++wave_;
     ++dealt_;
-    if (engine::Transform* table = _table.get()) {
-        card->transform()->SetParent(table, false);
-        card->transform()->SetLocalPosition(TablePlace(place, std::max(inWave, place + 1)));
-        card->transform()->SetLocalScale({1, 1, 1});
+    if (ChestAnimationView* chest = _chestAnimation.get()) {
+        chest->PlayNextAnimation(card);
+        return;
     }
+    // Without the chest view the card is revealed where it lies.
     card->gameObject()->SetActive(true);
-    onTable_.push_back(card);
     card->PlayInitCardAnimation();
     card->PlayOpenCardAnimation();
 }
 
-engine::Routine ChestPopup::SendChestAway() {
-    co_await engine::WaitForSeconds(ChestLeaveSeconds * Speed());
-    if (engine::SpriteRenderer* chest = _chestSprite.get())
-        chest->SetEnabled(false);
+void ChestPopup::ChestGone() {
+    if (_status != ChestPopupStatus::LastItem || collected_)
+        return;
     if (_chestType == ChestType::Tutorial)
         Services::AnalyticsCollector::Instance().TutorialStepComplete(17);
     _status = ChestPopupStatus::Closed;
     if (Marvolt::Text* label = _tapLabel.get())
         label->SetTextValue(Texts::Monolog_description_continue());
-    const int items = _startCardsCount;
-    for (int i = 0; i < items; ++i) {
-        co_await engine::WaitForSeconds(SummaryItemSeconds * Speed());
-        ShowSummaryItem(i);
-    }
-    routine_ = {};
-    ShowTap(true);
-}
-
-void ChestPopup::ShowSummaryItem(int index) {
-    engine::Transform* panel = _rewardPanel.get();
-    if (!panel)
-        return;
-    // The content's items in the cards' order.
-    struct Item {
-        ChestCardKind kind;
-        int count;
-        HeroId hero;
-    };
-    std::vector<Item> items;
-    const int amounts[] = {content_.coin, content_.crystal, content_.shuffle, content_.change,
-                           content_.destroy};
-    for (int kind = 0; kind < 5; ++kind)
-        if (amounts[kind] > 0)
-            items.push_back({static_cast<ChestCardKind>(kind), amounts[kind], HeroId::None});
-    for (const HeroCardsEntry& entry : content_.heroes)
-        items.push_back({ChestCardKind::Hero, entry.item2, entry.item1});
-    if (index >= static_cast<int>(items.size()))
-        return;
-    if (index >= static_cast<int>(_summaryItems.size()) || !_summaryItems[static_cast<size_t>(index)]) {
-        engine::Log::Warning("The chest summary has no place for item " + std::to_string(index + 1));
-        return;
-    }
-    // Rows of up to SummaryRow items, the first row on top, each row centred.
-    const int count = std::min(static_cast<int>(items.size()), static_cast<int>(_summaryItems.size()));
-    const int row = index / SummaryRow;
-    const int inRow = std::min(SummaryRow, count - row * SummaryRow);
-    const float x = (static_cast<float>(index % SummaryRow) - static_cast<float>(inRow - 1) / 2) * SummaryGap;
-    engine::Transform* item = _summaryItems[static_cast<size_t>(index)].get();
-    item->SetLocalPosition({x, -SummaryRowGap * static_cast<float>(row), 0});
-    const Item& shown = items[static_cast<size_t>(index)];
-    std::string face = ChestContentFactory::FaceOf(shown.kind);
-    if (shown.kind == ChestCardKind::Hero)
-        if (auto hero = HeroesController::Instance().GetHero(shown.hero))
-            face = hero->SpriteName().value_or(face);
-    if (engine::SpriteRenderer* icon = _summaryIcons[static_cast<size_t>(index)].get())
-        icon->sprite = face;
-    if (Marvolt::Text* label = _summaryCounts[static_cast<size_t>(index)].get())
-        label->SetTextValue(std::to_string(shown.count));
-    item->gameObject()->SetActive(true);
-    summaryShown_ = std::max(summaryShown_, index + 1);
-}
-
-void ChestPopup::ClearSummary() {
-    for (const auto& item : _summaryItems)
-        if (engine::Transform* place = item.get())
-            place->gameObject()->SetActive(false);
-    summaryShown_ = 0;
+    if (ChestRewardPanelView* panel = _rewardPanel.get())
+        panel->Show();
+    else
+        ShowTap(true);
 }
 
 void ChestPopup::CloseRewardPanel() {
@@ -396,8 +368,10 @@ void ChestPopup::CloseRewardPanel() {
     collected_ = true;
     StopRoutines();
     ShowTap(false);
-    ClearSummary();
+    if (ChestRewardPanelView* panel = _rewardPanel.get())
+        panel->Reset();
     FlyOffTable();
+    ChestContentAnimationView::Reset();
     for (ChestCardAnimationView* card : _cards)
         Marvolt::PoolObjects::Release(card);
     _cards.clear();
@@ -452,15 +426,18 @@ void ChestPopup::Run(const Callbacks& callbacks) {
 void ChestPopup::OnClose() {
     StopRoutines();
     ShowTap(false);
+    if (ChestAnimationView* chest = _chestAnimation.get())
+        chest->SetCloseState();
     Popup::OnClose();
 }
 
 engine::GameObject* ChestPopup::BuildTemplate(engine::Transform* parent) {
     using namespace Marvolt::UI::TemplateParts;
     auto* root = engine::GameObject::Create(TemplateName, parent, false);
-    auto* chest = Picture(Child(root, "Chest", {0, ChestY, -0.1f}), "Chests/chest_gold", 20, "Popup");
-    auto* table = Child(root, "Table", {0, TableY, -0.3f});
-    auto* summary = Child(root, "Summary", {0, SummaryY, -0.3f});
+    auto* chest = ChestAnimationView::Build(Child(root, "ChestAnimation", {0, ChestY, -0.1f}));
+    auto* panel = Child(root, "RewardPanel", {0, SummaryY, -0.3f});
+    panel->transform()->SetLocalScale({SummaryScale, SummaryScale, 1});
+    auto* summary = ChestRewardPanelView::Build(panel);
     auto* tapObject = Child(root, "TapButton", {0, TapY, -0.2f});
     Picture(tapObject, "Chests/tap_button", 25, "Popup");
     TouchItem* tap = TouchArea(tapObject, {6.4f, 1.5f});
@@ -468,19 +445,8 @@ engine::GameObject* ChestPopup::BuildTemplate(engine::Transform* parent) {
         Label(Child(tapObject, "Label", {0, 0, -0.05f}), 0.62f, {255, 255, 255, 255}, 26, 6.0f, {}, "Popup");
     tap->text = label;
     auto* popup = root->AddComponent<ChestPopup>();
-    for (int i = 0; i < MaxSummaryItems; ++i) {
-        auto* item = Child(summary, ("Item" + std::to_string(i + 1)).c_str());
-        auto* icon = Child(item, "Icon");
-        icon->transform()->SetLocalScale({0.45f, 0.45f, 1});
-        popup->_summaryIcons.emplace_back(Picture(icon, "Chests/card_coin", 30, "Popup"));
-        popup->_summaryCounts.emplace_back(Label(Child(item, "Count", {0, -0.95f, -0.05f}), 0.55f,
-                                                 {255, 255, 255, 255}, 31, 0, {}, "Popup"));
-        popup->_summaryItems.emplace_back(item->transform());
-        item->SetActive(false);
-    }
-    popup->_chestSprite = chest;
-    popup->_table = table->transform();
-    popup->_rewardPanel = summary->transform();
+    popup->_chestAnimation = chest;
+    popup->_rewardPanel = summary;
     popup->_tapButton = tap;
     popup->_tapLabel = label;
     Marvolt::UI::ScreenFrames::PutOnPopupLayer(root);

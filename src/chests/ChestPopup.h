@@ -6,15 +6,16 @@
 // "rareCards", "epicCards"; or "initForConsumables" with "shuffle", "destroy", "change",
 // "coin", "crystal"), and its Closed callback.
 //
-// The chest comes in closed (Locked); the first tap opens it (Unlocked) and deals its cards
-// in waves of three on the game clock: a card every 0.7 s, and after a full wave with more to
-// come, 1.2 s later, the tap button for the next wave (dealt 0.5 s after the tap). After the
-// last card 0.7 s to LastItem, 0.7 s more to the tap button; that tap sends the chest away
-// (Closed) and shows the summary item by item, then the tap button again, whose tap collects
-// the chest: Claimed, then one follow-up. Each card grants its reward once, at the end of its
-// reveal or when it flies off, whichever comes first; the pending chest keeps what is not
-// granted yet. The back key acts as a tap only once every card has been dealt and the tap
-// button shows; while cards are dealt it is ignored.
+// The chest (ChestAnimationView) comes in closed (Locked) once the popup has opened; the
+// first tap opens it (Unlocked) and deals its cards in waves of three on the game clock: a
+// card every 0.7 s, and after a full wave with more to come, 1.2 s later, the tap button for
+// the next wave (dealt 0.5 s after the tap, the wave before flown off). After the last card
+// 0.7 s to LastItem, 0.7 s more to the tap button; that tap sends the chest away, and when it
+// has gone (Closed) the summary panel (ChestRewardPanelView) shows its items one by one, then
+// the tap button again, whose tap collects the chest: Claimed, then one follow-up. Each card grants its
+// reward once, at the end of its reveal or when it flies off, whichever comes first; the pending chest keeps
+// what is not granted yet. The back key acts as a tap only once every card has been dealt and the tap button
+// shows; while cards are dealt it is ignored.
 //
 // Follow-ups, after the popup has closed: with "additionalReward" and a video loaded the
 // additional chest popup (17), the callbacks running when it has closed; with
@@ -25,9 +26,11 @@
 // A chest without any card is collected as soon as it has come in; a missing or unknown
 // "chestType" is a warning, and the popup closes with its callbacks run.
 
+#include "chests/ChestAnimationView.h"
 #include "chests/ChestCardAnimationView.h"
 #include "chests/ChestContent.h"
 #include "chests/ChestPopupStatus.h"
+#include "chests/ChestRewardPanelView.h"
 #include "common/ChestType.h"
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
@@ -54,10 +57,6 @@ public:
     static constexpr float NextStepDelay = 0.7f;
     static constexpr float FullWaveDelay = 1.2f;
     static constexpr float NextWaveDelay = 0.5f;
-    // The chest's coming in and going away, and each summary item, times the speed factor.
-    static constexpr float ChestArrivalSeconds = 0.5f;
-    static constexpr float ChestLeaveSeconds = 0.5f;
-    static constexpr float SummaryItemSeconds = 0.2f;
     static constexpr int WaveSize = 3;
 
     // The player collected a chest of this type.
@@ -68,14 +67,8 @@ public:
     // Set in the template.
     engine::Ref<TouchItem> _tapButton;
     engine::Ref<Marvolt::Text> _tapLabel;
-    engine::Ref<engine::SpriteRenderer> _chestSprite;
-    engine::Ref<engine::Transform> _table;
-    engine::Ref<engine::Transform> _rewardPanel;
-    // The summary's item places under the panel, hidden until shown: each an icon and a count.
-    std::vector<engine::Ref<engine::Transform>> _summaryItems;
-    std::vector<engine::Ref<engine::SpriteRenderer>> _summaryIcons;
-    std::vector<engine::Ref<Marvolt::Text>> _summaryCounts;
-    static constexpr int MaxSummaryItems = 15;
+    engine::Ref<ChestAnimationView> _chestAnimation;
+    engine::Ref<ChestRewardPanelView> _rewardPanel;
 
     void Awake() override;
     void OnDestroy() override;
@@ -93,12 +86,10 @@ public:
     int StartCardsCount() const { return _startCardsCount; }
     int CardsLeft() const { return static_cast<int>(_cards.size()); }
     // The cards on the table now, in their places from the left.
-    const std::vector<ChestCardAnimationView*>& TableCards() const { return onTable_; }
+    std::vector<ChestCardAnimationView*> TableCards() const;
     bool TapShown() const { return tapShown_; }
     // The summary items shown so far.
-    int SummaryShown() const { return summaryShown_; }
-    // The local position of table place i of a wave of n cards.
-    static engine::Vector3 TablePlace(int i, int n);
+    int SummaryShown() const;
 
     static engine::GameObject* BuildTemplate(engine::Transform* parent);
     // Makes the popup and its cards known to the object pool.
@@ -110,15 +101,13 @@ private:
     // Takes the opener's Closed callback over (it runs once, after the follow-up).
     void ReadParameters(Marvolt::UI::ViewParam* values);
     ChestContent BuildContent(const Marvolt::UI::ViewParam* values);
-    engine::Routine Arrive();
+    void Arrived();
     engine::Routine DealWave(float delay);
-    engine::Routine SendChestAway();
+    void ChestGone();
     void DealNext();
     void ShowTap(bool shown);
     void FlyOffTable();
     void CloseRewardPanel();
-    void ClearSummary();
-    void ShowSummaryItem(int index);
     // Runs the callbacks after the next close of the popup of this id.
     void After(PopupID id, Callbacks callbacks);
     void OnPopupClosed(PopupID id);
@@ -130,7 +119,6 @@ private:
     ChestContent content_;
     std::deque<ChestCardAnimationView*> _cards;
     int wave_ = 0;
-    std::vector<ChestCardAnimationView*> onTable_;
     int _startCardsCount = 0;
     int dealt_ = 0;
     ChestPopupStatus _status = ChestPopupStatus::Locked;
@@ -141,7 +129,6 @@ private:
     bool tapShown_ = false;
     bool arrived_ = false;
     bool collected_ = false;
-    int summaryShown_ = 0;
     engine::RoutineHandle routine_;
     std::map<PopupID, std::deque<Callbacks>> afterClose_;
 };

@@ -4,6 +4,7 @@
 // boosters and two common heroes), the Box chest 3 (coins, crystals, Shuffle), the Envelope
 // chest 5 (coins, crystals, Shuffle, Change, Destroy).
 
+#include "chests/ChestContentAnimationView.h"
 #include "chests/ChestPopup.h"
 #include "chests/ChestsSettings.h"
 #include "foundation/MainThreadHelper.h"
@@ -74,14 +75,19 @@ inline ChestsSettings TestSettings(float speed = 1) {
     return settings;
 }
 
-// The chest popup and its six cards in the pool, besides the given popups.
+// The chest popup, its six cards, their carrier and the summary's items in the pool, besides the given
+// popups.
 inline void InstallChestPopup(const std::vector<std::string>& otherPopups = {}) {
     ChestPopup::Register();
     nlohmann::json objects = nlohmann::json::array();
     for (const char* card :
          {ChestCoinCardAnimationView::TemplateName, ChestCrystalCardAnimationView::TemplateName,
           ChestShuffleCardAnimationView::TemplateName, ChestChangeCardAnimationView::TemplateName,
-          ChestDestroyCardAnimationView::TemplateName, ChestHeroCardAnimationView::TemplateName})
+          ChestDestroyCardAnimationView::TemplateName, ChestHeroCardAnimationView::TemplateName,
+          ChestContentAnimationView::TemplateName, ChestRewardPanelCoinItemView::TemplateName,
+          ChestRewardPanelCrystalItemView::TemplateName, ChestRewardPanelShuffleItemView::TemplateName,
+          ChestRewardPanelChangeItemView::TemplateName, ChestRewardPanelDestroyItemView::TemplateName,
+          ChestRewardPanelHeroItemView::TemplateName})
         objects.push_back({{"template", card}, {"count", 0}});
     nlohmann::json popups = otherPopups;
     popups.push_back(ChestPopup::TemplateName);

@@ -117,9 +117,12 @@ TEST_F(ChestPopupTest, EachCardGrantsOnceWhetherRevealedOrFlownOffEarly) {
     ASSERT_TRUE(UntilTap());
     ChestPopup* popup = Popup();
     ASSERT_EQ(popup->TableCards().size(), 3u);
-    EXPECT_FALSE(popup->TableCards()[2]->IsRevealed());
+    const auto table = popup->TableCards();
+    ASSERT_TRUE(RunUntil([&table] { return table[1]->IsRevealed(); }));
+    EXPECT_FALSE(table[2]->IsRevealed());
     EXPECT_EQ(Wallets::Now() - before, (Wallets{50, 4, 0, 0, 0})) << "two cards revealed";
     TapButton();
+    Advance(0.2f * 3 + 0.05f);
     EXPECT_EQ(Wallets::Now() - before, (Wallets{50, 4, 1, 0, 0})) << "the third grants as it flies off";
     ASSERT_TRUE(CollectAll());
     EXPECT_EQ(Wallets::Now() - before, (Wallets{50, 4, 1, 2, 3}));
@@ -282,8 +285,10 @@ TEST_F(ChestPopupTest, AChestCutShortAfterTwoCardsIsGrantedWholeAtTheNextStart) 
     ChestOpener::Open(ChestType::Envelope, "MissionClaimed", [this] { journal.push_back("closed"); });
     ASSERT_TRUE(NextTap());
     ChestPopup* popup = Popup();
-    ASSERT_TRUE(RunUntil(
-        [popup] { return popup->TableCards().size() == 2 && popup->TableCards()[1]->IsRewarded(); }));
+    ASSERT_TRUE(RunUntil([popup] {
+        const auto table = popup->TableCards();
+        return table.size() >= 2 && table[1]->IsRewarded() && (table.size() < 3 || !table[2]->IsRewarded());
+    }));
     EXPECT_EQ(Wallets::Now() - before, (Wallets{20, 1, 0, 0, 0}));
     ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
 
