@@ -26,6 +26,7 @@ public:
     Marvolt::Event<> DisappearCardAnimationComplete;
 
     int ItemsLeftCount() const { return itemsLeftCount; }
+    const std::vector<ChestContentAnimationView*>& Carriers() const { return _chestContentAnimationViewList; }
     bool IsPlayingIdle() const { return isPlayingIdle; }
 
     void PlayAppearAnimation(int itemsCount);

@@ -76,7 +76,7 @@ void ChestCardAnimationView::PlayFigure(const std::string& name, std::function<v
 }
 
 void ChestCardAnimationView::PlayInitCardAnimation() {
-    isRewarded = false;
+    isRewarded = preGranted;
     revealed_ = false;
     canUse = false;
     ShowFace(false);
@@ -138,6 +138,7 @@ void ChestCardAnimationView::OnReturnToPool() {
     }
     canUse = true;
     AddReward();
+    preGranted = false;
     ShowFace(false);
     rewarded = nullptr;
 }
@@ -295,9 +296,15 @@ void ChestHeroCardAnimationView::ProgressTick(bool scaled) {
                                     [clip = sounds.progress_count] { Play(clip); })
             .SetTarget(this);
     if (ChestHeroCardProgressbarView* bar = _progressbar.get()) {
-        const int have = _hero->AvailableCardsCount();
+        const int have = _hero->AvailableCardsCount() - (preGranted ? count : 0);
         bar->SetTween(have, have + count, _hero->TargetCardsCount(), scaled ? 0.4f * Speed() : 0.4f);
     }
+}
+
+void ChestHeroCardAnimationView::MarkGranted() {
+    ChestCardAnimationView::MarkGranted();
+    if (ChestHeroCardProgressbarView* bar = _progressbar.get(); bar && _hero)
+        bar->SetImmediately(std::max(0, _hero->AvailableCardsCount() - count), _hero->TargetCardsCount());
 }
 
 void ChestHeroCardAnimationView::GrantHeroCards(HeroId id, int count) {

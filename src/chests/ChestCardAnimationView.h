@@ -64,6 +64,8 @@ public:
     virtual void CardAnimationOpenOnComplete();
     // Grants once per dealing; later calls do nothing.
     void AddReward();
+    // The opener has granted this card's reward already: its dealing only shows it.
+    virtual void MarkGranted() { preGranted = true; }
 
     void OnReturnToPool() override;
     bool CanUse() const override { return canUse; }
@@ -81,6 +83,7 @@ protected:
     int count = 0;
     bool canUse = true;
     bool isRewarded = false;
+    bool preGranted = false;
 
 private:
     void ShowFace(bool shown);
@@ -172,6 +175,8 @@ public:
 
     void PlayOpenCardAnimation() override;
     void CardAnimationOpenOnComplete() override {}
+    // The bar then starts from the cards the hero had before the grant.
+    void MarkGranted() override;
     void OnReturnToPool() override;
     void OnDestroy() override;
 

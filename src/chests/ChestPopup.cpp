@@ -4,6 +4,7 @@
 #include "chests/ChestContentAnimationView.h"
 #include "chests/ChestContentFactory.h"
 #include "chests/ChestContentGenerator.h"
+#include "chests/ChestDealing.h"
 #include "chests/ChestsSettings.h"
 #include "chests/PendingChests.h"
 #include "engine/GameObject.h"
@@ -242,12 +243,7 @@ void ChestPopup::Arrived() {
 
 void ChestPopup::ShowTap(bool shown) {
     tapShown_ = shown;
-    if (TouchItem* tap = _tapButton.get()) {
-        if (shown)
-            tap->ShowWithChilds();
-        else
-            tap->HideWithChilds();
-    }
+    ChestDealing::ShowTapButton(_tapButton.get(), shown);
 }
 
 void ChestPopup::FlyOffTable() {
@@ -306,38 +302,13 @@ engine::Routine ChestPopup::DealWave(float delay) {
         _status = ChestPopupStatus::Unlocked;
         co_await engine::WaitForSeconds(NextStepDelay);
     }
-    while (true) {
-        if (_status == ChestPopupStatus::Unlocked && !_cards.empty()) {
-            DealNext();
-            if (wave_ == WaveSize && !_cards.empty()) {
-                co_await engine::WaitForSeconds(FullWaveDelay);
-                wave_ = 0;
-                ChestContentAnimationView::Reset();
-                ChestContentAnimationView::GenerateCardPosition(
-                    std::min(static_cast<int>(_cards.size()), WaveSize));
-                ShowTap(true);
-                break;
-            }
-            co_await engine::WaitForSeconds(NextStepDelay);
-            continue;
-        }
-        if (_status == ChestPopupStatus::Unlocked) {
-            _status = ChestPopupStatus::LastItem;
-            co_await engine::WaitForSeconds(NextStepDelay);
-            continue;
-        }
-        if (_status == ChestPopupStatus::LastItem)
-            ShowTap(true);
-        break;
-    }
+    co_await ChestDealing::DealCards(
+        {_cards, wave_, dealt_, _status}, [this](ChestCardAnimationView* card) { DealNext(card); },
+        [this] { ShowTap(true); });
     routine_ = {};
 }
 
-void ChestPopup::DealNext() {
-    ChestCardAnimationView* card = _cards.front();
-    _cards.pop_front();
-    ++wave_;
-    ++dealt_;
+void ChestPopup::DealNext(ChestCardAnimationView* card) {
     if (ChestAnimationView* chest = _chestAnimation.get()) {
         chest->PlayNextAnimation(card);
         return;
@@ -438,17 +409,12 @@ engine::GameObject* ChestPopup::BuildTemplate(engine::Transform* parent) {
     auto* panel = Child(root, "RewardPanel", {0, SummaryY, -0.3f});
     panel->transform()->SetLocalScale({SummaryScale, SummaryScale, 1});
     auto* summary = ChestRewardPanelView::Build(panel);
-    auto* tapObject = Child(root, "TapButton", {0, TapY, -0.2f});
-    Picture(tapObject, "Chests/tap_button", 25, "Popup");
-    TouchItem* tap = TouchArea(tapObject, {6.4f, 1.5f});
-    auto* label =
-        Label(Child(tapObject, "Label", {0, 0, -0.05f}), 0.62f, {255, 255, 255, 255}, 26, 6.0f, {}, "Popup");
-    tap->text = label;
+    const ChestDealing::TapButton tap = ChestDealing::BuildTapButton(root, TapY);
     auto* popup = root->AddComponent<ChestPopup>();
     popup->_chestAnimation = chest;
     popup->_rewardPanel = summary;
-    popup->_tapButton = tap;
-    popup->_tapLabel = label;
+    popup->_tapButton = tap.button;
+    popup->_tapLabel = tap.label;
     Marvolt::UI::ScreenFrames::PutOnPopupLayer(root);
     root->SetActive(true);
     return root;

@@ -29,6 +29,7 @@
 #include "chests/ChestAnimationView.h"
 #include "chests/ChestCardAnimationView.h"
 #include "chests/ChestContent.h"
+#include "chests/ChestDealing.h"
 #include "chests/ChestPopupStatus.h"
 #include "chests/ChestRewardPanelView.h"
 #include "common/ChestType.h"
@@ -54,10 +55,10 @@ class ChestPopup : public Marvolt::UI::Popup {
 public:
     static constexpr const char* TemplateName = "ChestPopup";
     // The waits of the dealing, in seconds of game time.
-    static constexpr float NextStepDelay = 0.7f;
-    static constexpr float FullWaveDelay = 1.2f;
-    static constexpr float NextWaveDelay = 0.5f;
-    static constexpr int WaveSize = 3;
+    static constexpr float NextStepDelay = ChestDealing::NextStepDelay;
+    static constexpr float FullWaveDelay = ChestDealing::FullWaveDelay;
+    static constexpr float NextWaveDelay = ChestDealing::NextWaveDelay;
+    static constexpr int WaveSize = ChestDealing::WaveSize;
 
     // The player collected a chest of this type.
     static Marvolt::Event<ChestType>& Claimed();
@@ -104,7 +105,7 @@ private:
     void Arrived();
     engine::Routine DealWave(float delay);
     void ChestGone();
-    void DealNext();
+    void DealNext(ChestCardAnimationView* card);
     void ShowTap(bool shown);
     void FlyOffTable();
     void CloseRewardPanel();

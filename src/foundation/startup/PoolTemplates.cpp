@@ -2,6 +2,7 @@
 
 #include "board/BoardTemplates.h"
 #include "chests/ChestPopup.h"
+#include "chests/LeagueBonusHeroPopUp.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
 #include "screens/BoosterDialogTemplates.h"
@@ -62,6 +63,7 @@ void RegisterPoolTemplates() {
     ExitDialogPopup::Register();
     Services::VideoAdsPopup::Register();
     ChestPopup::Register();
+    LeagueBonusHeroPopUp::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);
