@@ -1303,6 +1303,9 @@ void SdlBackend::PollEvents() {
             case SDLK_F1:
                 k = KeyCode::F1;
                 break;
+            case SDLK_F2:
+                k = KeyCode::F2;
+                break;
             case SDLK_F12:
                 k = KeyCode::F12;
                 break;

@@ -5,6 +5,7 @@
 #include "board/PoolContent.h"
 #include "board/Progress.h"
 #include "board/SessionController.h"
+#include "chests/ChestDebugCommand.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -102,6 +103,8 @@ void GameScene::Build(engine::Scene&) {
     // first game). The hint strip waits for room at the bottom, which the tab bar takes.
     CurrencyTemplates::Indicator();
     HintTemplates::TipCards();
+    // A developer's device opens a chest of each type in turn with F2.
+    engine::GameObject::Create("ChestDebugCommand")->AddComponent<ChestDebugCommand>();
     // Started by loading, the hero choose window comes from the pool's window list when it is
     // first opened, into the frame the loading sequence has made by then.
     if (direct)
