@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers: the MD5 names of the save files and the text form of a possibly missing
+// Text helpers: the MD5 names of the save files, the SHA-256 digest, and the text form of a possibly missing
 // object.
 
 #include <memory>
@@ -11,6 +11,8 @@ namespace Marvolt::StringExtensions {
 
 // The 32 lower-case hex digits of the MD5 of the text's UTF-8 bytes. Safe on any thread.
 std::string ToMD5(std::string_view text);
+// The 64 lower-case hex digits of the SHA-256 of the text's bytes. Safe on any thread.
+std::string ToSHA256(std::string_view text);
 
 // The object's text form (its ToString(), or what it streams), or "null" for no object.
 template <class T> std::string ToStringNullOk(const T* obj) {

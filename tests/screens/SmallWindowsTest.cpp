@@ -10,6 +10,7 @@
 #include "engine/Platform.h"
 #include "engine/Rendering.h"
 #include "foundation/Links.h"
+#include "foundation/Loading.h"
 #include "screens/CreditsScroll.h"
 #include "screens/ExitDialogPopup.h"
 #include "screens/LeagueDescription.h"
@@ -135,9 +136,14 @@ TEST_F(SmallWindowsTest, ARatingOpensItsPageOnlyOnceTheWindowHasClosed) {
         UIRateMe::HighRated().Add([&events] { events.push_back("HighRated"); });
         UIRateMe::LowRated().Add([&events] { events.push_back("LowRated"); });
         Services::AnalyticsCollector::Instance().Initialize();
+        // Analytics listens to the game once loading has completed.
+        Marvolt::Brickmoor::Loading::Loading::OnStarted();
+        Marvolt::Brickmoor::Loading::Loading::OnComplete();
         Services::AnalyticsCollector::NewAnalyticsCreated().Add(
             [&events](const std::string& name, const Services::AnalyticsCollector::Params&) {
-                events.push_back("analytics " + name);
+                // The answers' reports (the window's own shown and closed ones aside).
+                if (name.find("_pressed") != std::string::npos)
+                    events.push_back("analytics " + name);
             });
         auto* rate = UIRateMe::Build(nullptr)->GetComponent<UIRateMe>();
         Step(2);

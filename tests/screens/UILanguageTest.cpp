@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "foundation/Loading.h"
 #include "localization/LanguageId.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
@@ -97,6 +98,9 @@ TEST_F(UILanguageTest, ItOffersTheTablesLanguagesFirstThenTheOthersEachWithItsFl
 TEST_F(UILanguageTest, ALanguageStillToComeShowsTheComingSoonMonologAndKeepsTheLanguage) {
     BuildAndOpen();
     Services::AnalyticsCollector::Instance().Initialize();
+    // Analytics listens to the game once loading has completed.
+    Marvolt::Brickmoor::Loading::Loading::OnStarted();
+    Marvolt::Brickmoor::Loading::Loading::OnComplete();
     std::vector<std::string> reports;
     Services::AnalyticsCollector::NewAnalyticsCreated().Add(
         [&reports](const std::string& name, const Services::AnalyticsCollector::Params& params) {

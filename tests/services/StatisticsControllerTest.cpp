@@ -16,6 +16,7 @@
 #include "chests/ChestPopupScene.h"
 #include "engine/Clock.h"
 #include "engine/Platform.h"
+#include "foundation/Loading.h"
 #include "foundation/Storage.h"
 #include "screens/GameOverDialog.h"
 #include "services/AnalyticsCollector.h"
@@ -71,6 +72,9 @@ protected:
         // Groups everywhere: the board is playable.
         Fill({{g1, g1, y1, y1}, {w1, w1, g1, g1}, {y1, y1, w1, w1}, {g1, g1, y1, y1}});
         Services::AnalyticsCollector::Instance().Initialize();
+        // Analytics listens to the game once loading has completed.
+        Marvolt::Brickmoor::Loading::Loading::OnStarted();
+        Marvolt::Brickmoor::Loading::Loading::OnComplete();
         account().AchievementUnlocked.Add([this](const std::string& name) { unlocked.push_back(name); });
         StatisticsController::GameStart().Add([this] { ++gameStarts; });
     }
@@ -105,7 +109,7 @@ protected:
     }
     void StartGame(StartGameType type) {
         Board::GameStart().SafeInvoke(*board, type == StartGameType::New ? GameStartEventArgs::NewGame()
-                                                                       : GameStartEventArgs::LastGame());
+                                                                         : GameStartEventArgs::LastGame());
     }
 
     std::vector<std::string> unlocked;

@@ -407,11 +407,16 @@ TEST_F(TournamentLifecycleTest, TheLocalAccountsLoginRegistersItsRowAndKeepsTheP
     EXPECT_EQ(Cache().PlayerToday->UserId, id);
     EXPECT_EQ(Cache().PlayerToday->DisplayedName, "PLAYER");
     EXPECT_EQ(Cache().PlayerToday->LeagueType, LeagueType::Quella) << "the row keeps its league";
+    int reported = 0;
     for (const auto& r : Services::AnalyticsCollector::Instance().Sent()) {
         if (r.name == "tournament_wechat_login_success") {
-            EXPECT_TRUE(r.params.empty()) << "no profile detail is reported";
+            ++reported;
+            ASSERT_EQ(r.params.size(), 1u) << "no profile detail is reported";
+            EXPECT_EQ(Services::ToString(r.params[0].second), Services::AnalyticsCollector::HashedUserId(id))
+                << "only the salted digest of the account's id";
         }
     }
+    EXPECT_EQ(reported, 1);
 
     ASSERT_TRUE(Marvolt::Storage::WaitForWrites(5s));
     Restart();

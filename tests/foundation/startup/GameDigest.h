@@ -138,13 +138,15 @@ public:
     // The end of the soak, once the engine has stopped and written what it had queued: every
     // file under the data folder (path and bytes, in path order), but the previous step file,
     // the writer's fallback for a crash between the pair of the step and its counters, which
-    // holds whichever step the writer thread last replaced (a matter of its timing). The last
-    // board is the one of the last settled step.
+    // holds whichever step the writer thread last replaced (a matter of its timing), and the
+    // analytics log, whose loading time is a matter of the loading thread's. The last board is
+    // the one of the last settled step.
     void Finish(const std::filesystem::path& dataFolder) {
         const std::filesystem::path fallback = ::Brickmoor::Progress::PreviousStepFilePath();
         std::map<std::string, std::filesystem::path> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
-            if (entry.is_regular_file() && !std::filesystem::equivalent(entry.path(), fallback))
+            if (entry.is_regular_file() && !std::filesystem::equivalent(entry.path(), fallback) &&
+                entry.path().filename().string().rfind("analytics.log", 0) != 0)
                 files[std::filesystem::relative(entry.path(), dataFolder).generic_string()] = entry.path();
         for (const auto& [name, path] : files) {
             std::ifstream in(path, std::ios::binary);

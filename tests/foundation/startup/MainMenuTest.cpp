@@ -120,7 +120,8 @@ TEST_F(MainMenuTest, TheMenuButtonOpensTheMenuWithTheStoredSwitchesAndNoEvent) {
     EXPECT_FALSE(menu->SoundToggle->currentState) << "the sound switch shows the stored mute";
     EXPECT_TRUE(menu->MusicToggle->currentState);
     EXPECT_FALSE(menu->MentorToggle->currentState) << "the mentor switch shows the hidden mentor";
-    EXPECT_TRUE(journal.empty()) << "opening raises no switch event: " << testing::PrintToString(journal);
+    EXPECT_EQ(journal, Journal{"analytics menu_shown"})
+        << "opening raises no switch event, only analytics hears the menu shown";
     EXPECT_FALSE(Board::CanTap) << "the board takes no taps under the menu";
     menu->ButtonBack->OnClick.SafeInvoke();
     EXPECT_TRUE(RunUntil([] { return Board::CanTap && !MenuManager::IsOpen(MenuID::Main); }, 2))
@@ -156,13 +157,13 @@ TEST_F(MainMenuTest, TurningTheMentorSwitchOffStoresFalseThenRaisesMentorToggled
     journal.clear();
     menu->MentorToggle->Switch();
     Advance(Toggle::SwitchOffDelay + 0.1f);
-    EXPECT_EQ(journal, (Journal{"MentorToggled(true) mentor shown false"}))
+    EXPECT_EQ(journal, (Journal{"analytics menu_tips_pressed", "MentorToggled(true) mentor shown false"}))
         << "stored before the event, as the switch shows";
     journal.clear();
     menu->SoundToggle->Switch();
     Advance(Toggle::SwitchOffDelay + 0.1f);
     EXPECT_TRUE(engine::Audio::EffectsMuted()) << "the sound switch mutes what the player hears";
-    EXPECT_EQ(journal, (Journal{"SoundToggled(true) mentor shown false"}));
+    EXPECT_EQ(journal, (Journal{"analytics menu_sound_pressed", "SoundToggled(true) mentor shown false"}));
 
     Launch(true);
     ASSERT_TRUE(RunToPlayableBoard());
@@ -185,14 +186,16 @@ TEST_F(MainMenuTest, AConfirmedResetQuitsAndTheNextStartIsAFirstStartWithAnEmpty
     journal.clear();
     dialog->positiveButton->OnClick.SafeInvoke();
     RunUntil([] { return engine::Platform::quitRequested(); }, 2);
-    EXPECT_EQ(journal, (Journal{"ClearDataSuccess reset=0", "ResetAchievements reset=1"}))
+    EXPECT_EQ(journal, (Journal{"analytics settings_trash_success", "ClearDataSuccess reset=0",
+                                "ResetAchievements reset=1"}))
         << "the event first, then the stored preference, then the achievements";
     EXPECT_TRUE(engine::Platform::quitRequested()) << "the game quits";
     EXPECT_GT(Names().size(), 4u) << "nothing is deleted while the game runs";
 
     Launch(true);
     ASSERT_TRUE(RunUntil(&ComicsOpen, 5)) << "the next start is a first start";
-    EXPECT_EQ(Names(), std::vector<std::string>{"prefs.json"}) << "the data folder was wiped";
+    EXPECT_EQ(Names(), (std::vector<std::string>{"analytics.log", "prefs.json"}))
+        << "the data folder was wiped (the analytics log is this start's)";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(SplashScreen::ResetKey, -1), 0);
 }
 

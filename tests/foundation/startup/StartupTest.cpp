@@ -224,8 +224,15 @@ TEST_F(StartupTest, AResetWipesTheDataFolderAndStartsAsAFirstStart) {
 
     Launch(true);
     ASSERT_TRUE(RunUntil(&ComicsOpen, 5)) << "the wiped tutorial record makes this a first start";
-    EXPECT_EQ(DataFiles(), std::vector<std::string>{"prefs.json"})
-        << "nothing of the old files is left; the preferences are written again";
+    EXPECT_EQ(DataFiles(), (std::vector<std::string>{"analytics.log", "prefs.json"}))
+        << "nothing of the old files is left; the preferences are written again, the analytics log anew";
+    {
+        std::ifstream log(dataDir->path() / "analytics.log");
+        int starts = 0;
+        for (std::string line; std::getline(log, line);)
+            starts += line.find("\"report\":\"Initialize\"") != std::string::npos;
+        EXPECT_EQ(starts, 1) << "the analytics log holds this start only";
+    }
     EXPECT_EQ(engine::PlayerPrefs::GetInt(SplashScreen::ResetKey, -1), 0);
     std::ifstream prefs(dataDir->path() / "prefs.json");
     std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
