@@ -12,6 +12,7 @@
 #include "foundation/Links.h"
 #include "foundation/Loading.h"
 #include "localization/Texts.h"
+#include "screens/FPSMeter.h"
 #include "screens/InfoBanner.h"
 #include "screens/SwitchTemplate.h"
 #include "screens/UISideGameplay.h"
@@ -302,8 +303,10 @@ void UIMain::ClearDataOnClick() {
 }
 
 void UIMain::CheatsButtonOnClick() {
-    if (CheatsEnabled())
-        WindowManager::Open(WindowID::Cheats, nullptr);
+    if (!CheatsEnabled())
+        return;
+    WindowManager::Open(WindowID::Cheats, nullptr);
+    Marvolt::EngineDebug::FPSMeter::Show();
 }
 
 void UIMain::AspectRatioOnSabre() {

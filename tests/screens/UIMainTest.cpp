@@ -14,6 +14,7 @@
 #include "foundation/Application.h"
 #include "foundation/Links.h"
 #include "foundation/Loading.h"
+#include "screens/FPSMeter.h"
 #include "screens/InfoBanner.h"
 #include "screens/UISideGameplay.h"
 #include "services/AnalyticsCollector.h"
@@ -346,6 +347,8 @@ TEST_F(UIMainTest, TheCheatButtonWorksOnDeveloperDevicesOnly) {
         Click(menu->CheatsButton.get());
         Step(2);
         EXPECT_EQ(logs->Has(LogLevel::Info, "Unregistered window Cheats"), developer) << name;
+        EXPECT_EQ(Marvolt::EngineDebug::FPSMeter::Instance()->show, developer)
+            << name << ": the frame meter comes with the cheat window";
     }
 }
 

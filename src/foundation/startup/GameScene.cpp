@@ -13,6 +13,7 @@
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "foundation/Application.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/Loading.h"
 #include "foundation/MainThreadHelper.h"
@@ -22,6 +23,8 @@
 #include "foundation/startup/PoolTemplates.h"
 #include "heroes/HeroesController.h"
 #include "heroes/UIHeroChoose.h"
+#include "screens/CheatManager.h"
+#include "screens/DebugLogPlate.h"
 #include "screens/EffectTemplates.h"
 #include "screens/HintTemplates.h"
 #include "screens/UIGameplay.h"
@@ -99,6 +102,12 @@ void GameScene::Build(engine::Scene&) {
     UIGameplay::Build()->gameObject()->SetActive(true);
     // The main menu, which the game screen's menu button opens over the board.
     UI::UIMain::Build(nullptr)->SetActive(true);
+    // On a developer's device, the developers' tools: the on-screen analytics log, hidden and
+    // collecting from now on, which the cheat window switches on.
+    if (App::Application* app = App::Application::Instance(); app && app->CheatsEnabled()) {
+        engine::GameObject::Create("CheatManager")->AddComponent<CheatManager>();
+        DebugLogPlate::Build();
+    }
     // The currency panel waiting above the screen and the tip card above the board (from the
     // first game). The hint strip waits for room at the bottom, which the tab bar takes.
     CurrencyTemplates::Indicator();

@@ -11,6 +11,7 @@
 #include "screens/LeagueDescription.h"
 #include "screens/MentorPopups.h"
 #include "screens/SettingsWindow.h"
+#include "screens/UICheats.h"
 #include "screens/UICredits.h"
 #include "screens/UIGameOverResults.h"
 #include "screens/UILanguage.h"
@@ -57,6 +58,7 @@ void RegisterPoolTemplates() {
     SettingsWindow::Register();
     UILanguage::Register();
     UIRateMe::Register();
+    UICheats::Register();
     UI::UICredits::Register();
     LeagueDescription::Register();
     UpdateDialog::Register();
