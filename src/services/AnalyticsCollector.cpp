@@ -153,6 +153,8 @@ void AnalyticsCollector::Unsubscribe() {
         app->Paused.RemoveOwner(this);
         app->Quit.RemoveOwner(this);
     }
+    if (Store::HasInstance())
+        Store::Instance().WalletReported.RemoveOwner(this);
     if (RestLeaderboard::HasInstance())
         RestLeaderboard::Instance().LeagueChanged.RemoveOwner(this);
 }
@@ -385,6 +387,17 @@ void AnalyticsCollector::Loading_Complete() {
             [this](int count, const std::string& reason) { Store_AnalyticsShuffleGained(count, reason); },
             this);
         HeroServices::AddCard().Add([this](HeroId hero, int count) { Store_AddCard(hero, count); }, this);
+        // Coins and crystals spent, with the item they paid for.
+        Store::Instance().WalletReported.Add(
+            [this](const WalletReport& report) {
+                if (report.What != WalletReport::Kind::Spend)
+                    return;
+                if (report.Type == WalletType::Coin)
+                    GlobalSoftSpent(report.Reason, report.Count);
+                else if (report.Type == WalletType::Crystal)
+                    GlobalHardSpent(report.Reason, report.Count);
+            },
+            this);
         Board::NewGameStarting().Add(
             [this](const NewGameStartingEventArgs& args) { Board_NewGameStarting(args); }, this);
         RestLeaderboard::Instance().LeagueChanged.Add(

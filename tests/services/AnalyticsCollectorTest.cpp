@@ -19,6 +19,7 @@
 #include "services/DevToDevAnalytics.h"
 #include "services/SocialManager.h"
 #include "services/YandexAnalytics.h"
+#include "store/Store.h"
 #include "support/EngineFixture.h"
 #include "ui/WindowManager.h"
 
@@ -198,6 +199,21 @@ TEST_F(AnalyticsCollectorTest, QuitEndsTheSessionAndClosesThroughTheFlushUnheard
         << "Initialize, StartSession, three events, EndSession, the session finish, the closing event and "
            "its flush: "
         << LogLines("DevToDevAnalytics").size() << " lines";
+}
+
+TEST_F(AnalyticsCollectorTest, CoinsAndCrystalsSpentNameWhatTheyPaidFor) {
+    Launch(std::chrono::milliseconds(100));
+    Store& store = Store::Instance();
+    store.BuyCoins(500, "test", true, AccrualType::Earned);
+    store.BuyCrystal(20, "test", AccrualType::Earned);
+    ASSERT_TRUE(store.UseCoins(300, "buyChange 1"));
+    ASSERT_TRUE(store.UseCrystals(10, "X2GameOverRes"));
+    ASSERT_FALSE(store.UseCoins(1000, "too dear"));
+    const auto all = Sent();
+    EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()),
+              (std::vector<std::string>{"soft_spent itemType=buyChange 1 cost=300",
+                                        "hard_spent itemType=X2GameOverRes cost=10"}))
+        << "a spend that did not happen is not reported";
 }
 
 TEST_F(AnalyticsCollectorTest, APauseNamesTheWindowAndPopupOnTopOrEmpty) {
