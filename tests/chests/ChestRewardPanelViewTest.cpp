@@ -75,8 +75,10 @@ TEST_F(ChestRewardPanelViewTest, AnItemIsMadeForEveryKindAboveZeroInTheCardsOrde
     ChestRewardPanelView* panel = MakePanel();
     panel->Init(ChestContent(10, 0, 2, 0, 3, Heroes(1)));
     std::vector<std::string> kinds;
-    for (const auto& item : ChestRewardPanelView::Items())
-        kinds.push_back(typeid(*item.get()).name());
+    for (const auto& item : ChestRewardPanelView::Items()) {
+        const ChestRewardPanelItemView* view = item.get();
+        kinds.push_back(typeid(*view).name());
+    }
     EXPECT_EQ(kinds, (std::vector<std::string>{typeid(ChestRewardPanelCoinItemView).name(),
                                                typeid(ChestRewardPanelShuffleItemView).name(),
                                                typeid(ChestRewardPanelDestroyItemView).name(),
