@@ -310,16 +310,17 @@ void ChestAnimationView::PlayNextAnimation(ChestCardAnimationView* card) {
                                                     ChestContentAnimationView::CarrierScale);
     if (!carrier)
         return;
-    _chestContentAnimationViewList.push_back(carrier);
+    _chestContentAnimationViewList.emplace_back(carrier);
     _lastChestContentAnimation = carrier;
     carrier->InitCard(card, false);
     carrier->MoveCardToTablePosition(card, false);
 }
 
 void ChestAnimationView::PlayOffAnimationCards() {
-    std::vector<ChestContentAnimationView*> wave = std::exchange(_chestContentAnimationViewList, {});
-    for (ChestContentAnimationView* carrier : wave)
-        carrier->PlayOffCardAnimation();
+    const auto wave = std::exchange(_chestContentAnimationViewList, {});
+    for (const auto& carrier : wave)
+        if (ChestContentAnimationView* flying = carrier.get())
+            flying->PlayOffCardAnimation();
     DisappearCardAnimationComplete.SafeInvoke();
 }
 
@@ -393,3 +394,11 @@ ChestAnimationView* ChestAnimationView::Build(engine::GameObject* root) {
 }
 
 Marvolt::Text* ChestAnimationView::Counter() const { return _counterText.get(); }
+
+std::vector<ChestContentAnimationView*> ChestAnimationView::Carriers() const {
+    std::vector<ChestContentAnimationView*> carriers;
+    for (const auto& carrier : _chestContentAnimationViewList)
+        if (ChestContentAnimationView* alive = carrier.get())
+            carriers.push_back(alive);
+    return carriers;
+}

@@ -71,7 +71,8 @@ public:
     // The figure and counter of the current chest.
     engine::SkeletonAnimation* Figure() const { return _animation.get(); }
     Marvolt::Text* Counter() const;
-    const std::vector<ChestContentAnimationView*>& Carriers() const { return _chestContentAnimationViewList; }
+    // The carriers of the current wave still there.
+    std::vector<ChestContentAnimationView*> Carriers() const;
     engine::Transform* MovedBackGround() const;
 
     void Awake() override;
@@ -95,7 +96,7 @@ private:
     int _itemsLeftCount = 0;
     bool _isPlayingIdle = false;
     engine::AudioClipPtr _chestApp, _chestMove, _chestOpen;
-    std::vector<ChestContentAnimationView*> _chestContentAnimationViewList;
+    std::vector<engine::Ref<ChestContentAnimationView>> _chestContentAnimationViewList;
     engine::Ref<ChestContentAnimationView> _lastChestContentAnimation;
     engine::RoutineHandle idle_;
     Marvolt::HandlerId sabre_ = 0;

@@ -51,7 +51,7 @@ void ChestBonusAnimationView::Deal(ChestCardAnimationView* card, bool bonusHero)
     auto* carrier = ChestContentAnimationView::Take(chestContentAnimationViewParent.get(), CarrierScale);
     if (!carrier)
         return;
-    _chestContentAnimationViewList.push_back(carrier);
+    _chestContentAnimationViewList.emplace_back(carrier);
     lastChestContentAnimation = carrier;
     carrier->InitCard(card, bonusHero);
     carrier->MoveCardToTablePosition(card, bonusHero);
@@ -72,9 +72,10 @@ void ChestBonusAnimationView::PlayNextAnimation(ChestCardAnimationView* card) {
 }
 
 void ChestBonusAnimationView::PlayOffAnimationCards() {
-    std::vector<ChestContentAnimationView*> wave = std::exchange(_chestContentAnimationViewList, {});
-    for (ChestContentAnimationView* carrier : wave)
-        carrier->PlayOffCardAnimation();
+    const auto wave = std::exchange(_chestContentAnimationViewList, {});
+    for (const auto& carrier : wave)
+        if (ChestContentAnimationView* flying = carrier.get())
+            flying->PlayOffCardAnimation();
     DisappearCardAnimationComplete.SafeInvoke();
 }
 
@@ -86,3 +87,11 @@ void ChestBonusAnimationView::PlayOffAnimationChest() {
 }
 
 void ChestBonusAnimationView::OnDestroy() { StopIdle(); }
+
+std::vector<ChestContentAnimationView*> ChestBonusAnimationView::Carriers() const {
+    std::vector<ChestContentAnimationView*> carriers;
+    for (const auto& carrier : _chestContentAnimationViewList)
+        if (ChestContentAnimationView* alive = carrier.get())
+            carriers.push_back(alive);
+    return carriers;
+}

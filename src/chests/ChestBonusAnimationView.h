@@ -26,7 +26,8 @@ public:
     Marvolt::Event<> DisappearCardAnimationComplete;
 
     int ItemsLeftCount() const { return itemsLeftCount; }
-    const std::vector<ChestContentAnimationView*>& Carriers() const { return _chestContentAnimationViewList; }
+    // The carriers of the current wave still there.
+    std::vector<ChestContentAnimationView*> Carriers() const;
     bool IsPlayingIdle() const { return isPlayingIdle; }
 
     void PlayAppearAnimation(int itemsCount);
@@ -44,7 +45,7 @@ private:
 
     int itemsLeftCount = 0;
     bool isPlayingIdle = false;
-    std::vector<ChestContentAnimationView*> _chestContentAnimationViewList;
+    std::vector<engine::Ref<ChestContentAnimationView>> _chestContentAnimationViewList;
     engine::Ref<ChestContentAnimationView> lastChestContentAnimation;
     engine::RoutineHandle idle_;
 };
