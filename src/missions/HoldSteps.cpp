@@ -6,11 +6,6 @@
 
 namespace Missions {
 
-HoldSteps::HoldSteps(int totalCount, Missions::Difficulty difficulty)
-    : _totalCount(totalCount), _currentCount(0), _difficulty(difficulty) {
-    Progress = std::make_shared<Missions::Progress>(0, totalCount, 0);
-}
-
 std::string HoldSteps::Description() const {
     return Text("mission_description_hold_steps_count", {std::to_string(_totalCount)});
 }
@@ -19,9 +14,8 @@ std::string HoldSteps::TechDescription() const {
 }
 
 void HoldSteps::Run() {
-    if (IsComplete() || IsFinished || listening_)
+    if (!StartListening())
         return;
-    listening_ = true;
     Board::GameStart().Add(
         [this](Board&, const GameStartEventArgs& args) {
             if (args.startGameType != StartGameType::New)
@@ -32,12 +26,8 @@ void HoldSteps::Run() {
         this);
     Board::StepComplete().Add(
         [this](const StepEventArgs& args) {
-            if (args.FromUndo || args.FirstStep)
-                return;
-            SetCount(_currentCount, _currentCount + 1);
-            Update();
-            if (_currentCount >= _totalCount)
-                Complete();
+            if (!args.FromUndo && !args.FirstStep)
+                CountOne();
         },
         this);
     Board::UndoStarting().Add(
@@ -48,20 +38,7 @@ void HoldSteps::Run() {
         this);
 }
 
-void HoldSteps::Complete() {
-    Mission::Complete();
-    StopListening();
-}
-
-void HoldSteps::Reset() {
-    Mission::Reset();
-    SetCount(_currentCount, 0);
-}
-
-void HoldSteps::StopListening() {
-    if (!listening_)
-        return;
-    listening_ = false;
+void HoldSteps::Unsubscribe() {
     Board::GameStart().RemoveOwner(this);
     Board::StepComplete().RemoveOwner(this);
     Board::UndoStarting().RemoveOwner(this);

@@ -2,25 +2,19 @@
 // Hold N steps in one game: counts the player's steps (not the first step of a game nor
 // one an undo made), an undo takes one back, a new game starts the count over.
 
-#include "missions/Mission.h"
+#include "missions/CountingMission.h"
 
 namespace Missions {
 
-class HoldSteps : public Mission {
+class HoldSteps : public CountingMission {
 public:
     HoldSteps() = default;
-    HoldSteps(int totalCount, Missions::Difficulty difficulty);
+    HoldSteps(int totalCount, ::Missions::Difficulty difficulty) : CountingMission(totalCount, difficulty) {}
 
     std::string Description() const override;
     std::string TechDescription() const override;
     bool IsComplete() const override { return _currentCount == _totalCount; }
-    Missions::Difficulty Difficulty() const override { return _difficulty; }
     void Run() override;
-    void Complete() override;
-    void Reset() override;
-
-    int32_t CurrentCount() const { return _currentCount; }
-    int32_t TotalCount() const { return _totalCount; }
 
     NRBF_RECORD("Missions.HoldSteps")
     template <class F> static void NrbfFields(F& f) {
@@ -31,13 +25,7 @@ public:
     }
 
 protected:
-    void StopListening() override;
-
-private:
-    int32_t _totalCount = 0;
-    int32_t _currentCount = 0;
-    Missions::Difficulty _difficulty = Missions::Difficulty::Easy;
-    bool listening_ = false;
+    void Unsubscribe() override;
 };
 
 } // namespace Missions

@@ -4,7 +4,7 @@
 
 namespace Missions {
 
-MakeLevel::MakeLevel(int targetLevel, Missions::Difficulty difficulty)
+MakeLevel::MakeLevel(int targetLevel, ::Missions::Difficulty difficulty)
     : targetLevel(targetLevel), currentLevel(0), difficulty(difficulty) {}
 
 std::string MakeLevel::Description() const {

@@ -9,12 +9,12 @@ namespace Missions {
 class MakeLevel : public Mission {
 public:
     MakeLevel() = default;
-    MakeLevel(int targetLevel, Missions::Difficulty difficulty);
+    MakeLevel(int targetLevel, ::Missions::Difficulty difficulty);
 
     std::string Description() const override;
     std::string TechDescription() const override;
     bool IsComplete() const override { return targetLevel == currentLevel; }
-    Missions::Difficulty Difficulty() const override { return difficulty; }
+    ::Missions::Difficulty Difficulty() const override { return difficulty; }
     void Run() override;
     void Complete() override;
     void Reset() override;
@@ -36,7 +36,7 @@ protected:
 private:
     int32_t targetLevel = 0;
     int32_t currentLevel = 0;
-    Missions::Difficulty difficulty = Missions::Difficulty::Easy;
+    ::Missions::Difficulty difficulty = ::Missions::Difficulty::Easy;
     bool listening_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace Missions {
 using Marvolt::Brickmoor::Cell;
 
 MatchTileCountWithType::MatchTileCountWithType(int targetCount, ::TileColor tileColor,
-                                               Missions::Difficulty difficulty)
+                                               ::Missions::Difficulty difficulty)
     : tileColor(tileColor), targetCount(targetCount), currentCount(0), difficulty(difficulty) {}
 
 std::string MatchTileCountWithType::TileColorName() const {

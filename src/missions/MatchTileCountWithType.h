@@ -18,12 +18,12 @@ namespace Missions {
 class MatchTileCountWithType : public Mission {
 public:
     MatchTileCountWithType() = default;
-    MatchTileCountWithType(int targetCount, TileColor tileColor, Missions::Difficulty difficulty);
+    MatchTileCountWithType(int targetCount, TileColor tileColor, ::Missions::Difficulty difficulty);
 
     std::string Description() const override;
     std::string TechDescription() const override;
     bool IsComplete() const override { return targetCount == currentCount; }
-    Missions::Difficulty Difficulty() const override { return difficulty; }
+    ::Missions::Difficulty Difficulty() const override { return difficulty; }
     void Run() override;
     void Complete() override;
     void Reset() override;
@@ -50,7 +50,7 @@ private:
     ::TileColor tileColor = ::TileColor::Green;
     int32_t targetCount = 0;
     int32_t currentCount = 0;
-    Missions::Difficulty difficulty = Missions::Difficulty::Easy;
+    ::Missions::Difficulty difficulty = ::Missions::Difficulty::Easy;
     engine::Ref<::Board> board_; // whose OnMatching it listens to
 };
 

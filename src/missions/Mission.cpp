@@ -69,13 +69,13 @@ float Mission::SecondsLeft() const {
         hours = 1.0 / 60.0;
     else {
         switch (Difficulty()) {
-        case Missions::Difficulty::Hard:
+        case ::Missions::Difficulty::Hard:
             hours = Marvolt::RemoteData::missionHardGrantCooldown.value();
             break;
-        case Missions::Difficulty::Normal:
+        case ::Missions::Difficulty::Normal:
             hours = Marvolt::RemoteData::missionNormalGrantCooldown.value();
             break;
-        case Missions::Difficulty::Easy:
+        case ::Missions::Difficulty::Easy:
             hours = Marvolt::RemoteData::missionEasyGrantCooldown.value();
             break;
         }

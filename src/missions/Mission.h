@@ -36,7 +36,7 @@ public:
 
     bool IsFinished = false;
     // Null for the kinds without one.
-    std::shared_ptr<Missions::Progress> Progress;
+    std::shared_ptr<::Missions::Progress> Progress;
     // Device-clock moment the mission was finished; 0 ticks while it is not.
     Marvolt::Nrbf::DateTime ChangingTime;
 
@@ -46,7 +46,7 @@ public:
     // language), for the analytics.
     virtual std::string TechDescription() const = 0;
     virtual bool IsComplete() const = 0;
-    virtual Missions::Difficulty Difficulty() const = 0;
+    virtual ::Missions::Difficulty Difficulty() const = 0;
     // Starts listening, unless the mission is complete or finished or listens already.
     virtual void Run() {}
     // Raises Completed; the kind then stops listening.

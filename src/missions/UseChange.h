@@ -10,7 +10,7 @@ namespace Missions {
 class UseChange : public BoosterMission<UsedChangeEventArgs> {
 public:
     UseChange() : BoosterMission(&Store::UsedChange, Key) {}
-    UseChange(int totalCount, Missions::Difficulty difficulty)
+    UseChange(int totalCount, ::Missions::Difficulty difficulty)
         : BoosterMission(&Store::UsedChange, Key, totalCount, difficulty) {}
 
     NRBF_RECORD("Missions.UseChange")

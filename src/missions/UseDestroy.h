@@ -10,7 +10,7 @@ namespace Missions {
 class UseDestroy : public BoosterMission<UsedDestroyEventArgs> {
 public:
     UseDestroy() : BoosterMission(&Store::UsedDestroy, Key) {}
-    UseDestroy(int totalCount, Missions::Difficulty difficulty)
+    UseDestroy(int totalCount, ::Missions::Difficulty difficulty)
         : BoosterMission(&Store::UsedDestroy, Key, totalCount, difficulty) {}
 
     NRBF_RECORD("Missions.UseDestroy")

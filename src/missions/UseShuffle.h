@@ -10,7 +10,7 @@ namespace Missions {
 class UseShuffle : public BoosterMission<UsedShuffleEventArgs> {
 public:
     UseShuffle() : BoosterMission(&Store::UsedShuffle, Key) {}
-    UseShuffle(int totalCount, Missions::Difficulty difficulty)
+    UseShuffle(int totalCount, ::Missions::Difficulty difficulty)
         : BoosterMission(&Store::UsedShuffle, Key, totalCount, difficulty) {}
 
     NRBF_RECORD("Missions.UseShuffle")

@@ -10,7 +10,7 @@ namespace Missions {
 class UseUndo : public BoosterMission<UsedUndoEventArgs> {
 public:
     UseUndo() : BoosterMission(&Store::UsedUndo, Key) {}
-    UseUndo(int totalCount, Missions::Difficulty difficulty)
+    UseUndo(int totalCount, ::Missions::Difficulty difficulty)
         : BoosterMission(&Store::UsedUndo, Key, totalCount, difficulty) {}
 
     NRBF_RECORD("Missions.UseUndo")
