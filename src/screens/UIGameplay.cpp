@@ -95,10 +95,13 @@ void UIGameplay::Awake() {
     auto refresh = [this] {
         RefreshMissionsBadge();
     };
-    for (Marvolt::Event<>* event :
-         {&Missions::Missions::SpecialRewardAvailable(), &Missions::Missions::SpecialRewardClaimed(),
-          &Missions::Missions::Completed(), &Missions::Missions::Claimed(), &Missions::Missions::Finished()})
-        event->Add(refresh, this);
+    using MissionsController = Missions::Missions;
+    for (auto* event :
+         {&MissionsController::SpecialRewardAvailable(), &MissionsController::SpecialRewardClaimed()})
+        event->Add([refresh](int, Missions::MissionSpecialReward&) { refresh(); }, this);
+    for (auto* event :
+         {&MissionsController::Completed(), &MissionsController::Claimed(), &MissionsController::Finished()})
+        event->Add([refresh](Missions::Mission&) { refresh(); }, this);
     WindowManager::OnClose().Add([this](WindowID) { RefreshMissionsBadge(); }, this);
     PopupManager::OnClose().Add([this](PopupID) { RefreshMissionsBadge(); }, this);
 
@@ -110,9 +113,11 @@ void UIGameplay::OnDestroy() {
     for (TouchItem* item : {MenuButton.get(), StoreButton.get(), GameplayButton.get(), MissionsButton.get()})
         if (item)
             item->OnClick.RemoveOwner(this);
-    for (Marvolt::Event<>* event :
-         {&Missions::Missions::SpecialRewardAvailable(), &Missions::Missions::SpecialRewardClaimed(),
-          &Missions::Missions::Completed(), &Missions::Missions::Claimed(), &Missions::Missions::Finished()})
+    for (auto* event :
+         {&Missions::Missions::SpecialRewardAvailable(), &Missions::Missions::SpecialRewardClaimed()})
+        event->RemoveOwner(this);
+    for (auto* event :
+         {&Missions::Missions::Completed(), &Missions::Missions::Claimed(), &Missions::Missions::Finished()})
         event->RemoveOwner(this);
     WindowManager::OnClose().RemoveOwner(this);
     PopupManager::OnClose().RemoveOwner(this);
@@ -253,8 +258,11 @@ int UIGameplay::CheckHeroNotificationCount() {
 }
 
 int UIGameplay::CheckNewBuildingsCount() {
-    const Missions::Missions::Pack& pack = Missions::Missions::MissionsPack();
-    return pack.MissionCollectAllBuildingsComplete && !pack.MissionCollectAllBuildingsClaimed ? 1 : 0;
+    const Missions::MissionsPack& pack = Missions::Missions::MissionsPack();
+    return Missions::MissionsPack::MissionCollectAllBuildingsComplete() &&
+                   !pack.MissionCollectAllBuildingsClaimed()
+               ? 1
+               : 0;
 }
 
 void UIGameplay::CheckHeroAndBuildingsToNotificationCount() {

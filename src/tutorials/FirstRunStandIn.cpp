@@ -22,6 +22,7 @@ void Finish() {
     Tutorial::SetIsCompleted(true);
     Tutorial::SetIsTournamentComplete(true);
     engine::Log::Info("The first run is complete: later games play by the full rules");
+    Tutorial::Instance().OnCompleted();
 }
 
 void FinishUnfinishedFirstRun() {

@@ -9,7 +9,8 @@
 
 namespace Marvolt::Brickmoor::Tutorials::FirstRunStandIn {
 
-// Sets the flags the tutorials' end sets; a record already complete is left as it is.
+// Sets the flags the tutorials' end sets and raises the tutorial's Completed (on which the
+// missions start); a record already complete is left as it is.
 void Finish();
 
 // A later start whose record has seen the comics but not the end of the first run (a record

@@ -23,6 +23,7 @@
 #include "foundation/startup/PoolTemplates.h"
 #include "heroes/HeroesController.h"
 #include "heroes/UIHeroChoose.h"
+#include "missions/Missions.h"
 #include "screens/CheatManager.h"
 #include "screens/DebugLogPlate.h"
 #include "screens/EffectTemplates.h"
@@ -185,6 +186,8 @@ engine::Routine GameScene::Run() {
 
     SessionController::Instance().OnGameLoad();
     Loading::Loading::OnComplete();
+    if (Tutorial::IsCompleted())
+        ::Missions::Missions::Run();
     board->OnGameLoad();
     pool->OnGameLoad();
     if (UIGameplay* game = UIGameplay::Instance())

@@ -27,6 +27,7 @@
 #include "foundation/startup/GameSoundHooks.h"
 #include "settings/Settings.h"
 #include "heroes/HeroesController.h"
+#include "missions/Missions.h"
 #include "screens/Confetti.h"
 #include "screens/UIGameplay.h"
 #include "screens/VisualEffect.h"
@@ -318,9 +319,30 @@ void LoadingSequence::RemoveLoadingScreen(bool thenLoadComplete) {
         });
 }
 
+namespace {
+
+// The end of the first run, later in this launch, starts the missions with the track's first
+// chest; once.
+void RunMissionsWhenTheTutorialCompletes() {
+    static const int owner = 0;
+    Tutorial::Completed().RemoveOwner(&owner);
+    Tutorial::Completed().Add(
+        [] {
+            Tutorial::Completed().RemoveOwner(&owner);
+            ::Missions::Missions::TutorialCompleted();
+        },
+        &owner);
+}
+
+} // namespace
+
 void LoadingSequence::LoadComplete() {
     SessionController::Instance().OnGameLoad();
+    if (!Tutorial::IsCompleted())
+        RunMissionsWhenTheTutorialCompletes();
     Loading::OnComplete();
+    if (Tutorial::IsCompleted())
+        ::Missions::Missions::Run();
     if (Tutorial::SwipeCompleted() && !Tutorial::AfterComics())
         Board::Instance()->OnGameLoad();
     PoolContent::Instance()->OnGameLoad();

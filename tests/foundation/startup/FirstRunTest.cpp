@@ -16,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "foundation/Storage.h"
+#include "missions/Missions.h"
 #include "settings/Settings.h"
 #include "screens/UISideGameplay.h"
 #include "store/ConsumableButton.h"
@@ -90,6 +91,9 @@ TEST_F(FirstRunTest, TheComicsEndTheFirstRunWithTheFlagsTheTutorialsLeave) {
     EXPECT_TRUE(Tutorial::IsCompleted());
     EXPECT_TRUE(Tutorial::IsTournamentComplete());
     EXPECT_EQ(CountOf("Board.GameStart New CanTap"), 1) << "the comics' board is the first game";
+    EXPECT_TRUE(Missions::Missions::IsRunning()) << "the missions start with the end of the first run";
+    EXPECT_NEAR(Missions::Missions::MissionSpecial().ActiveReward()->SecondsLeftUntilAvailable(), 15 * 60, 2)
+        << "the first free chest comes a quarter of an hour later";
 
     ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
     auto saved = Marvolt::Storage::Load<TutorialData>(Tutorial::Instance().FileName());
@@ -105,6 +109,7 @@ TEST_F(FirstRunTest, TheComicsEndTheFirstRunWithTheFlagsTheTutorialsLeave) {
 
 TEST_F(FirstRunTest, TheFirstGameDealsTheThirdColourFromItsMoveOn) {
     ASSERT_TRUE(FirstStartToBoard()) << testing::PrintToString(journal);
+    Tutorial::SetIsEasyMissionCompleted(true); // no first-mission lesson between the moves
     const int threshold = PoolContent::EasyMatchingCount();
     ASSERT_GT(threshold, 3);
     SessionController& session = SessionController::Instance();
@@ -139,7 +144,7 @@ TEST_F(FirstRunTest, InTheFirstGameShuffleAndChangeArePaidLikeDestroy) {
     store.BuyChange(1, "test");
     store.BuyDestroy(1, "test");
     for (auto set : {&Tutorial::SetShuffleTutorialCompleted, &Tutorial::SetChangeTutorialCompleted,
-                     &Tutorial::SetDestroyTutorialCompleted})
+                     &Tutorial::SetDestroyTutorialCompleted, &Tutorial::SetIsEasyMissionCompleted})
         set(true);
     Settings::Instance().SetShowDialog(false);
     UISideGameplay* hud = UISideGameplay::Instance();
