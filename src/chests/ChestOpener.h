@@ -12,5 +12,7 @@
 class ChestOpener {
 public:
     // place names where the chest came from ("MembershipPositive", "DailyRewardSubscription").
-    static void Open(ChestType type, const std::string& place, std::function<void()> closed = {});
+    // With additionalReward the popup offers the additional chest after it.
+    static void Open(ChestType type, const std::string& place, std::function<void()> closed = {},
+                     bool additionalReward = false);
 };

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the missions' free-chest track (PNG at 100 pixels per world unit)
+under assets/Sprites/Missions/: the track's plate ("track_plate", 10.0 x 4.2 units, cream
+paper), the waiting gift of the active slot ("free_chest_1", 2.2 x 2.2 units: a red parcel
+with a golden bow under a clock), the gift of a slot still to come ("free_chest_2", the same
+parcel in grey, without the clock), the ribbon across a claimed slot ("ribbon", 2.6 x 0.8
+units, green with a white tick) and the turning round light behind a claimable chest
+("round_light", 3.4 x 3.4 units, golden rays on an orange glow).
+
+    tools/art/make_mission_pictures.py [--check]
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kit  # noqa: E402
+
+P = kit.PALETTE
+out = kit.sprite_folder("Missions")
+
+
+def track_plate():
+    w, h = 1000, 420
+    svg = kit.Svg(w, h)
+    svg.add(kit.paper(8, 8, w - 16, h - 24, 36, 8))
+    kit.render(svg, out("track_plate"))
+
+
+def parcel(svg, body, bow, clock):
+    """A square parcel with a cross of ribbon and a bow on top, 220 x 220."""
+    svg.add(kit.panel(34, 80, 152, 120, body, radius=16, stroke=6))
+    svg.add(kit.panel(26, 62, 168, 40, kit.shade(body, 0.1), radius=12, stroke=6))
+    svg.add(kit.panel(98, 62, 24, 138, bow, radius=4, stroke=4, shadow=False, bevel=False))
+    svg.add(kit.circle(86, 52, 20, bow, stroke=5, shadow=False))
+    svg.add(kit.circle(134, 52, 20, bow, stroke=5, shadow=False))
+    svg.add(kit.circle(110, 58, 12, kit.shade(bow, -0.1), stroke=4, shadow=False))
+    if clock:
+        svg.add(kit.circle(172, 170, 36, P["cream"], outline=P["wood"], stroke=6))
+        svg.add(kit.stroke_path("M172 170 L172 148 M172 170 L188 178", P["ink"], 5, outline=P["ink"]))
+
+
+def free_chest(name, body, bow, clock):
+    svg = kit.Svg(220, 220)
+    parcel(svg, body, bow, clock)
+    kit.render(svg, out(name))
+
+
+def ribbon():
+    w, h = 260, 80
+    svg = kit.Svg(w, h)
+    green = P["green"]
+    dark = kit.shade(green, -0.3)
+    svg.add(kit.shape([(4, 14), (30, 14), (30, 66), (4, 66), (16, 40)], dark, stroke=4))
+    svg.add(kit.shape([(256, 14), (230, 14), (230, 66), (256, 66), (244, 40)], dark, stroke=4))
+    svg.add(kit.panel(22, 8, 216, 58, green, radius=10, stroke=5))
+    svg.add(kit.stroke_path("M104 38 L124 54 L158 20", P["white"], 9, outline=kit.shade(green, -0.45)))
+    kit.render(svg, out("ribbon"))
+
+
+def round_light():
+    """Twelve soft golden rays about a bright middle, drawn to turn."""
+    s = 340
+    c = s / 2
+    svg = kit.Svg(s, s)
+    svg.add(kit.glow(c, c, c, P["orange"], inner=0.3))
+    rays = []
+    for i in range(12):
+        a = math.radians(i * 30)
+        da = math.radians(7)
+        pts = [(c, c),
+               (c + c * math.cos(a - da), c + c * math.sin(a - da)),
+               (c + c * math.cos(a + da), c + c * math.sin(a + da))]
+        rays.append('<polygon points="%s" fill="#ffd23c" opacity="0.85"/>' % " ".join("%g,%g" % p for p in pts))
+    svg.add("".join(rays))
+    svg.add(kit.glow(c, c, c * 0.45, "#fff6c8", inner=0.2))
+    kit.render(svg, out("round_light"))
+
+
+PICTURES = {
+    out("track_plate"): track_plate,
+    out("free_chest_1"): lambda: free_chest("free_chest_1", P["red"], P["gold"], True),
+    out("free_chest_2"): lambda: free_chest("free_chest_2", P["grey"], "#c9ccd3", False),
+    out("ribbon"): ribbon,
+    out("round_light"): round_light,
+}
+
+
+def main():
+    for path in PICTURES:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+    kit.main(PICTURES.values(), list(PICTURES))
+
+
+if __name__ == "__main__":
+    main()
