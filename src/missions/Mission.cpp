@@ -17,6 +17,7 @@
 
 #include "engine/Clock.h"
 
+#include <cmath>
 #include <vector>
 
 namespace Missions {
@@ -80,10 +81,15 @@ float Mission::SecondsLeft() const {
             break;
         }
     }
-    // In ticks, so that a mission never finished (0 ticks) gives a huge negative number
-    // rather than an overflow of the clock's nanoseconds.
-    const double endTicks = static_cast<double>(ChangingTime.ticks) + hours * 3600.0 * TicksPerSecond;
-    return static_cast<float>((endTicks - static_cast<double>(DeviceNow().ticks)) / TicksPerSecond);
+    return SecondsUntil(ChangingTime, hours);
+}
+
+float Mission::SecondsUntil(Marvolt::Nrbf::DateTime from, double hours) {
+    // In whole ticks, so that a wait of whole hours ends on its second (a double of today's
+    // ticks is off by a hundred of them), and a moment of 0 ticks gives a huge negative
+    // number rather than an overflow of the clock's nanoseconds.
+    const int64_t end = from.ticks + static_cast<int64_t>(std::llround(hours * 3600.0 * TicksPerSecond));
+    return static_cast<float>(static_cast<double>(end - DeviceNow().ticks) / TicksPerSecond);
 }
 
 bool Mission::CheatsEnabled() {

@@ -71,6 +71,8 @@ public:
     static bool CheatsEnabled();
     // The device clock as saved times hold it.
     static Marvolt::Nrbf::DateTime DeviceNow();
+    // Seconds from now to the moment hours after from, on the device clock.
+    static float SecondsUntil(Marvolt::Nrbf::DateTime from, double hours);
 
     NRBF_RECORD("Missions.Mission")
     template <class F> static void NrbfFields(F& f) {

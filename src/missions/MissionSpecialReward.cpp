@@ -6,16 +6,11 @@
 
 namespace Missions {
 
-namespace {
-constexpr double TicksPerSecond = 10'000'000.0;
-}
-
 float MissionSpecialReward::SecondsLeftUntilAvailable() const {
     const double hours = Mission::CheatsEnabled()
                              ? 1.0 / 60.0
                              : static_cast<double>(Marvolt::RemoteData::missionSpecialGrantCooldown.value());
-    const double endTicks = static_cast<double>(StartTimerTime.ticks) + hours * 3600.0 * TicksPerSecond;
-    return static_cast<float>((endTicks - static_cast<double>(Mission::DeviceNow().ticks)) / TicksPerSecond);
+    return Mission::SecondsUntil(StartTimerTime, hours);
 }
 
 void MissionSpecialReward::Run() {

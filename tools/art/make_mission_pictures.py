@@ -5,7 +5,10 @@ paper), the waiting gift of the active slot ("free_chest_1", 2.2 x 2.2 units: a 
 with a golden bow under a clock), the gift of a slot still to come ("free_chest_2", the same
 parcel in grey, without the clock), the ribbon across a claimed slot ("ribbon", 2.6 x 0.8
 units, green with a white tick) and the turning round light behind a claimable chest
-("round_light", 3.4 x 3.4 units, golden rays on an orange glow).
+("round_light", 3.4 x 3.4 units, golden rays on an orange glow); and the mission plates
+("mission_panel_1" without a progress bar, "mission_panel_2" with one, "mission_panel_3"
+coming soon; 10.0 x 2.8 units), the difficulty badge, the change button, the propose panel
+and the reward ribbon under an unfinished mission's chest.
 
     tools/art/make_mission_pictures.py [--check]
 """
@@ -78,12 +81,60 @@ def round_light():
     kit.render(svg, out("round_light"))
 
 
+def mission_panel(name, color):
+    """A mission plate, 10.0 x 2.8 units: cream paper with a coloured band on the left."""
+    w, h = 1000, 280
+    svg = kit.Svg(w, h)
+    svg.add(kit.paper(8, 8, w - 16, h - 24, 30, 7, color=color))
+    kit.render(svg, out(name))
+
+
+def difficulty_badge():
+    """The round badge in the plate's corner, 0.9 x 0.9 units."""
+    svg = kit.Svg(90, 90)
+    svg.add(kit.circle(45, 42, 36, P["orange"], stroke=5))
+    svg.add(kit.star(45, 42, 22, 10, P["gold"], stroke=3))
+    kit.render(svg, out("difficulty_badge"))
+
+
+def change_button():
+    """The change button, 0.9 x 0.9 units: two turning arrows on blue."""
+    svg = kit.Svg(90, 90)
+    svg.add(kit.circle(45, 42, 36, P["blue"], stroke=5))
+    svg.add(kit.stroke_path("M28 42 A17 17 0 0 1 58 30", P["white"], 6, outline=kit.shade(P["blue"], -0.4)))
+    svg.add(kit.stroke_path("M62 42 A17 17 0 0 1 32 54", P["white"], 6, outline=kit.shade(P["blue"], -0.4)))
+    kit.render(svg, out("change_button"))
+
+
+def propose_panel():
+    """The offer to wait less, 5.4 x 1.0 units: a light blue strip."""
+    w, h = 540, 100
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(6, 6, w - 12, h - 18, "#cfe6ff", radius=22, stroke=4, bevel=False))
+    kit.render(svg, out("propose_panel"))
+
+
+def reward_ribbon():
+    """The reward ribbon under an unfinished mission's chest, 2.4 x 0.7 units."""
+    w, h = 240, 70
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(6, 6, w - 12, h - 16, P["purple"], radius=12, stroke=4))
+    kit.render(svg, out("reward_ribbon"))
+
+
 PICTURES = {
     out("track_plate"): track_plate,
     out("free_chest_1"): lambda: free_chest("free_chest_1", P["red"], P["gold"], True),
     out("free_chest_2"): lambda: free_chest("free_chest_2", P["grey"], "#c9ccd3", False),
     out("ribbon"): ribbon,
     out("round_light"): round_light,
+    out("mission_panel_1"): lambda: mission_panel("mission_panel_1", P["cream"]),
+    out("mission_panel_2"): lambda: mission_panel("mission_panel_2", "#fff8e6"),
+    out("mission_panel_3"): lambda: mission_panel("mission_panel_3", "#e4e6ee"),
+    out("difficulty_badge"): difficulty_badge,
+    out("change_button"): change_button,
+    out("propose_panel"): propose_panel,
+    out("reward_ribbon"): reward_ribbon,
 }
 
 
