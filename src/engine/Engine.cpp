@@ -96,6 +96,17 @@ double HeadlessBackend::NowSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+// XDG_PICTURES_DIR, else ~/Pictures; the game's own folder inside it.
+std::string UserPicturesFolder() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_PICTURES_DIR");
+    const char* home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home && *home ? home : "/tmp") / "Pictures";
+    return (base / "Brickmoor").string();
+}
+} // namespace
+
 bool Engine::Start(const EngineConfig& config, std::unique_ptr<Backend> backend) {
     auto& s = S();
     if (s.running)
@@ -109,6 +120,12 @@ bool Engine::Start(const EngineConfig& config, std::unique_ptr<Backend> backend)
         if (const char* env = std::getenv("BRICKMOOR_ASSETS"); env && *env)
             assets = env;
     Resources::SetRoot(assets.empty() ? std::string(BRICKMOOR_DEFAULT_ASSETS) : assets);
+
+    std::string pictures = config.picturesDir;
+    if (pictures.empty())
+        pictures = config.dataDir.empty() ? UserPicturesFolder()
+                                          : (std::filesystem::path(config.dataDir) / "Pictures").string();
+    Platform::SetPicturesPath(pictures);
 
     std::string data = config.dataDir;
     if (data.empty()) {

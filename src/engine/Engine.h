@@ -23,7 +23,10 @@ struct EngineConfig {
     int windowHeight = 800;
     std::string dataDir;   // empty: the per-user folder (headless: a temporary one)
     std::string assetsDir; // empty: BRICKMOOR_ASSETS or the built-in path
-    uint64_t seed = 0;     // 0: seeded from the clock
+    // Shared pictures. Empty: "Pictures" in dataDir when dataDir is given (a test or portable
+    // run keeps its pictures beside its data), else the user's pictures folder + "/Brickmoor".
+    std::string picturesDir;
+    uint64_t seed = 0; // 0: seeded from the clock
     std::string title = "Brickmoor";
     bool softwareRenderer = false;
 };

@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 std::string dataPath;
+std::string picturesFolder;
 RuntimePlatform runtimePlatform = RuntimePlatform::Android;
 std::string language;
 NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -52,6 +53,8 @@ std::string LanguageFromLocale() {
 
 const std::string& Platform::persistentDataPath() { return dataPath; }
 void Platform::SetPersistentDataPath(std::string path) { dataPath = std::move(path); }
+const std::string& Platform::picturesPath() { return picturesFolder; }
+void Platform::SetPicturesPath(std::string path) { picturesFolder = std::move(path); }
 RuntimePlatform Platform::platform() { return runtimePlatform; }
 void Platform::SetPlatform(RuntimePlatform p) { runtimePlatform = p; }
 std::string Platform::version() { return BRICKMOOR_VERSION; }

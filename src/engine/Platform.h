@@ -15,6 +15,9 @@ class Platform {
 public:
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // The folder the player's shared pictures go to (made when first written to).
+    static const std::string& picturesPath();
+    static void SetPicturesPath(std::string path);
     // The game takes the Android paths unless told otherwise.
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform p);

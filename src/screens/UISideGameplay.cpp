@@ -21,6 +21,7 @@
 #include "screens/ScoreIndicator.h"
 #include "screens/StepsIndicator.h"
 #include "screens/UIGameplay.h"
+#include "services/Share.h"
 #include "store/ConsumableButton.h"
 #include "store/Store.h"
 #include "tournament/RankButtonIndicator.h"
@@ -665,6 +666,12 @@ std::string UISideGameplay::ButtonShareOnClick() {
         const std::string path = engine::Platform::persistentDataPath() + "/" + ScreenshotFile;
         if (!engine::Capture::WritePng(*picture, path))
             throw std::runtime_error("The shared picture could not be written to " + path);
+        const std::string shared = Services::Share::SharePicture(path);
+        if (shared.empty())
+            throw std::runtime_error("The picture " + path + " could not be shared");
+        auto monolog = std::make_shared<Marvolt::UI::MonologData>(
+            Marvolt::Localization::Texts::Monolog_picture_saved(shared), MentorEmotion::Normal);
+        PopupManager::Open(PopupID::Monolog, std::make_shared<Marvolt::UI::ViewParam>(monolog));
         return path;
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());

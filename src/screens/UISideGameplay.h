@@ -99,8 +99,10 @@ public:
 
     // Captures the frame's area into Screenshot (see the header), then ScreenShotComplete.
     void MakeScreenshot();
-    // Captures and writes the picture to the data folder, returning its path, or an empty path
-    // (with an error line and the no-connection monolog) when it could not be written.
+    // Captures and writes the picture to the data folder, shares it (a copy in the pictures
+    // folder) and tells the player where it went; returns the data folder's path, or an empty
+    // path (with an error line and the no-connection monolog) when it could not be written
+    // or shared.
     std::string ButtonShareOnClick();
     // Puts the Shuffle, Change and Destroy buttons on a render layer (the no-moves dialog's
     // Continue view lifts them; the dialog offers Undo itself).

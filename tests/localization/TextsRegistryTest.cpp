@@ -106,7 +106,7 @@ TEST_F(TextsRegistryTest, EveryTextFitsItsAccessorInEveryLanguage) {
                 << where << " must use each of its " << accessor->argumentCount << " arguments";
         }
     }
-    EXPECT_EQ(oneArgument, 76) << "every one-argument accessor has its key in the table";
+    EXPECT_EQ(oneArgument, 77) << "every one-argument accessor has its key in the table";
     EXPECT_EQ(twoArguments, 12) << "every two-argument accessor has its key in the table";
 }
 

@@ -11,9 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
+#include "engine/Platform.h"
 #include "engine/Transform.h"
 #include "foundation/GameAnswers.h"
 #include "foundation/Loading.h"
+#include "localization/Texts.h"
 #include "screens/ScoreIndicator.h"
 #include "screens/StepsIndicator.h"
 #include "screens/UIGameplay.h"
@@ -22,11 +24,13 @@
 #include "support/EngineFixture.h"
 #include "text/Text.h"
 #include "ui/LayoutSignals.h"
+#include "ui/PopupManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -46,6 +50,12 @@ protected:
         game->gameObject()->SetActive(true);
         Step(2);
         return UISideGameplay::Instance();
+    }
+    // The message of the monolog at the head of the popup queue.
+    static std::string SaidMessage() {
+        const PopupContainer head = PopupManager::Head();
+        EXPECT_EQ(head.id(), PopupID::Monolog);
+        return head.param() && head.param()->Monolog() ? head.param()->Monolog()->Message : std::string();
     }
     static void ExpectNear(engine::Vector3 a, engine::Vector3 b, const std::string& what) {
         EXPECT_NEAR(a.x, b.x, 1e-4) << what;
@@ -176,6 +186,27 @@ TEST_F(UISideGameplayTest, TheSharePathWritesAPngOfTheCapturesSize) {
     EXPECT_EQ(be32(16), UISideGameplay::Screenshot()->width());
     EXPECT_EQ(be32(20), UISideGameplay::Screenshot()->height());
     EXPECT_EQ(be32(16), 45 * static_cast<int>(hud->ScreenshotFrame->Bounds().width));
+}
+
+TEST_F(UISideGameplayTest, TheShareLeavesTheSamePictureInThePicturesFolderAndSaysWhere) {
+    UISideGameplay* hud = MakeHud();
+    const std::string path = hud->ButtonShareOnClick();
+    ASSERT_FALSE(path.empty());
+    const std::filesystem::path saved =
+        std::filesystem::path(engine::Platform::picturesPath()) / "Brickmoor 1.png";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(std::filesystem::file_size(saved), std::filesystem::file_size(path));
+    EXPECT_NE(SaidMessage().find(saved.string()), std::string::npos) << "the monolog names the file";
+}
+
+TEST_F(UISideGameplayTest, AShareThePicturesFolderCannotTakeTellsThePlayerAndLosesNothing) {
+    UISideGameplay* hud = MakeHud();
+    std::ofstream(engine::Platform::picturesPath()) << "in the way";
+    EXPECT_EQ(hud->ButtonShareOnClick(), "");
+    EXPECT_GE(logs->Count(LogLevel::Error, engine::Platform::picturesPath()), 1);
+    EXPECT_EQ(SaidMessage(), Marvolt::Localization::Texts::Monolog_no_connection());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir->str()) / "screenshot.png"))
+        << "the written picture stays";
 }
 
 TEST_F(UISideGameplayTest, AShareThatCannotBeWrittenSaysSoAndTellsThePlayer) {
