@@ -20,6 +20,9 @@
 #include "heroes/HeroesController.h"
 #include "localization/Settings.h"
 #include "missions/Mission.h"
+#include "missions/MissionSpecialReward.h"
+#include "missions/Missions.h"
+#include "missions/UISideMissions.h"
 #include "screens/UILanguage.h"
 #include "screens/UIMain.h"
 #include "screens/UIRateMe.h"
@@ -130,6 +133,11 @@ void AnalyticsCollector::Unsubscribe() {
         HeroServices::AddCard().RemoveOwner(owner);
         Hero::Unlocked().RemoveOwner(owner);
         Hero::Upgraded().RemoveOwner(owner);
+        ::Missions::Missions::Granted().RemoveOwner(owner);
+        ::Missions::Missions::Completed().RemoveOwner(owner);
+        ::Missions::Missions::SpecialRewardAvailable().RemoveOwner(owner);
+        ::Missions::Missions::SpecialRewardClaimed().RemoveOwner(owner);
+        UISideMissions::Claimed().RemoveOwner(owner);
         SideMenuManager::OnOpening().RemoveOwner(owner);
         PopupManager::OnOpen().RemoveOwner(owner);
         WindowManager::OnOpenWindow().RemoveOwner(owner);
@@ -412,6 +420,23 @@ void AnalyticsCollector::Loading_Complete() {
                 LevelUp(RestLeaderboard::Instance().GetNowLeagueTypeValue(), resources);
             },
             this);
+        using MissionsController = ::Missions::Missions;
+        MissionsController::Granted().Add([this](::Missions::Mission* mission) { Missions_Granted(mission); },
+                                          this);
+        MissionsController::Completed().Add(
+            [this](::Missions::Mission& mission) { Missions_Completed(mission); }, this);
+        MissionsController::SpecialRewardAvailable().Add(
+            [this](int index, ::Missions::MissionSpecialReward& reward) {
+                Missions_SpecialRewardAvailable(index, reward.ChestType);
+            },
+            this);
+        MissionsController::SpecialRewardClaimed().Add(
+            [this](int index, ::Missions::MissionSpecialReward& reward) {
+                Missions_SpecialRewardClaimed(index, reward.ChestType);
+            },
+            this);
+        UISideMissions::Claimed().Add(
+            [this](::Missions::Mission& mission, int slot) { Missions_Claimed(mission, slot); }, this);
         SideMenuManager::OnOpening().Add([this](SideMenuID id) { SideMenuManager_OnOpening(id); }, this);
         PopupManager::OnOpen().Add([this](PopupID id) { PopupManager_OnOpen(id); }, this);
         WindowManager::OnOpenWindow().Add([this](WindowID id) { WindowManager_OnOpenWindow(id); }, this);

@@ -15,6 +15,10 @@
 #include "foundation/Application.h"
 #include "foundation/Loading.h"
 #include "foundation/Storage.h"
+#include "missions/MakeLevel.h"
+#include "missions/MissionSpecialReward.h"
+#include "missions/Missions.h"
+#include "missions/UISideMissions.h"
 #include "services/AnalyticsLog.h"
 #include "services/DevToDevAnalytics.h"
 #include "services/SocialManager.h"
@@ -351,3 +355,30 @@ TEST_F(AnalyticsCollectorTest, TheMembershipOfferShownNamesItsReasonAndWindow) {
 }
 
 } // namespace
+
+TEST_F(AnalyticsCollectorTest, TheMissionsEventsAreReportedOnceLoadingHasCompleted) {
+    using MissionsController = ::Missions::Missions;
+    ::Missions::MakeLevel mission(15, ::Missions::Difficulty::Hard);
+    ::Missions::MissionSpecialReward reward(ChestType::Envelope);
+    auto raiseAll = [&] {
+        const size_t before = AnalyticsCollector::Instance().Sent().size();
+        MissionsController::Granted().SafeInvoke(&mission);
+        MissionsController::Granted().SafeInvoke(nullptr);
+        MissionsController::Completed().SafeInvoke(mission);
+        UISideMissions::Claimed().SafeInvoke(mission, 2);
+        MissionsController::SpecialRewardAvailable().SafeInvoke(0, reward);
+        MissionsController::SpecialRewardClaimed().SafeInvoke(1, reward);
+        const auto all = Sent();
+        return std::vector<std::string>(all.begin() + static_cast<long>(before), all.end());
+    };
+    AnalyticsCollector::Instance().Initialize();
+    EXPECT_TRUE(raiseAll().empty()) << "nothing is heard before loading completes";
+    Launch(std::chrono::milliseconds(100));
+    const std::string type = "type=" + mission.TechDescription();
+    EXPECT_EQ(raiseAll(), (std::vector<std::string>{
+                              "mission_mission_granted difficulty=Hard " + type, "mission_mission_granted",
+                              "mission_mission_finished difficulty=Hard " + type,
+                              "mission_mission_reward_collected difficulty=Hard " + type,
+                              "mission_free_chest_available index=1 type=Envelope",
+                              "mission_free_chest_collected index=2 type=Envelope"}));
+}

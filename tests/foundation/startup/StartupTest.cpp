@@ -81,8 +81,9 @@ TEST_F(StartupTest, ALaterStartRunsTheSplashTheLoadingAndResumesTheSavedBoard) {
     ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
     EXPECT_EQ(journal, (Journal{"scene Splash", "scene Loading", "ads initialized", "Loading.Started",
                                 "analytics global_session_start", "scene Game", "Loading.Complete",
-                                "analytics splash_loader_loading", "Board.GameStarting Last",
-                                "Board.GameStart Last CanTap"}));
+                                "analytics splash_loader_loading", "analytics mission_mission_granted",
+                                "analytics mission_mission_granted", "analytics mission_mission_granted",
+                                "Board.GameStarting Last", "Board.GameStart Last CanTap"}));
     EXPECT_GE(TimeOf("scene Loading"), SplashScreen::MinimumSeconds) << "the splash stays up 2 s";
     EXPECT_LT(TimeOf("scene Loading"), SplashScreen::MinimumSeconds + 0.1f);
     EXPECT_GE(TimeOf("Loading.Started") - TimeOf("scene Loading"), 0.6f - 0.02f)
@@ -178,7 +179,9 @@ TEST_F(StartupTest, AFirstStartShowsTheComicsAndStartsANewGameWhenTheyClose) {
         << "LoadComplete follows 0.2 s after the first game started";
     EXPECT_EQ(gameLoads, 1) << "the board's game load comes once, not again from LoadComplete";
     EXPECT_EQ(From("Loading.Complete"),
-              (Journal{"Loading.Complete", "analytics splash_loader_loading", "Board.GameStart New CanTap"}))
+              (Journal{"Loading.Complete", "analytics splash_loader_loading",
+                       "analytics mission_mission_granted", "analytics mission_mission_granted",
+                       "analytics mission_mission_granted", "Board.GameStart New CanTap"}))
         << "the board is dealt once start-up is complete: never held";
     EXPECT_FALSE(ComicsOpen());
 }
