@@ -2,6 +2,9 @@
 // Sample records of the chests' saved classes, for their golden files and round trips.
 
 #include "chests/PendingChestsData.h"
+#include "chests/RouletteData.h"
+
+#include <chrono>
 
 #include <memory>
 
@@ -38,6 +41,22 @@ inline std::shared_ptr<PendingChestsData> MakeSamplePendingChestsData() {
     asked->ChestType = ChestType::Subscription;
     asked->Place = "MembershipPositive";
     data->Chests.push_back(asked);
+    return data;
+}
+
+// One free spin left of a period that began on 2027-01-10 at 09:30, the tutorial done, and
+// a won Soft 500 still to grant from a paid spin.
+inline std::shared_ptr<RouletteData> MakeSampleRouletteData() {
+    auto data = std::make_shared<RouletteData>();
+    data->LastTimeGiveReward =
+        Marvolt::Nrbf::DateTime::FromTimePoint(std::chrono::sys_days{std::chrono::year{2027} / 1 / 10} +
+                                               std::chrono::hours(9) + std::chrono::minutes(30));
+    data->SpinForAdsCount = 1;
+    data->IsRouletteTutorialComplete = true;
+    data->PendingRewardType = RouletteRewardType::Soft;
+    data->PendingRewardCount = 500;
+    data->PendingRewardChance = 50;
+    data->PendingSpinReason = "Hard";
     return data;
 }
 

@@ -234,6 +234,21 @@ public class PendingChestsData : Marvolt.Data.Data {
     public List<PendingChest> Chests;
 }
 
+// The roulette's free spins and the slot a spin won and has not granted yet.
+public enum RouletteRewardType { None = 0, LegendaryChest = 1, RareCards = 2, Hard = 3, Soft = 4, CommonCards = 5,
+                                 Consumable = 6, JackPot = 7 }
+
+[Serializable]
+public class RouletteData : Marvolt.Data.Data {
+    public DateTime LastTimeGiveReward;
+    public int SpinForAdsCount;
+    public bool IsRouletteTutorialComplete;
+    public RouletteRewardType PendingRewardType;
+    public int PendingRewardCount;
+    public float PendingRewardChance;
+    public string PendingSpinReason;
+}
+
 [Serializable]
 public class StoreData : Marvolt.Data.Data {
     public Brickmoor.Consumable Destroy;

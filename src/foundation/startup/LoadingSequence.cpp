@@ -6,6 +6,7 @@
 #include "board/Progress.h"
 #include "board/SessionController.h"
 #include "chests/PendingChests.h"
+#include "chests/RouletteController.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -197,7 +198,9 @@ engine::Routine LoadingSequence::LoadingRoutine() {
         &tournamentCheck);
     Loading::OnStarted();
     HeroesController::Instance().Initialize();
-    // A chest the last run did not finish handing over is granted now.
+    // A roulette slot or a chest the last run did not finish handing over is granted now (a
+    // roulette chest through the pending chests).
+    RouletteController::Instance().GrantLeftover();
     PendingChests::Instance().GrantLeftovers();
     {
         auto unloaded = std::make_shared<bool>(false);
