@@ -57,6 +57,10 @@ void BackManager::BackKey() {
         if (Marvolt::UI::Popup* head = PopupManager::Get(PopupManager::Head().id());
             head && head->OnBackKey())
             return;
+    // Nor is a top window that takes it itself (the roulette).
+    if (PopupManager::IsQueueEmpty() && !WindowManager::IsStackEmpty())
+        if (Marvolt::UI::Window* top = WindowManager::Get(WindowManager::Opened()); top && top->OnBackKey())
+            return;
     if (!IsEmpty()) {
         Back();
         return;

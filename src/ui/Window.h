@@ -38,6 +38,9 @@ public:
     void OnOpen() override;
     void Close() override;
     void OnClose() override;
+    // Whether the window takes a press of the back key itself, so that the key closes
+    // nothing while it is the top window (the roulette).
+    virtual bool OnBackKey() { return false; }
 
 protected:
     void DeclareMarkedFields(MarkedFields& fields) override;

@@ -19,6 +19,7 @@
 #include "services/Advertisements.h"
 #include "services/AnalyticsCollector.h"
 #include "services/FakeAdNetwork.h"
+#include "services/FakeAds.h"
 #include "services/VideoAdsPopup.h"
 #include "store/MembershipState.h"
 #include "store/Store.h"
@@ -45,16 +46,7 @@ namespace {
 using Marvolt::Localization::Texts;
 using namespace std::chrono_literals;
 
-// A rewarded video that is loaded or not and is watched or not.
-class FakeAds : public Services::Advertisements {
-public:
-    bool watched = true;
-    int shown = 0;
-    void ShowRewardedVideo(VideoResult completed, VideoSkipped) override {
-        ++shown;
-        completed(watched);
-    }
-};
+using services_testing::FakeAds;
 
 class UIGameOverResultsTest : public testing_support::EngineFixture {
 protected:

@@ -50,6 +50,12 @@ def chest(name, color, opened):
     with a ribbon."""
     w, h = 360, 300
     svg = kit.Svg(w, h)
+    draw_chest(svg, name, color, opened)
+    kit.render(svg, out("chest_" + name + ("_open" if opened else "")))
+
+
+def draw_chest(svg, name, color, opened=False):
+    """A chest figure's drawing on a 360 x 300 picture."""
     band = kit.shade(color, -0.35)
     if name == "mail":
         svg.add(kit.panel(30, 90, 300, 190, color, radius=18, outline=P["wood"], stroke=8))
@@ -61,7 +67,6 @@ def chest(name, color, opened):
         svg.add(kit.shape([(34, 96), (180, 200), (326, 96)] if not opened else [(34, 276), (180, 170), (326, 276)],
                           kit.shade(color, 0.08), outline=P["wood"], stroke=7))
         svg.add(kit.circle(180, 196 if not opened else 230, 24, P["red"], stroke=5, shadow=False))
-        kit.render(svg, out("chest_" + name + ("_open" if opened else "")))
         return
     if opened:
         svg.add(kit.glow(180, 120, 130, P["gold"], inner=0.25))
@@ -83,7 +88,6 @@ def chest(name, color, opened):
         svg.add('<circle cx="180" cy="%d" r="9" fill="%s"/>' % (140 if not opened else 170, P["ink"]))
     if name == "epic" and not opened:
         svg.add(kit.star(180, 34, 30, 14, P["gold"], outline=kit.outline_of(P["gold"]), stroke=4))
-    kit.render(svg, out("chest_" + name + ("_open" if opened else "")))
 
 
 def counter():

@@ -3,6 +3,7 @@
 #include "board/BoardTemplates.h"
 #include "chests/ChestPopup.h"
 #include "chests/LeagueBonusHeroPopUp.h"
+#include "chests/RouletteWindow.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
 #include "screens/BoosterDialogTemplates.h"
@@ -66,6 +67,7 @@ void RegisterPoolTemplates() {
     Services::VideoAdsPopup::Register();
     ChestPopup::Register();
     LeagueBonusHeroPopUp::Register();
+    RouletteWindow::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);
