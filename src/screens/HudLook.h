@@ -72,6 +72,9 @@ inline const std::string RetryButton = "HUD/retry_button";
 inline constexpr float RetryButtonSize = 1.1f;
 inline const std::string RouletteButton = "HUD/roulette_button";
 inline constexpr float RouletteButtonSize = 1.26f;
+// The ring of free-spin lights round the roulette button's wheel.
+inline constexpr float RouletteLightsRadius = 0.46f;
+inline constexpr float RouletteLightScale = 0.32f;
 inline const std::string CancelButton = "HUD/cancel_button";
 inline constexpr float CancelButtonSize = 1.1f;
 

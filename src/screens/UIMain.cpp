@@ -1,5 +1,6 @@
 #include "screens/UIMain.h"
 
+#include "chests/RouletteButtonLightsController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -382,6 +383,7 @@ engine::GameObject* UIMain::Build(engine::Transform* parent) {
     TouchItem* achievements = tile("AchievementsButton", "MainMenu/button_achievements", 2);
     TouchItem* daily = tile("DailyRewardButton", "MainMenu/button_daily", 3);
     TouchItem* roulette = tile("RouletteButton", "MainMenu/button_roulette", 4);
+    RouletteButtonLightsController::Build(roulette->gameObject(), 0.74f, 0.45f);
     TouchItem* tutorial = tile("TutorialButton", "MainMenu/button_tutorial", 5);
     TouchItem* membership = tile("SubscriptionButton", "MainMenu/button_membership", 6);
     TouchItem* contact = tile("ContactButton", "MainMenu/button_support", 7);

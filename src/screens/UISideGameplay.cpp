@@ -4,6 +4,7 @@
 #include "board/Progress.h"
 #include "board/SessionController.h"
 #include "board/StepEventArgs.h"
+#include "chests/RouletteButtonLightsController.h"
 #include "engine/Audio.h"
 #include "engine/Capture.h"
 #include "engine/GameObject.h"
@@ -695,6 +696,8 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
                                    HudLook::RetryButtonSize, HudLook::RetryAt);
     TouchItem* roulette = RoundButton(top->transform(), "RouletteButton", HudLook::RouletteButton,
                                       HudLook::RouletteButtonSize, HudLook::RouletteAt);
+    RouletteButtonLightsController::Build(roulette->gameObject(), HudLook::RouletteLightsRadius,
+                                          HudLook::RouletteLightScale);
     TouchItem* cancel = RoundButton(top->transform(), "CancelBoardAttentionButton", HudLook::CancelButton,
                                     HudLook::CancelButtonSize, HudLook::CancelAt);
     cancel->gameObject()->SetActive(false);

@@ -6,19 +6,23 @@
 
 #include "StartupFixture.h"
 
+#include "chests/RouletteButtonLightsController.h"
 #include "engine/Audio.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
 #include "settings/Settings.h"
 #include "foundation/startup/SplashScreen.h"
+#include "localization/Texts.h"
 #include "screens/UIGameplay.h"
 #include "screens/UIMain.h"
+#include "screens/UISideGameplay.h"
 #include "services/GameService.h"
 #include "ui/DialogBase.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
 #include "ui/Toggle.h"
 #include "ui/TouchItem.h"
+#include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,36 @@ TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
     menu->ButtonBack->OnClick.SafeInvoke();
     EXPECT_TRUE(RunUntil([] { return Board::CanTap; }, 2)) << "the board plays on";
     EXPECT_TRUE(PlayOneMove());
+}
+
+TEST_F(MainMenuTest, TheRouletteButtonOpensTheWheelAndBothRingsShowTheThreeFreeSpins) {
+    StartAndPlay();
+    auto* hud = UISideGameplay::Instance();
+    ASSERT_TRUE(hud && hud->RouletteButton);
+    auto* hudRing =
+        hud->RouletteButton->gameObject()->GetComponentInChildren<RouletteButtonLightsController>();
+    ASSERT_TRUE(hudRing);
+    EXPECT_EQ(hudRing->LitCount(), 6) << "the game screen's button: 3 free spins";
+    UIMain* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    auto* menuRing =
+        menu->ButtonRoulete->gameObject()->GetComponentInChildren<RouletteButtonLightsController>();
+    ASSERT_TRUE(menuRing);
+    EXPECT_EQ(menuRing->LitCount(), 6) << "the main menu's button";
+    logs->Clear();
+    menu->ButtonRoulete->OnClick.SafeInvoke();
+    EXPECT_TRUE(RunUntil([] { return WindowManager::Opened() == WindowID::RouletteWindow; }, 3));
+    // The first opening with every free spin there teaches the wheel.
+    EXPECT_TRUE(RunUntil(
+        [] {
+            const PopupContainer head = PopupManager::Head();
+            return head.id() == PopupID::Monolog && head.param() && head.param()->Monolog() &&
+                   head.param()->Monolog()->Message == Marvolt::Localization::Texts::Roulette_tutorial_1();
+        },
+        3));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 0);
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
+        << logs->Texts(engine::LogLevel::Warning).front();
 }
 
 TEST_F(MainMenuTest, TurningTheMentorSwitchOffStoresFalseThenRaisesMentorToggledTrue) {
