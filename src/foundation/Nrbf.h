@@ -33,7 +33,8 @@
 // std::optional<std::string> (keeps null), std::optional of a number (the runtime's nullable
 // number, keeps null), Nrbf::DateTime, Nrbf::TimeSpan, enums declared
 // with NRBF_ENUM, std::shared_ptr<Record> (null, or shared: one object written once and read
-// back as one object), std::vector<T> (a list), Nrbf::Array<T> (a fixed array),
+// back as one object), std::vector<T> (a list), std::shared_ptr<std::vector<T>> (a list that
+// several fields share, kept shared in the same way), Nrbf::Array<T> (a fixed array),
 // std::deque<T> (a queue), Nrbf::Stack<T> (a stack, top last), Nrbf::Dictionary<K, V> (a map
 // that keeps its insertion order) and std::map<K, V>; containers nest. A record that derives
 // from another record lists the base's fields with f.Base<BaseRecord>(). A field whose type
@@ -591,6 +592,20 @@ template <class T> void FillAs(Binder& b, const Node& node, T& obj) { FillRecord
 
 bool SameClassName(std::string_view expected, std::string_view actual);
 
+// The object already read under the id into out; false when there is none yet. An object
+// still being filled (one that contains itself) or read before as another type fails.
+template <class T> bool FindShared(Binder& b, int32_t id, std::shared_ptr<T>& out) {
+    auto it = b.shared.find(id);
+    if (it == b.shared.end())
+        return false;
+    if (it->second.filling)
+        Binder::Fail("a record that contains itself");
+    if (it->second.type != std::type_index(typeid(T)))
+        Binder::Fail("one saved object read as two different types");
+    out = std::static_pointer_cast<T>(it->second.object);
+    return true;
+}
+
 } // namespace detail
 
 template <class Base> template <class... Ts> Subtypes<Base> Subtypes<Base>::Of() {
@@ -692,14 +707,8 @@ template <Record T> struct Codec<std::shared_ptr<T>> {
         }
         if (v.kind != Value::Kind::Reference)
             Binder::Fail("a value where a record was expected");
-        if (auto it = b.shared.find(v.id); it != b.shared.end()) {
-            if (it->second.filling)
-                Binder::Fail("a record that contains itself");
-            if (it->second.type != std::type_index(typeid(T)))
-                Binder::Fail("one saved object read as two different types");
-            out = std::static_pointer_cast<T>(it->second.object);
+        if (detail::FindShared(b, v.id, out))
             return;
-        }
         const Node& node = b.Object(v, Node::Kind::Class, "a record");
         Binder::Depth depth(b);
         void (*fill)(Binder&, const Node&, T&) = nullptr;
@@ -844,7 +853,11 @@ template <class T> struct Codec<std::vector<T>> {
         int32_t id = w.NewId();
         w.out.U8(static_cast<uint8_t>(RecordType::MemberReference));
         w.out.I32(id);
-        w.Later([&w, id, &items = v] {
+        w.Later([&w, id, &items = v] { WriteBody(w, id, items); });
+    }
+    // The list object itself under the given id; items must outlive the writer's drain.
+    static void WriteBody(Writer& w, int32_t id, const std::vector<T>& items) {
+        {
             int32_t arrayId = w.NewId();
             w.BeginClass(id, Name(), {},
                          {{"_items", detail::ArrayMemberType<T>()},
@@ -858,7 +871,7 @@ template <class T> struct Codec<std::vector<T>> {
                 detail::WriteArrayBody<T>(w, arrayId, items.size(),
                                           [&](size_t i) -> decltype(auto) { return items[i]; });
             });
-        });
+        }
     }
     static void Read(Binder& b, const Value& v, std::vector<T>& out) {
         out.clear();
@@ -871,6 +884,42 @@ template <class T> struct Codec<std::vector<T>> {
         if (!items)
             Binder::Fail("a list without items");
         detail::ReadArray<T>(b, *items, static_cast<size_t>(size), out);
+    }
+};
+
+// A shared list: null, or one list object that several fields (or records) hold. It is
+// written once and read back as one list, so the holders still share it after a load.
+template <class T> struct Codec<std::shared_ptr<std::vector<T>>> {
+    using List = std::vector<T>;
+    static MemberType Type() { return Codec<List>::Type(); }
+    static const std::string& QualifiedName() { return Codec<List>::QualifiedName(); }
+    static bool IsNull(const std::shared_ptr<List>& v) { return !v; }
+    static void Write(Writer& w, const std::shared_ptr<List>& v) {
+        if (!v) {
+            w.out.U8(static_cast<uint8_t>(RecordType::ObjectNull));
+            return;
+        }
+        bool isNew = false;
+        int32_t id = w.Shared(v.get(), isNew);
+        w.out.U8(static_cast<uint8_t>(RecordType::MemberReference));
+        w.out.I32(id);
+        if (isNew)
+            w.Later([&w, id, keep = v] { Codec<List>::WriteBody(w, id, *keep); });
+    }
+    static void Read(Binder& b, const Value& v, std::shared_ptr<List>& out) {
+        if (v.kind == Value::Kind::Null) {
+            out = nullptr;
+            return;
+        }
+        if (v.kind != Value::Kind::Reference)
+            Binder::Fail("a value where a list was expected");
+        if (detail::FindShared(b, v.id, out))
+            return;
+        auto list = std::make_shared<List>();
+        b.shared.insert_or_assign(v.id, Binder::Shared{list, std::type_index(typeid(List)), true});
+        Codec<List>::Read(b, v, *list);
+        b.shared.at(v.id).filling = false;
+        out = std::move(list);
     }
 };
 

@@ -321,3 +321,41 @@ TEST(NrbfTest, AnEmptyAndAFilledMapOfOneClassReadBack) {
         EXPECT_EQ(*filled.Find("coins"), 7);
     }
 }
+
+namespace {
+// Two fields that hold one list, a third with a list of its own, a fourth with none.
+class SharedLists {
+public:
+    using List = std::vector<std::shared_ptr<Spot>>;
+    std::shared_ptr<List> pool, available, other, none;
+    NRBF_RECORD("Marvolt.Brickmoor.Checks.SharedLists")
+    template <class F> static void NrbfFields(F& f) {
+        f("pool", &SharedLists::pool);
+        f("available", &SharedLists::available);
+        f("other", &SharedLists::other);
+        f("none", &SharedLists::none);
+    }
+};
+} // namespace
+
+TEST(NrbfTest, ASharedListIsOneListAfterALoad) {
+    SharedLists lists;
+    auto spot = std::make_shared<Spot>();
+    auto second = std::make_shared<Spot>();
+    second->x = 3;
+    lists.pool = std::make_shared<SharedLists::List>(SharedLists::List{spot, second});
+    lists.available = lists.pool;
+    lists.other = std::make_shared<SharedLists::List>(SharedLists::List{spot});
+    auto image = Nrbf::Encode(lists);
+    auto back = Nrbf::Decode<SharedLists>(image);
+    ASSERT_TRUE(back && back->pool && back->other);
+    EXPECT_EQ(back->pool, back->available) << "the two fields hold one list again";
+    EXPECT_NE(back->pool, back->other);
+    EXPECT_FALSE(back->none);
+    ASSERT_EQ(back->pool->size(), 2u);
+    EXPECT_EQ((*back->pool)[1]->x, 3);
+    EXPECT_EQ((*back->pool)[0], (*back->other)[0]) << "an item of both lists is one object";
+    EXPECT_EQ(Nrbf::Encode(*back), image) << "a second round trip changes the image";
+    back->available->pop_back();
+    EXPECT_EQ(back->pool->size(), 1u);
+}
