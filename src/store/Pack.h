@@ -2,6 +2,8 @@
 // The paid goods and offers of the store, by identity: the six crystal packs, the four
 // special offers, the three booster packs, the starter pack and the membership.
 
+#include "foundation/Nrbf.h"
+
 #include <cstdint>
 
 enum class Pack : int32_t {
@@ -21,6 +23,7 @@ enum class Pack : int32_t {
     StarterPack = 13,
     Subscription = 14,
 };
+NRBF_ENUM(Pack, "Pack")
 
 // "Crystals1" … "Subscription"; a value that is no pack reads as its number.
 const char* PackName(Pack pack);

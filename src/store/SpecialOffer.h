@@ -2,9 +2,13 @@
 // One timed special offer of the store: how many hours it runs, how it is priced (watched
 // for by a rewarded video, paid in crystals, or bought through the purchase port as its
 // pack) and the discount its views show. Each kind of offer says what it holds and how big
-// its discount is.
+// its discount is. Offers are saved inside the special-offers pack, always as one of their
+// kinds (SpecialOfferKinds.h).
 
 #include "store/Pack.h"
+
+#include "foundation/Event.h"
+#include "foundation/Nrbf.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +21,16 @@ enum class SpecialOfferPriceType : int32_t {
     Crystals = 2,
     Currency = 3,
 };
+NRBF_ENUM(SpecialOfferPriceType, "Marvolt.Brickmoor.StoreSystem.SpecialOffersSystem.SpecialOfferPriceType")
 
 class SpecialOffer {
 public:
     virtual ~SpecialOffer() = default;
+
+    // Raised by a claim once the offer is recorded as claimed.
+    Marvolt::Event<SpecialOffer&> Claimed;
+    // Raised once everything a claim grants has been handed out.
+    Marvolt::Event<> SpecialOfferContentIssued;
 
     // Hours the offer runs.
     float Duration = 0;
@@ -46,6 +56,18 @@ public:
     virtual int Discount() const = 0;
     // "-{Discount}%".
     virtual std::string DiscountString() const;
+
+    NRBF_RECORD("Marvolt.Brickmoor.StoreSystem.SpecialOffersSystem.SpecialOffer")
+    template <class F> static void NrbfFields(F& f) {
+        f.NotSaved(&SpecialOffer::Claimed);
+        f.NotSaved(&SpecialOffer::SpecialOfferContentIssued);
+        f("Duration", &SpecialOffer::Duration);
+        f("_price", &SpecialOffer::_price);
+        f("_bundleName", &SpecialOffer::_bundleName);
+        f("_priceType", &SpecialOffer::_priceType);
+    }
+    // The six kinds; no other class is ever read from a file.
+    static const Marvolt::Nrbf::Subtypes<SpecialOffer>& NrbfSubtypes();
 
 protected:
     int32_t _price = 0;

@@ -8,10 +8,10 @@
 #include "NrbfSamples.h"
 #include "board/BoardRecordSamples.h"
 #include "chests/ChestsRecordSamples.h"
-#include "settings/SettingsRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"
 #include "missions/MissionRecordSamples.h"
 #include "services/ServicesRecordSamples.h"
+#include "settings/SettingsRecordSamples.h"
 #include "store/StoreRecordSamples.h"
 #include "tournament/TournamentRecordSamples.h"
 #include "tutorials/TutorialRecordSamples.h"
@@ -61,6 +61,7 @@ template <class T> GoldenRecord Golden(std::shared_ptr<T> (*make)()) {
 
 inline const std::vector<GoldenRecord>& Table() {
     using namespace Marvolt::Brickmoor::Checks;
+    namespace Offers = Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem;
     static const std::vector<GoldenRecord> table = {
         Golden<Sample>(MakeSample),
         Golden<Empty>(+[] { return std::make_shared<Empty>(); }),
@@ -126,6 +127,16 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<Missions::MissionSpecial>(missions_testing::MakeSampleMissionSpecial),
         Golden<Missions::MissionsPack>(missions_testing::MakeSampleMissionsPack),
         Golden<StoreHeroesData>(heroes_testing::MakeSampleStoreHeroesData),
+        Golden<Offers::SpecialOffersPack>(store_testing::MakeSampleSpecialOffersPack),
+        Golden<Offers::TwoOffer>(store_testing::MakeSampleTwoOffer),
+        Golden<Offers::LegendaryOffer>(store_testing::MakeSampleLegendaryOffer),
+        Golden<Offers::EpicOffer>(store_testing::MakeSampleEpicOffer),
+        Golden<Offers::OneChestAndHardWithCards>(store_testing::MakeSampleOneChestAndHardWithCards),
+        Golden<Offers::BonusOfferWithConsumables>(store_testing::MakeSampleBonusOfferWithConsumables),
+        Golden<Offers::StartPackOneChestPlusSoft>(store_testing::MakeSampleStartPackOneChestPlusSoft),
+        Golden<MovieRewardElement>(+[] {
+            return std::make_shared<MovieRewardElement>(MovieRewardType::Soft, 68, RewardRarity::Common);
+        }),
     };
     return table;
 }

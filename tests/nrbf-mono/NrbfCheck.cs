@@ -659,6 +659,67 @@ namespace Missions {
     }
 }
 
+// The special offers' saved classes, and the free gift's rewards kept among them.
+public enum Pack { Crystals1 = 0, Crystals2 = 1, Crystals3 = 2, Crystals4 = 3, Crystals5 = 4, Crystals6 = 5, SpecialOffer1 = 6, SpecialOffer2 = 7, SpecialOffer3 = 8, SpecialOffer4 = 9, DestroyPack = 10, ShufflePack = 11, HandPack = 12, StarterPack = 13, Subscription = 14 }
+public enum MovieRewardType { Destroy = 0, Shuffle = 1, Change = 2, Soft = 3, Hard = 4, GiftChest = 5, BoxChest = 6 }
+public enum RewardRarity { Common = 0, Rare = 1 }
+
+[Serializable]
+public class MovieRewardElement {
+    public MovieRewardType Type;
+    public int Count;
+    public RewardRarity RewardRarity;
+}
+
+namespace Marvolt.Brickmoor.StoreSystem.SpecialOffersSystem {
+    public enum SpecialOfferPriceType { None = 0, RewardedVideo = 1, Crystals = 2, Currency = 3 }
+
+#pragma warning disable 67
+    [Serializable]
+    public abstract class SpecialOffer {
+        [field: NonSerialized] public event Action<SpecialOffer> Claimed;
+        [field: NonSerialized] public event Action SpecialOfferContentIssued;
+        public float Duration;
+        public int _price;
+        public Pack _bundleName;
+        public SpecialOfferPriceType _priceType;
+    }
+#pragma warning restore 67
+
+    [Serializable]
+    public class TwoOffer : SpecialOffer {}
+    [Serializable]
+    public class LegendaryOffer : SpecialOffer { public int _hardCount; public int _legendaryCards; public int _coinsCount; public int _chestCount; public ChestType _chest; }
+    [Serializable]
+    public class EpicOffer : SpecialOffer { public int _hardCount; public int _rareCards; public int _coinsCount; public ChestType _chest; }
+    [Serializable]
+    public class OneChestAndHardWithCards : SpecialOffer { public int _hardCount; public int _rareCards; public int _legendaryCards; public ChestType _chest; }
+    [Serializable]
+    public class BonusOfferWithConsumables : SpecialOffer { public int _hardCount; public int _shuffleCount; public int _handCount; public int _destroyCount; }
+    [Serializable]
+    public class StartPackOneChestPlusSoft : SpecialOffer { public int _softCount; public ChestType _chest; }
+
+    [Serializable]
+    public class SpecialOffersPack {
+        public DateTime StartTimeDelayFreeGift;
+        public DateTime StartTimeDelayChangeFreeGift;
+        public DateTime _endTimeDelayFreeGift;
+        public DateTime _endTimeDelayChangeFreeGift;
+        public bool _starterPackAvailable;
+        public List<SpecialOffer> _offers;
+        public List<SpecialOffer> _completedOffers;
+        public SpecialOffer _current;
+        public DateTime _startTime;
+        public int _freeGiftClaimCount;
+        public List<MovieRewardElement> _commonFreeGiftContent;
+        public List<MovieRewardElement> _rareFreeGiftContent;
+        public List<MovieRewardElement> _availableCommonFreeGiftContent;
+        public List<MovieRewardElement> _availableRareFreeGiftContent;
+        public List<MovieRewardElement> _currentMovieRewards;
+        public List<SpecialOffer> _boughtSpecialOffers;
+    }
+}
+
 // The advertising's saved record.
 namespace Marvolt.Advertisement {
     [Serializable]
