@@ -8,35 +8,9 @@
 #include <cmath>
 #include <string>
 
-namespace {
-
-// Hue, saturation and value in 0..1 to an opaque colour.
-engine::Color FromHsv(float h, float s, float v) {
-    float scaled = h * 6.0f;
-    int sector = static_cast<int>(std::floor(scaled)) % 6;
-    float f = scaled - std::floor(scaled);
-    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (sector) {
-    case 0:
-        return {v, t, p};
-    case 1:
-        return {q, v, p};
-    case 2:
-        return {p, v, t};
-    case 3:
-        return {p, q, v};
-    case 4:
-        return {t, p, v};
-    default:
-        return {v, p, q};
-    }
-}
-
-} // namespace
-
-engine::Color LevelIndicator::LowLevelBarColor() { return FromHsv(0.125f, 1, 1); }
-engine::Color LevelIndicator::HighLevelBarColor() { return FromHsv(0.039f, 0.808f, 1); }
-engine::Color LevelIndicator::LowLevelTextColor() { return FromHsv(0, 0.235f, 0.537f); }
+engine::Color LevelIndicator::LowLevelBarColor() { return engine::Color::FromHsv(0.125f, 1, 1); }
+engine::Color LevelIndicator::HighLevelBarColor() { return engine::Color::FromHsv(0.039f, 0.808f, 1); }
+engine::Color LevelIndicator::LowLevelTextColor() { return engine::Color::FromHsv(0, 0.235f, 0.537f); }
 
 void LevelIndicator::SetLevel(int value) {
     if (value < 0) {

@@ -83,6 +83,27 @@ struct Color {
     static constexpr Color Lerp(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
+    // Hue (turns, wrapped into 0..1), saturation and value in 0..1 to an opaque colour.
+    static Color FromHsv(float h, float s, float v) {
+        const float scaled = (h - std::floor(h)) * 6.0f;
+        const int sector = static_cast<int>(std::floor(scaled)) % 6;
+        const float f = scaled - std::floor(scaled);
+        const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+        switch (sector) {
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
+        }
+    }
     static constexpr Color FromRgba32(uint32_t rgba) {
         return {((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
                 (rgba & 0xFF) / 255.0f};
