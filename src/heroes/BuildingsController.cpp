@@ -4,14 +4,20 @@
 #include "foundation/Application.h"
 #include "foundation/RemoteData.h"
 #include "foundation/Storage.h"
+#include "heroes/BuildCard.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
 #include "services/AdvertisementService.h"
+#include "services/StatisticsController.h"
 
 using Marvolt::Localization::Texts;
 
 BuildingsController::~BuildingsController() {
     Marvolt::Localization::Settings::ChangeLanguage().Remove(languageHandler_);
+    BuildCard::MakeUpgrade().RemoveOwner(this);
+    BuildCard::UpgradeFailed().RemoveOwner(this);
+    if (StatisticsController::HasInstance())
+        StatisticsController::Instance().BuildingUnlocked.RemoveOwner(this);
 }
 
 void BuildingsController::Preload() {
@@ -27,11 +33,19 @@ void BuildingsController::Preload() {
         engine::Log::Warning("BuildingsData: the saved building list is incomplete; it starts afresh");
         _data = std::make_shared<BuildingsData>();
     }
-    if (!languageHandler_)
+    if (!listening_) {
+        listening_ = true;
+        BuildCard::MakeUpgrade().Add([this](int level) { BuildCardVideoShowed(level); }, this);
+        BuildCard::UpgradeFailed().Add([this] { CheckUpgradeText(); }, this);
+        StatisticsController::Instance().BuildingUnlocked.Add([this](int level) { BuildingUnlocked(level); },
+                                                              this);
         languageHandler_ = Marvolt::Localization::Settings::ChangeLanguage().Add(
-            [this](Marvolt::Localization::LanguageId) { BuildLabels(); });
+            [this](Marvolt::Localization::LanguageId language) { LanguageOnChanged(language); });
+    }
     BuildLabels();
 }
+
+void BuildingsController::LanguageOnChanged(Marvolt::Localization::LanguageId) { BuildLabels(); }
 
 void BuildingsController::BuildLabels() {
     videoLabel_ = Texts::GetTextByKey("buildings_upgradeButton");
@@ -90,7 +104,8 @@ void BuildingsController::BuildCardVideoShowed(int level) {
     BuildData* data = GetBuildData(level);
     if (!data)
         return;
-    if (data->ViewedAdsCount == data->NeedAdsCount) {
+    // A count beyond the need (a step taken twice) still completes the upgrade.
+    if (data->UpgradeLevel < MaxUpgradeLevel && data->ViewedAdsCount >= data->NeedAdsCount) {
         ++data->UpgradeLevel;
         data->ViewedAdsCount = 0;
         data->Recompute();

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "screens/UIGameplay.h"
 #include "text/Text.h"
+#include "ui/ButtonBounceAnimation.h"
 
 #include <string>
 
@@ -27,4 +28,11 @@ void CountIndicator::ChangeNotificationCount(int count) {
     } else if (gameObject()->activeSelf()) {
         gameObject()->SetActive(false);
     }
+}
+
+void CountIndicator::ShowBouncing(int count, ButtonBounceAnimation* bounce) {
+    if (bounce)
+        bounce->SetIsActive(count >= _currentValue && count != 0);
+    _currentValue = count;
+    ChangeNotificationCount(count);
 }

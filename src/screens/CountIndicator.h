@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+class ButtonBounceAnimation;
+
 namespace Marvolt {
 class Text;
 }
@@ -21,4 +23,13 @@ public:
 
     virtual void Init();
     virtual void ChangeNotificationCount(int count);
+    // The count the badge shows last (for the badges that count for themselves).
+    int LastShown() const { return _currentValue; }
+
+protected:
+    // Shows a count of the badge's own and keeps its button bouncing while the count is not 0
+    // and has not fallen since it was last shown.
+    void ShowBouncing(int count, ButtonBounceAnimation* bounce);
+
+    int _currentValue = 0;
 };

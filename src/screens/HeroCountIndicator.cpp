@@ -9,8 +9,5 @@ void HeroCountIndicator::Init() {
 
 void HeroCountIndicator::OnMenuCount() {
     const int heroes = heroCount ? heroCount() : UIGameplay::CheckHeroNotificationCount();
-    if (ButtonBounceAnimation* bounce = HeroButtonBounceAnimation.get())
-        bounce->SetIsActive(heroes >= _currentValue && heroes != 0);
-    _currentValue = heroes;
-    ChangeNotificationCount(heroes);
+    ShowBouncing(heroes, HeroButtonBounceAnimation.get());
 }

@@ -18,10 +18,7 @@ public:
     std::function<int()> heroCount;
 
     void Init() override;
-    int LastShown() const { return _currentValue; }
 
 private:
     void OnMenuCount();
-
-    int _currentValue = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "foundation/Application.h"
+#include "heroes/BuildingsController.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroesController.h"
 #include "missions/Missions.h"
@@ -123,6 +124,8 @@ void UIGameplay::OnDestroy() {
     PopupManager::OnClose().RemoveOwner(this);
     Board::StepComplete().RemoveOwner(this);
     Hero::NewStateChanged().RemoveOwner(this);
+    if (BuildingsController::HasInstance())
+        BuildingsController::Instance().BuildingNewCountUpdated.RemoveOwner(this);
     if (Current().get() == this)
         Current() = nullptr;
     Menu::OnDestroy();
@@ -158,6 +161,9 @@ void UIGameplay::OnGameLoad() {
     CheckHeroAndBuildingsToNotificationCount();
     Hero::NewStateChanged().RemoveOwner(this);
     Hero::NewStateChanged().Add([] { CheckHeroAndBuildingsToNotificationCount(); }, this);
+    BuildingsController& buildings = BuildingsController::Instance();
+    buildings.BuildingNewCountUpdated.RemoveOwner(this);
+    buildings.BuildingNewCountUpdated.Add([] { CheckHeroAndBuildingsToNotificationCount(); }, this);
 }
 
 void UIGameplay::OnOpen() {
@@ -258,11 +264,12 @@ int UIGameplay::CheckHeroNotificationCount() {
 }
 
 int UIGameplay::CheckNewBuildingsCount() {
-    const Missions::MissionsPack& pack = Missions::Missions::MissionsPack();
-    return Missions::MissionsPack::MissionCollectAllBuildingsComplete() &&
-                   !pack.MissionCollectAllBuildingsClaimed()
-               ? 1
-               : 0;
+    // The pack is read only once the reward can be due.
+    const int reward = Missions::MissionsPack::MissionCollectAllBuildingsComplete() &&
+                               !Missions::Missions::MissionsPack().MissionCollectAllBuildingsClaimed()
+                           ? 1
+                           : 0;
+    return BuildingsController::Instance().GetNewBuildingsCount() + reward;
 }
 
 void UIGameplay::CheckHeroAndBuildingsToNotificationCount() {

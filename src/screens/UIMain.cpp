@@ -13,6 +13,7 @@
 #include "foundation/Links.h"
 #include "foundation/Loading.h"
 #include "localization/Texts.h"
+#include "screens/BuildingsCountIndicator.h"
 #include "screens/FPSMeter.h"
 #include "screens/InfoBanner.h"
 #include "screens/SwitchTemplate.h"
@@ -22,6 +23,7 @@
 #include "services/GameService.h"
 #include "settings/Settings.h"
 #include "tutorials/Tutorial.h"
+#include "ui/ButtonBounceAnimation.h"
 #include "ui/DialogData.h"
 #include "ui/FieldAttributes.h"
 #include "ui/LanguageButtonIndicator.h"
@@ -380,6 +382,17 @@ engine::GameObject* UIMain::Build(engine::Transform* parent) {
     };
     TouchItem* heroes = tile("CharactersButton", "MainMenu/button_heroes", 0);
     TouchItem* buildings = tile("BuildingsButton", "MainMenu/button_buildings", 1);
+    {
+        // The count of new buildings on the buildings button, which bounces while it grows.
+        engine::GameObject* button = buildings->gameObject();
+        auto* bounce = button->AddComponent<ButtonBounceAnimation>();
+        auto* badge = Child(button, "BuildingsCount", {0.95f, 0.95f, -0.1f});
+        Picture(badge, "UI/tab_badge", 4, Layer);
+        auto* indicator = badge->AddComponent<BuildingsCountIndicator>();
+        indicator->_text = Marvolt::UI::TemplateParts::Label(Child(badge, "Count", {0, 0.02f, -0.01f}), 0.36f,
+                                                             {255, 255, 255, 255}, 5, 0, {}, Layer);
+        indicator->BuildingsButtonBounceAnimation = bounce;
+    }
     TouchItem* achievements = tile("AchievementsButton", "MainMenu/button_achievements", 2);
     TouchItem* daily = tile("DailyRewardButton", "MainMenu/button_daily", 3);
     TouchItem* roulette = tile("RouletteButton", "MainMenu/button_roulette", 4);

@@ -6,6 +6,8 @@
 #include "chests/RouletteWindow.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
+#include "heroes/BuildCard.h"
+#include "heroes/UIBuildings.h"
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/ExitDialogPopup.h"
 #include "screens/GameOverDialog.h"
@@ -51,6 +53,8 @@ void RegisterPoolTemplates() {
     StoreSystem::StoreHeroView::Register();
     StoreSystem::StoreFreeHeroView::Register();
     StoreSystem::StorePanelHeroView::Register();
+    BuildCard::Register();
+    UIBuildings::Register();
     PoolObjects::RegisterTemplate("BackgroundWindow", &Marvolt::UI::ScreenFrames::BuildWindowFrame);
     PoolObjects::RegisterTemplate("BackgroundPopup", &Marvolt::UI::ScreenFrames::BuildPopupFrame);
     PoolObjects::RegisterTemplate("Dialog", &Marvolt::UI::ScreenFrames::BuildDialog);

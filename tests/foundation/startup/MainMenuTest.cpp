@@ -10,13 +10,14 @@
 #include "engine/Audio.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
-#include "settings/Settings.h"
 #include "foundation/startup/SplashScreen.h"
 #include "localization/Texts.h"
 #include "screens/UIGameplay.h"
 #include "screens/UIMain.h"
 #include "screens/UISideGameplay.h"
+#include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
+#include "settings/Settings.h"
 #include "ui/DialogBase.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -137,13 +139,13 @@ TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
     UIMain* menu = OpenMenu();
     ASSERT_TRUE(menu);
     logs->Clear();
-    for (TouchItem* button : {menu->CharactersButton.get(), menu->_buildingsButton.get(),
-                              menu->ButtonDailyReward.get(), menu->TutorialButton.get()}) {
+    for (TouchItem* button :
+         {menu->CharactersButton.get(), menu->ButtonDailyReward.get(), menu->TutorialButton.get()}) {
         button->OnClick.SafeInvoke();
         Step(10);
         EXPECT_TRUE(MenuManager::IsOpen(MenuID::Main)) << button->gameObject()->name();
     }
-    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 4);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 3);
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
         << logs->Texts(engine::LogLevel::Warning).front();
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Error).empty()) << logs->Texts(engine::LogLevel::Error).front();
@@ -180,6 +182,24 @@ TEST_F(MainMenuTest, TheRouletteButtonOpensTheWheelAndBothRingsShowTheThreeFreeS
     EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 0);
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
         << logs->Texts(engine::LogLevel::Warning).front();
+}
+
+TEST_F(MainMenuTest, TheBuildingsButtonOpensTheBuildingsWindowOverTheMenu) {
+    StartAndPlay();
+    UIMain* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    logs->Clear();
+    menu->_buildingsButton->OnClick.SafeInvoke();
+    Step(60);
+    EXPECT_TRUE(WindowManager::IsOpen(WindowID::Buildings));
+    const auto& sent = Services::AnalyticsCollector::Instance().Sent();
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(),
+                            [](const auto& r) { return r.name == "buildings_popup_shown"; }));
+    EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
+        << logs->Texts(engine::LogLevel::Warning).front();
+    WindowManager::Close(WindowID::Buildings);
+    Step(60);
+    EXPECT_TRUE(MenuManager::IsOpen(MenuID::Main)) << "the menu stays under the window";
 }
 
 TEST_F(MainMenuTest, TurningTheMentorSwitchOffStoresFalseThenRaisesMentorToggledTrue) {
