@@ -153,6 +153,10 @@ void ChestPopup::ReadParameters(ViewParam* values) {
 }
 
 ChestContent ChestPopup::BuildContent(const ViewParam* values) {
+    // An owed chest whose content was dealt when it was granted shows that very content.
+    if (pendingId_)
+        if (const PendingChest* owed = PendingChests::Instance().Find(pendingId_); owed && owed->HasContent)
+            return PendingChests::ContentOf(*owed);
     if (values->ContainsKey("initForCards")) {
         CardGenerator::Cards cards = CardGenerator::Instance().FixedCards(
             IntOf(*values, "commonCards"), IntOf(*values, "rareCards"), IntOf(*values, "epicCards"));

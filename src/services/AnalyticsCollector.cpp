@@ -33,6 +33,7 @@
 #include "services/YandexAnalytics.h"
 #include "store/ConsumableButton.h"
 #include "store/ConsumableExpendedDialog.h"
+#include "store/SpecialOffers.h"
 #include "store/Store.h"
 #include "tournament/RestLeaderboard.h"
 #include "tutorials/Tutorial.h"
@@ -131,6 +132,8 @@ void AnalyticsCollector::Unsubscribe() {
         Store::AnalyticsShuffleSpent().RemoveOwner(owner);
         Store::AnalyticsShuffleGained().RemoveOwner(owner);
         HeroServices::AddCard().RemoveOwner(owner);
+        Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::ClaimedAnalytics().RemoveOwner(
+            owner);
         Hero::Unlocked().RemoveOwner(owner);
         Hero::Upgraded().RemoveOwner(owner);
         ::Missions::Missions::Granted().RemoveOwner(owner);
@@ -395,6 +398,17 @@ void AnalyticsCollector::Loading_Complete() {
             [this](int count, const std::string& reason) { Store_AnalyticsShuffleGained(count, reason); },
             this);
         HeroServices::AddCard().Add([this](HeroId hero, int count) { Store_AddCard(hero, count); }, this);
+        using Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOfferPriceType;
+        Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::ClaimedAnalytics().Add(
+            [this](int index, int price, SpecialOfferPriceType priceType, float secondsLeft) {
+                const OfferPriceType type =
+                    priceType == SpecialOfferPriceType::RewardedVideo ? OfferPriceType::RewardedVideo
+                    : priceType == SpecialOfferPriceType::Crystals    ? OfferPriceType::Crystals
+                    : priceType == SpecialOfferPriceType::Currency    ? OfferPriceType::Currency
+                                                                      : OfferPriceType::Other;
+                SpecialOffers_Claimed(index, price, type, static_cast<int64_t>(secondsLeft));
+            },
+            this);
         // Coins and crystals spent, with the item they paid for.
         Store::Instance().WalletReported.Add(
             [this](const WalletReport& report) {

@@ -33,6 +33,9 @@ public:
         f("_destroyCount", &BonusOfferWithConsumables::_destroyCount);
     }
 
+protected:
+    void ClaimAction(AccrualType accrual) override;
+
 private:
     int32_t _hardCount = 0;
     int32_t _shuffleCount = 0;

@@ -33,6 +33,9 @@ public:
         f("_chest", &EpicOffer::_chest);
     }
 
+protected:
+    void ClaimAction(AccrualType accrual) override;
+
 private:
     int32_t _hardCount = 0;
     int32_t _rareCards = 0;

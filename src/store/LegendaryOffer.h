@@ -37,6 +37,9 @@ public:
         f("_chest", &LegendaryOffer::_chest);
     }
 
+protected:
+    void ClaimAction(AccrualType accrual) override;
+
 private:
     int32_t _hardCount = 0;
     int32_t _legendaryCards = 0;

@@ -7,6 +7,7 @@
 
 #include "foundation/RemoteData.h"
 #include "foundation/Storage.h"
+#include "foundation/TimeManager.h"
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -308,7 +309,9 @@ bool SpecialOffersPack::AvailableListsArePools() const {
 }
 
 SpecialOffersPack::DateTime SpecialOffersPack::Now() {
-    return DateTime::FromTimePoint(engine::Clock::LocalNow(), DateTime::Kind::Local);
+    // The network time, so that a device clock set back or forward moves no offer.
+    return DateTime::FromTimePoint(Marvolt::TimeManager::ToLocal(Marvolt::TimeManager::GetCurrentDateTime()),
+                                   DateTime::Kind::Local);
 }
 
 } // namespace Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem

@@ -14,8 +14,9 @@ namespace Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem {
 
 const std::string& Settings::FilePath() {
     static std::unique_ptr<std::string> path;
-    [[maybe_unused]] static const bool reset = (engine::Resettable::Register([] { path.reset(); }), true);
     if (!path) {
+        // A reset forgets the registration with the path, so each new path registers again.
+        engine::Resettable::Register([] { path.reset(); });
         const auto folder = std::filesystem::path(Marvolt::Storage::MainDirectoryName()) /
                             Marvolt::StringExtensions::ToMD5("SpecialOffers");
         std::error_code error;

@@ -28,6 +28,13 @@ public:
         f("_chest", &StartPackOneChestPlusSoft::_chest);
     }
 
+    // Also clears the pack's starter-pack flag first.
+    void BuyOnSuccess(AccrualType accrual) override;
+
+protected:
+    void ClaimAction(AccrualType accrual) override;
+    std::string GrantReason() const override { return "starter pack"; }
+
 private:
     int32_t _softCount = 0;
     ChestType _chest = ChestType::Legendary;

@@ -31,6 +31,7 @@
 #include "screens/UIGameplay.h"
 #include "screens/UIMain.h"
 #include "store/CurrencyTemplates.h"
+#include "store/SpecialOffers.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"
@@ -186,8 +187,10 @@ engine::Routine GameScene::Run() {
 
     SessionController::Instance().OnGameLoad();
     Loading::Loading::OnComplete();
-    if (Tutorial::IsCompleted())
+    if (Tutorial::IsCompleted()) {
         ::Missions::Missions::Run();
+        Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::Run();
+    }
     board->OnGameLoad();
     pool->OnGameLoad();
     if (UIGameplay* game = UIGameplay::Instance())

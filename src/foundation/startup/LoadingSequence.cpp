@@ -26,7 +26,6 @@
 #include "foundation/TimeManager.h"
 #include "foundation/startup/GameScene.h"
 #include "foundation/startup/GameSoundHooks.h"
-#include "settings/Settings.h"
 #include "heroes/HeroesController.h"
 #include "missions/Missions.h"
 #include "screens/Confetti.h"
@@ -34,6 +33,8 @@
 #include "screens/VisualEffect.h"
 #include "services/Rest.h"
 #include "services/SocialManager.h"
+#include "settings/Settings.h"
+#include "store/SpecialOffers.h"
 #include "tournament/Tournament.h"
 #include "tutorials/FirstRunStandIn.h"
 #include "tutorials/Tutorial.h"
@@ -344,8 +345,10 @@ void LoadingSequence::LoadComplete() {
     if (!Tutorial::IsCompleted())
         RunMissionsWhenTheTutorialCompletes();
     Loading::OnComplete();
-    if (Tutorial::IsCompleted())
+    if (Tutorial::IsCompleted()) {
         ::Missions::Missions::Run();
+        Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::Run();
+    }
     if (Tutorial::SwipeCompleted() && !Tutorial::AfterComics())
         Board::Instance()->OnGameLoad();
     PoolContent::Instance()->OnGameLoad();
