@@ -79,7 +79,7 @@ void UIBuildings::Awake() {
     for (const auto& collider : BlockingColliders)
         if (TouchItem* item = collider.get())
             item->OnClick.Add(
-                [this] {
+                [] {
                     engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().click);
                     WindowManager::Close(WindowID::Buildings);
                 },
