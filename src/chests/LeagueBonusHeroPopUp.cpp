@@ -7,11 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "foundation/PoolObjects.h"
+#include "gameui/ScreenAnswers.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroServices.h"
 #include "heroes/HeroesController.h"
 #include "localization/Texts.h"
-#include "screens/Confetti.h"
 #include "text/Text.h"
 #include "tournament/RestLeaderboard.h"
 #include "ui/PopupContent.h"
@@ -28,7 +28,6 @@ BRICKMOOR_SCREEN(LeagueBonusHeroPopUp, PopupRegisterAttribute(PopupID::LeagueBon
 
 namespace {
 
-using Marvolt::Brickmoor::Confetti;
 using Marvolt::Localization::Texts;
 using Marvolt::UI::ViewParam;
 
@@ -120,8 +119,7 @@ void LeagueBonusHeroPopUp::BuildCard(const ViewParam* values) {
 
 void LeagueBonusHeroPopUp::Open(Marvolt::UI::ViewParamPtr viewParam) {
     StopRoutines();
-    if (Confetti* confetti = Confetti::Instance(); confetti && !confetti->IsPlaying)
-        confetti->Play();
+    ScreenAnswers::Current().PlayConfetti();
     if (auto* frame = PopupContent.get())
         if (auto* settings = frame->Settings())
             settings->SetReward();
@@ -246,8 +244,7 @@ void LeagueBonusHeroPopUp::CloseRewardPanel() {
 }
 
 void LeagueBonusHeroPopUp::OnClose() {
-    if (Confetti* confetti = Confetti::Instance(); confetti && confetti->IsPlaying)
-        confetti->StopImmediately();
+    ScreenAnswers::Current().StopConfettiImmediately();
     StopRoutines();
     ShowTap(false);
     Popup::OnClose();

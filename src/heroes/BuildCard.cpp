@@ -11,11 +11,11 @@
 #include "foundation/GameSoundManager.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/RemoteData.h"
+#include "gameui/ScreenAnswers.h"
 #include "heroes/BuildingsController.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
-#include "screens/ProgressBar.h"
-#include "screens/VisualEffect.h"
+#include "missions/ProgressBar.h"
 #include "services/AdvertisementService.h"
 #include "store/Store.h"
 #include "text/Text.h"
@@ -110,8 +110,7 @@ void BuildCard::Initialization() {
                 if (!self || !self->UpgradeButton)
                     return;
                 engine::Audio::PlaySound(Marvolt::Brickmoor::GameSoundManager::Instance().click);
-                if (VisualEffect* effects = VisualEffect::Instance())
-                    effects->ClickFX(self->UpgradeButton->transform()->position());
+                ScreenAnswers::Current().ClickFX(self->UpgradeButton->transform()->position());
             },
             this);
     }

@@ -8,12 +8,12 @@
 #include "foundation/GameSoundManager.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/RemoteData.h"
+#include "gameui/ScreenAnswers.h"
 #include "heroes/BuildCard.h"
 #include "heroes/BuildingsController.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
 #include "missions/Missions.h"
-#include "screens/UIGameplay.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "store/Store.h"
@@ -223,7 +223,7 @@ void UIBuildings::OnRewardClicked() {
         Marvolt::Localization::Settings::ChangeLanguage().Remove(std::exchange(languageHandler_, 0));
     }
     UpdateRewardElement();
-    UIGameplay::CheckHeroAndBuildingsToNotificationCount();
+    ScreenAnswers::Current().CheckHeroAndBuildingsToNotificationCount();
 }
 
 void UIBuildings::RefreshRewardNotification() {

@@ -3,14 +3,13 @@
 #include "missions/Missions.h"
 
 #include "board/Board.h"
-#include "screens/InfoBanner.h"
-#include "screens/UISideGameplay.h"
 #include "services/AnalyticsCollector.h"
 #include "tournament/Tournament.h"
 #include "tutorials/Finger.h"
 #include "tutorials/Tutorial.h"
 
 #include "foundation/LayerHelper.h"
+#include "gameui/ScreenAnswers.h"
 #include "localization/Texts.h"
 #include "ui/Blur.h"
 #include "ui/MonologData.h"
@@ -69,8 +68,8 @@ void OpenMonolog(const char* key, std::function<void()> onClose) {
 // behind the blocking collider; the store tab closed.
 void Spotlight(bool on) {
     const int layer = on ? Marvolt::LayerHelper::Popup() : Marvolt::LayerHelper::Default();
-    if (auto* hud = dynamic_cast<UISideGameplay*>(SideMenuManager::gameplaySideMenu()))
-        hud->SetBlockingCollider(on);
+    ScreenAnswers& screens = ScreenAnswers::Current();
+    screens.SetHudBlockingCollider(on);
     if (SideMenuButtonsController* bar = SideMenuButtonsController::Instance()) {
         if (SideMenuButton* store = bar->StoreButton())
             if (TouchItem* item = store->UiItem.get())
@@ -78,8 +77,8 @@ void Spotlight(bool on) {
                     collider->SetEnabled(!on);
         Marvolt::LayerHelper::SetLayerRecursively(bar->gameObject(), layer);
     }
-    if (::InfoBanner* banner = ::InfoBanner::Instance())
-        Marvolt::LayerHelper::SetLayerRecursively(banner->gameObject(), layer);
+    if (engine::GameObject* banner = screens.InfoBannerObject())
+        Marvolt::LayerHelper::SetLayerRecursively(banner, layer);
 }
 
 void OnGameStart() {

@@ -4,8 +4,8 @@
 #include "chests/ChestEffects.h"
 #include "chests/ChestFigure.h"
 #include "chests/ChestOpener.h"
-#include "screens/FadedButton.h"
-#include "screens/HudLook.h"
+#include "gameui/FadedButton.h"
+#include "gameui/HudLook.h"
 
 #include "foundation/FloatExtension.h"
 #include "text/Text.h"

@@ -2,7 +2,7 @@
 
 #include "missions/Missions.h"
 
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 
 #include "ui/TemplateParts.h"
 

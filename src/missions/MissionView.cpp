@@ -5,8 +5,8 @@
 #include "missions/Missions.h"
 #include "missions/RewardClaimView.h"
 
-#include "screens/HudLook.h"
-#include "screens/ProgressBar.h"
+#include "gameui/HudLook.h"
+#include "missions/ProgressBar.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
 #include "tutorials/Tutorial.h"

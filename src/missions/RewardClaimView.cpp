@@ -4,7 +4,7 @@
 
 #include "chests/ChestAnimationView.h"
 #include "chests/ChestFigure.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 
 #include "text/Text.h"
 #include "ui/TemplateParts.h"

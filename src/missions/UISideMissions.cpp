@@ -8,7 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resettable.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "ui/ScreenRegistry.h"
 
 BRICKMOOR_SCREEN(UISideMissions, SideMenuRegisterAttribute(SideMenuID::Missions))

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "foundation/Event.h"
+#include "gameui/GameOverProgress.h"
 #include "store/ConsumableType.h"
 #include "ui/Popup.h"
 
@@ -28,7 +29,9 @@ namespace Marvolt {
 class Text;
 }
 
-class GameOverDialog : public Marvolt::UI::Popup {
+// Its wait (GameOverInProgress and its change) is GameOverProgress, which the statistics and
+// the tournament beneath the screens wait on.
+class GameOverDialog : public Marvolt::UI::Popup, public GameOverProgress {
 public:
     static constexpr const char* TemplateName = "GameOverDialog";
     // A missing booster may be offered once a game only above this score.
@@ -46,12 +49,6 @@ public:
     // The eye: its icon is the touch item's own.
     engine::Ref<TouchItem> ButtonEase;
 
-    // True while the player decides what to do about the stuck board: from every open (and
-    // every tap beside the board in the Continue view) until the choice has run or the game
-    // has ended.
-    bool GameOverInProgress = false;
-    // A new game has started, or the Continue view has ended.
-    Marvolt::Event<> GameOverInProgressChanged;
     // The recorded choice, run once the dialog has closed.
     Callback ResultCallback;
 

@@ -7,7 +7,7 @@
 #include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "engine/Rendering.h"
-#include "screens/Indicator.h"
+#include "gameui/Indicator.h"
 #include "ui/Hint.h"
 #include "ui/TouchItem.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "foundation/NumberExtension.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "text/Text.h"
 #include "ui/Hint.h"
 #include "ui/TemplateParts.h"

@@ -5,7 +5,7 @@
 #include "engine/Rendering.h"
 #include "engine/Transform.h"
 #include "foundation/NumberExtension.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "text/Text.h"
 #include "ui/TemplateParts.h"
 #include "ui/TouchItem.h"

@@ -23,10 +23,8 @@
 #include "missions/MissionSpecialReward.h"
 #include "missions/Missions.h"
 #include "missions/UISideMissions.h"
-#include "screens/UILanguage.h"
-#include "screens/UIMain.h"
-#include "screens/UIRateMe.h"
 #include "services/AnalyticsLog.h"
+#include "services/AnalyticsScreenEvents.h"
 #include "services/DevToDevAnalytics.h"
 #include "services/GameService.h"
 #include "services/SocialManager.h"
@@ -149,16 +147,7 @@ void AnalyticsCollector::Unsubscribe() {
         MenuManager::OnCloseMenu().RemoveOwner(owner);
         ConsumableExpendedDialog::CancelClicked().RemoveOwner(owner);
         Marvolt::Localization::Settings::ChangeLanguage().RemoveOwner(owner);
-        UILanguage::LanguageUnsupported().RemoveOwner(owner);
-        UIRateMe::HighRated().RemoveOwner(owner);
-        UIRateMe::LowRated().RemoveOwner(owner);
-        using Menu = Marvolt::Brickmoor::UI::UIMain;
-        for (auto* event : {&Menu::SoundToggled(), &Menu::MusicToggled(), &Menu::MentorToggled()})
-            event->RemoveOwner(owner);
-        for (auto* event : {&Menu::FacebookButtonPressed(), &Menu::AchievementsButtonPressed(),
-                            &Menu::GameCenterButtonPressed(), &Menu::ClearDataSuccess(),
-                            &Menu::LanguageButtonPressed(), &Menu::TutorialButtonClicked()})
-            event->RemoveOwner(owner);
+        AnalyticsScreenEvents::Current().Unsubscribe(owner);
     }
     if (Application* app = subscriptions_->application.get()) {
         app->Paused.RemoveOwner(this);
@@ -462,20 +451,7 @@ void AnalyticsCollector::Loading_Complete() {
         Marvolt::Localization::Settings::ChangeLanguage().Add(
             [this](Marvolt::Localization::LanguageId language) { OnLanguageChanged(ToString(language)); },
             this);
-        UILanguage::LanguageUnsupported().Add(
-            [this](const std::string& language) { UILanguage_LanguageUnsupported(language); }, this);
-        UIRateMe::HighRated().Add([this] { UIRateMe_HighRated(); }, this);
-        UIRateMe::LowRated().Add([this] { UIRateMe_LowRated(); }, this);
-        using Menu = Marvolt::Brickmoor::UI::UIMain;
-        Menu::SoundToggled().Add([this](bool toggle) { UIMain_SoundToggled(toggle); }, this);
-        Menu::MusicToggled().Add([this](bool toggle) { UIMain_MusicToggled(toggle); }, this);
-        Menu::MentorToggled().Add([this](bool toggle) { UIMain_MentorToggled(toggle); }, this);
-        Menu::FacebookButtonPressed().Add([this] { UIMain_FacebookButtonPressed(); }, this);
-        Menu::AchievementsButtonPressed().Add([this] { UIMain_AchievementButtonPressed(); }, this);
-        Menu::GameCenterButtonPressed().Add([this] { UIMain_GameCenterButtonPressed(); }, this);
-        Menu::ClearDataSuccess().Add([this] { UIMain_ClearDataSuccess(); }, this);
-        Menu::LanguageButtonPressed().Add([this] { UIMain_LanguageButtonPressed(); }, this);
-        Menu::TutorialButtonClicked().Add([this] { TutorialWindowOpened(); }, this);
+        AnalyticsScreenEvents::Current().Subscribe(*this);
         if (auto* account = dynamic_cast<Service*>(&GameService::Service())) {
             account->AchievementUnlocked.Add(
                 [this, life = std::weak_ptr<int>(subscriptions_->life)](const std::string& name) {

@@ -14,12 +14,13 @@
 #include "engine/Platform.h"
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
-#include "screens/GameOverDialog.h"
+#include "gameui/GameOverProgress.h"
 #include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
 #include "store/MembershipState.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
 #include "ui/WindowManager.h"
@@ -243,8 +244,8 @@ void StatisticsController::OnGameStart(const GameStartEventArgs& args) {
 
 void StatisticsController::DropGameOverWaiters() {
     if (dialogWaiter_) {
-        if (GameOverDialog* dialog = waitedDialog_.get())
-            dialog->GameOverInProgressChanged.Remove(dialogWaiter_);
+        if (auto* wait = dynamic_cast<GameOverProgress*>(waitedDialog_.get()))
+            wait->GameOverInProgressChanged.Remove(dialogWaiter_);
         dialogWaiter_ = 0;
         waitedDialog_ = nullptr;
     }
@@ -257,14 +258,15 @@ void StatisticsController::DropGameOverWaiters() {
 void StatisticsController::CheckLastVisit() {
     using namespace std::chrono;
     DropGameOverWaiters();
-    auto* dialog = PopupManager::Get<GameOverDialog>(PopupID::GameOverDialog);
-    if ((dialog && dialog->GameOverInProgress) || (board_.get() && board_->CheckGameOver())) {
+    Marvolt::UI::Popup* dialog = PopupManager::Get(PopupID::GameOverDialog);
+    auto* wait = dynamic_cast<GameOverProgress*>(dialog);
+    if ((wait && wait->GameOverInProgress) || (board_.get() && board_->CheckGameOver())) {
         auto again = [this] {
             CheckLastVisit();
         };
-        if (dialog) {
+        if (wait) {
             waitedDialog_ = dialog;
-            dialogWaiter_ = dialog->GameOverInProgressChanged.Add(again);
+            dialogWaiter_ = wait->GameOverInProgressChanged.Add(again);
         }
         stepWaiter_ = Board::StepComplete().Add([again](const StepEventArgs&) { again(); });
         return;

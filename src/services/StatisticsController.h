@@ -20,7 +20,9 @@
 #include <vector>
 
 class Board;
-class GameOverDialog;
+namespace Marvolt::UI {
+class Popup;
+}
 class GameStartEventArgs;
 
 // The daily reward as the visit check reads it; the daily reward installs it. Without one
@@ -120,5 +122,5 @@ private:
     bool checkListening_ = false;
     std::chrono::seconds _time{0};
     Marvolt::HandlerId dialogWaiter_ = 0, stepWaiter_ = 0, checkHandler_ = 0;
-    engine::Ref<GameOverDialog> waitedDialog_;
+    engine::Ref<Marvolt::UI::Popup> waitedDialog_; // the no-moves dialog waited on
 };

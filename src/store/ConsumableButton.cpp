@@ -7,7 +7,7 @@
 #include "engine/Tweens.h"
 #include "foundation/GameSoundManager.h"
 #include "foundation/LayerHelper.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "store/ConsumableButtonAnimationComtroller.h"
 #include "text/Text.h"
 #include "ui/MenuManager.h"

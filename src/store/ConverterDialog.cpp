@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "screens/VisualEffect.h"
+#include "gameui/ScreenAnswers.h"
 #include "services/AnalyticsCollector.h"
 #include "text/Text.h"
 #include "ui/ScreenRegistry.h"
@@ -19,8 +19,8 @@ void ConverterDialog::Awake() {
         engine::Ref<TouchItem> button(positive);
         positive->OnClick.Add(
             [button] {
-                if (VisualEffect* effects = VisualEffect::Instance(); effects && button)
-                    effects->ClickFX(button->transform()->position());
+                if (button)
+                    ScreenAnswers::Current().ClickFX(button->transform()->position());
             },
             this);
     }

@@ -2,7 +2,7 @@
 
 #include "board/SessionController.h"
 #include "foundation/RemoteData.h"
-#include "screens/UISideGameplay.h"
+#include "gameui/ScreenAnswers.h"
 #include "store/ConsumableButton.h"
 #include "ui/ScreenRegistry.h"
 
@@ -25,5 +25,5 @@ const ExpendedBooster DialogShuffleExpended::Traits = {
 
 void DialogShuffleExpended::UseReceived() {
     ConsumableButton::LastPlaceOfUse = ConsumableLastPlaceOfUse::ConsumableExpended;
-    UISideGameplay::UsingShuffle();
+    ScreenAnswers::Current().UsingShuffle();
 }

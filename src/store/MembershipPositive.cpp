@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
-#include "screens/Confetti.h"
+#include "gameui/ScreenAnswers.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "ui/FieldAttributes.h"
@@ -22,7 +22,6 @@ BRICKMOOR_SCREEN(MembershipPositive, WindowRegisterAttribute(WindowID::Membershi
 namespace {
 
 using App = Marvolt::Brickmoor::App::Application;
-using Marvolt::Brickmoor::Confetti;
 
 template <class F> auto Guarded(MembershipPositive* window, F f) {
     engine::Ref<MembershipPositive> self(window);
@@ -53,9 +52,7 @@ void MembershipPositive::Open(Marvolt::UI::ViewParamPtr viewParam) {
     if (WindowContent)
         if (auto* settings = WindowContent->Settings())
             settings->SetReward();
-    Confetti* confetti = Confetti::Instance();
-    if (confetti && !confetti->IsPlaying)
-        confetti->Play();
+    ScreenAnswers::Current().PlayConfetti();
     RemoveGrantHandlers();
     if (viewParam && viewParam->ContainsKey("withGiveReward")) {
         auto grant = Guarded(this, [](MembershipPositive* w) { w->OnContinue(); });
@@ -94,9 +91,7 @@ void MembershipPositive::OnOpen() {
 
 void MembershipPositive::Close() {
     Window::Close();
-    Confetti* confetti = Confetti::Instance();
-    if (confetti && confetti->IsPlaying)
-        confetti->Stop();
+    ScreenAnswers::Current().StopConfetti();
     Unlisten();
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "ui/BageNotificator.h"
 #include "ui/TemplateParts.h"
 #include "ui/TouchItem.h"

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "text/Text.h"
 #include "ui/TemplateParts.h"
 #include "ui/TouchItem.h"

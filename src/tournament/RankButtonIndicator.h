@@ -5,7 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "foundation/Event.h"
-#include "screens/Indicator.h"
+#include "gameui/Indicator.h"
 
 #include <cstdint>
 

@@ -9,12 +9,13 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/RemoteData.h"
 #include "foundation/TickTimer.h"
-#include "screens/GameOverDialog.h"
+#include "gameui/GameOverProgress.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "store/Store.h"
 #include "tournament/RestLeaderboard.h"
 #include "tutorials/Tutorial.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/WindowManager.h"
 
@@ -52,7 +53,8 @@ Events& TheEvents() {
 
 int BoardScore() { return static_cast<int>(std::min<uint64_t>(Board::LastScores, INT32_MAX)); }
 
-GameOverDialog* TheGameOverDialog() { return PopupManager::Get<GameOverDialog>(PopupID::GameOverDialog); }
+// The no-moves dialog's wait (the dialog made on first use); null without the dialog.
+GameOverProgress* TheGameOverWait() { return PopupManager::Get<GameOverProgress>(PopupID::GameOverDialog); }
 
 bool IsSeparator(unsigned char c) { return c == ' ' || c == '-' || c == '_' || c == '\''; }
 
@@ -227,9 +229,9 @@ void Tournament::StartTournament() {
         waiters_.push_back(AddRetry(Application::HasInternet(), this, &Tournament::StartTournament));
         return;
     }
-    if (GameOverDialog* dialog = TheGameOverDialog(); dialog && dialog->GameOverInProgress) {
-        engine::Ref<GameOverDialog> held(dialog);
-        auto drop = AddRetry(dialog->GameOverInProgressChanged, this, &Tournament::StartTournament);
+    if (GameOverProgress* wait = TheGameOverWait(); wait && wait->GameOverInProgress) {
+        engine::Ref<Marvolt::UI::Popup> held(dynamic_cast<Marvolt::UI::Popup*>(wait));
+        auto drop = AddRetry(wait->GameOverInProgressChanged, this, &Tournament::StartTournament);
         waiters_.push_back([held, drop] {
             if (held.get())
                 drop();
@@ -266,10 +268,10 @@ void Tournament::TournamentComplete() {
             waiters_.push_back(AddRetry(Application::HasInternet(), this, &Tournament::TournamentComplete));
             return;
         }
-        if (GameOverDialog* dialog = TheGameOverDialog(); dialog && dialog->GameOverInProgress) {
-            engine::Ref<GameOverDialog> held(dialog);
+        if (GameOverProgress* wait = TheGameOverWait(); wait && wait->GameOverInProgress) {
+            engine::Ref<Marvolt::UI::Popup> held(dynamic_cast<Marvolt::UI::Popup*>(wait));
             auto dropChange =
-                AddRetry(dialog->GameOverInProgressChanged, this, &Tournament::TournamentComplete);
+                AddRetry(wait->GameOverInProgressChanged, this, &Tournament::TournamentComplete);
             waiters_.push_back([held, dropChange] {
                 if (held.get())
                     dropChange();

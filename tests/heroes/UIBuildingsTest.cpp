@@ -13,7 +13,7 @@
 #include "foundation/Storage.h"
 #include "localization/Texts.h"
 #include "missions/Missions.h"
-#include "screens/ProgressBar.h"
+#include "missions/ProgressBar.h"
 #include "screens/UIGameplay.h"
 #include "services/AdvertisementService.h"
 #include "services/Advertisements.h"

@@ -4,7 +4,7 @@
 #include "missions/MissionSpecialChestView.h"
 
 #include "chests/ChestEffects.h"
-#include "screens/FadedButton.h"
+#include "gameui/FadedButton.h"
 
 #include "text/Text.h"
 #include "ui/PopupManager.h"

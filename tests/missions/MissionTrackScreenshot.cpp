@@ -12,7 +12,7 @@
 #include "missions/UISideMissions.h"
 
 #include "chests/ChestEffects.h"
-#include "screens/FadedButton.h"
+#include "gameui/FadedButton.h"
 
 #include "support/BlurredCameras.h"
 #include "support/WindowPicture.h"

@@ -1,4 +1,4 @@
-#include "screens/FadedButton.h"
+#include "gameui/FadedButton.h"
 
 #include "engine/Font.h"
 #include "engine/GameObject.h"

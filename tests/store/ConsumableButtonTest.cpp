@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/LayerHelper.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "store/ConsumableButtonAnimationComtroller.h"
 #include "support/EngineFixture.h"
 #include "support/PlayedSounds.h"

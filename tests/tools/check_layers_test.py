@@ -34,6 +34,7 @@ class CheckLayersTest(ScratchTree):
         self.write("src/foundation/Event.h", "")
         self.write("src/foundation/startup/GameSoundHooks.h", "")
         self.write("src/ui/View.h", "")
+        self.write("src/gameui/HudLook.h", "")
         self.write("tests/support/EngineFixture.h", "")
 
     def test_includes_by_case(self):
@@ -54,7 +55,7 @@ class CheckLayersTest(ScratchTree):
              "tests/ui/ItemTest.cpp:1: #include \"board/Board.h\": layer ui includes a header of layer play"),
             ("the board names the HUD", "src/board/Content.cpp", '#include "screens/UISideGameplay.h"\n', False,
              'src/board/Content.cpp:1: #include "screens/UISideGameplay.h": layer play includes a header of '
-             "layer game above it"),
+             "layer screens above it"),
             ("the board names the store", "src/board/Cell.cpp", '#include "store/Store.h"\n', False,
              "layer play includes a header of layer game above it"),
             ("the board names the tournament", "src/board/Board.cpp", '#include "tournament/Tournament.h"\n',
@@ -62,7 +63,15 @@ class CheckLayersTest(ScratchTree):
             ("a store data file names a screen", "src/store/UsedDestroyEventArgs.h",
              '#include "screens/UISideGameplay.h"\n', False,
              'src/store/UsedDestroyEventArgs.h:1: #include "screens/UISideGameplay.h": layer economy includes a '
-             "header of layer game above it"),
+             "header of layer screens above it"),
+            ("a store window names the HUD", "src/store/ShuffleDialog.cpp", '#include "screens/UISideGameplay.h"\n',
+             False, 'src/store/ShuffleDialog.cpp:1: #include "screens/UISideGameplay.h": layer game includes a '
+             "header of layer screens above it"),
+            ("the tournament names the HUD", "src/tournament/Rank.cpp", '#include "screens/UISideGameplay.h"\n',
+             False, "layer game includes a header of layer screens above it"),
+            ("the store names the HUD's look", "src/store/Button.cpp", '#include "gameui/HudLook.h"\n', True, ""),
+            ("the HUD's look names the store", "src/gameui/Look.cpp", '#include "store/Store.h"\n', False,
+             "layer gameui includes a header of layer game above it"),
             ("the board names the store's data", "src/board/Cell.cpp", '#include "store/UsedDestroyEventArgs.h"\n',
              True, ""),
             ("the HUD names the board", "src/screens/Hud.cpp", '#include "board/Board.h"\n', True, ""),

@@ -17,7 +17,7 @@
 #include "engine/Transform.h"
 #include "foundation/LayerHelper.h"
 #include "foundation/startup/GameSceneWindow.h"
-#include "screens/FadedButton.h"
+#include "gameui/FadedButton.h"
 #include "screens/GameOverDialog.h"
 #include "screens/UISideGameplay.h"
 #include "store/ConsumableButton.h"

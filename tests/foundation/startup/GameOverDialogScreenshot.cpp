@@ -19,7 +19,7 @@
 #include "engine/Resettable.h"
 #include "engine/Transform.h"
 #include "foundation/startup/GameSceneWindow.h"
-#include "screens/FadedButton.h"
+#include "gameui/FadedButton.h"
 #include "screens/GameOverDialog.h"
 #include "store/Store.h"
 #include "support/WindowTest.h"

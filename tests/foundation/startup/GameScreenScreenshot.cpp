@@ -19,7 +19,7 @@
 #include "engine/Transform.h"
 #include "foundation/NumberExtension.h"
 #include "foundation/startup/GameSceneWindow.h"
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 #include "screens/ScoreIndicator.h"
 #include "screens/StepsIndicator.h"
 #include "screens/UIGameplay.h"

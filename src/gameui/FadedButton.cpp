@@ -1,4 +1,4 @@
-#include "screens/FadedButton.h"
+#include "gameui/FadedButton.h"
 
 #include "engine/Tweens.h"
 #include "foundation/ActionExtension.h"

@@ -1,4 +1,4 @@
-#include "screens/ProgressBar.h"
+#include "missions/ProgressBar.h"
 
 #include "engine/Rendering.h"
 #include "text/Text.h"

@@ -1,4 +1,4 @@
-#include "screens/HudLook.h"
+#include "gameui/HudLook.h"
 
 #include "engine/GameObject.h"
 #include "engine/Particles.h"

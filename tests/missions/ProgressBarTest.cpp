@@ -1,4 +1,4 @@
-#include "screens/ProgressBar.h"
+#include "missions/ProgressBar.h"
 
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"

@@ -1,0 +1,28 @@
+#pragma once
+// The screens' events that analytics report: the main menu's toggles and buttons, the
+// language window's unsupported language and the rate-me window's answers. The analytics
+// stand beneath the screens, so the screens subscribe the collector's reports to them through
+// this interface, which they install as every program that links the game starts
+// (InstallScreenAnswers); until then the collector hears none of them.
+
+#include <memory>
+
+namespace Services {
+
+class AnalyticsCollector;
+
+class AnalyticsScreenEvents {
+public:
+    virtual ~AnalyticsScreenEvents() = default;
+
+    // Subscribes the collector's reports (its UIMain_, UILanguage_ and UIRateMe_ handlers and
+    // TutorialWindowOpened), the collector their owner.
+    virtual void Subscribe(AnalyticsCollector& collector) {}
+    // Removes the owner's handlers from those events.
+    virtual void Unsubscribe(const void* owner) {}
+
+    static AnalyticsScreenEvents& Current();
+    static void Install(std::shared_ptr<AnalyticsScreenEvents> events);
+};
+
+} // namespace Services
