@@ -3,7 +3,9 @@
 
 The layers and their folders are in cmake/layers.txt. A file may include the headers of its
 own layer and of every layer beneath it. tests/<path> and bench/<path> belong to the layer of
-src/<path>: a test may include what the code it tests may include. Every quoted include is
+src/<path>: a test may include what the code it tests may include. An entry with a `*` is a
+pattern of file names (`tests/**/*Screenshot.cpp`: `**/` any folders, `*` any part of a name):
+the files it matches are of its layer, whatever their folder. Every quoted include is
 checked; one that names no file of the tree and no folder of a layer (a header made at build
 time is placed by its folder under src/) is reported too.
 
@@ -26,6 +28,7 @@ class Layers:
         self.order = []  # lowest first
         self.stands_on = {}
         self.folders = {}  # folder -> layer
+        self.patterns = {}  # pattern of file names -> (its regular expression, layer)
         with open(table_path, encoding="utf-8") as table:
             for number, line in enumerate(table, 1):
                 if not re.match(r"^[a-z]", line):
@@ -41,7 +44,10 @@ class Layers:
                 self.order.append(name)
                 self.stands_on[name] = on
                 for folder in folders:
-                    self.folders[folder.rstrip("/")] = name
+                    if "*" in folder:
+                        self.patterns[folder] = (pattern_expression(folder), name)
+                    else:
+                        self.folders[folder.rstrip("/")] = name
         self.beneath = {name: self._beneath(name) for name in self.order}
 
     def _beneath(self, name):
@@ -67,6 +73,9 @@ class Layers:
 
     def of(self, path):
         """The layer of a file of the tree (a path relative to the root), or None."""
+        for expression, layer in self.patterns.values():
+            if expression.fullmatch(path):
+                return layer
         layer = self.of_folder_path(path)
         if layer is not None:
             return layer
@@ -74,6 +83,13 @@ class Layers:
         if top in ("tests", "bench") and rest:
             return self.of_folder_path("src/" + rest)
         return None
+
+
+def pattern_expression(pattern):
+    """The regular expression of a table's pattern: `**/` any folders, `*` any part of a name."""
+    parts = re.split(r"(\*\*/|\*)", pattern)
+    table = {"**/": "(?:[^/]+/)*", "*": "[^/]*"}
+    return re.compile("".join(table.get(part, re.escape(part)) for part in parts))
 
 
 def resolve(root, including, name):
@@ -100,7 +116,11 @@ def source_files(root):
 def check(root, layers):
     problems = [f"cmake/layers.txt: {folder} ({layer}) is not in the tree"
                 for folder, layer in layers.folders.items() if not os.path.exists(os.path.join(root, folder))]
-    for path in source_files(root):
+    files = list(source_files(root))
+    problems += [f"cmake/layers.txt: {pattern} ({layer}) matches no file of the tree"
+                 for pattern, (expression, layer) in layers.patterns.items()
+                 if not any(expression.fullmatch(path) for path in files)]
+    for path in files:
         layer = layers.of(path)
         if layer is None:
             problems.append(f"{path}: in no layer: list its folder in cmake/layers.txt")

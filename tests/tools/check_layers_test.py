@@ -23,7 +23,9 @@ class CheckLayersTest(ScratchTree):
                 if line[:1].isalpha():
                     for entry in line.rsplit(":", 1)[1].split():
                         path = os.path.join(self.root, entry)
-                        if entry.endswith((".cpp", ".h")):
+                        if "*" in entry:  # a pattern: one file it matches
+                            self.write(entry.replace("**/", "").replace("*", "Sample"), "")
+                        elif entry.endswith((".cpp", ".h")):
                             self.write(entry, "")
                         else:
                             os.makedirs(path, exist_ok=True)
@@ -36,6 +38,7 @@ class CheckLayersTest(ScratchTree):
         self.write("src/ui/View.h", "")
         self.write("src/gameui/HudLook.h", "")
         self.write("tests/support/EngineFixture.h", "")
+        self.write("src/engine/sdl/SdlBackend.h", "")
 
     def test_includes_by_case(self):
         cases = [
@@ -87,6 +90,18 @@ class CheckLayersTest(ScratchTree):
              "src/newthing/Thing.cpp: in no layer: list its folder in cmake/layers.txt"),
             ("the executable names everything", "app/main.cpp",
              '#include "foundation/startup/GameSoundHooks.h"\n#include "engine/sdl/SdlBackend.h"\n', True, ""),
+            ("a store window test names start-up and the window", "tests/store/PackScreenshot.cpp",
+             '#include "foundation/startup/GameSoundHooks.h"\n#include "engine/sdl/SdlBackend.h"\n', True, ""),
+            ("a deeper window test names the window", "tests/foundation/startup/HudScreenshot.cpp",
+             '#include "engine/sdl/SdlBackend.h"\n', True, ""),
+            ("a window benchmark names the window", "bench/board/BoardWindow.cpp",
+             '#include "engine/sdl/SdlBackend.h"\n', True, ""),
+            ("a store test beside a window test names the window", "tests/store/PackTest.cpp",
+             '#include "engine/sdl/SdlBackend.h"\n', False,
+             'tests/store/PackTest.cpp:1: #include "engine/sdl/SdlBackend.h": layer screens includes a header of '
+             "layer window above it"),
+            ("a window test's helper in its folder names the window", "tests/store/PackScreenshot.h",
+             '#include "engine/sdl/SdlBackend.h"\n', False, "layer screens includes a header of layer window"),
             ("a commented include is not an include", "src/engine/Doc.h", '//   #include "board/Board.h"\n', True,
              ""),
         ]
@@ -107,6 +122,17 @@ class CheckLayersTest(ScratchTree):
         code, out = self.run_check()
         self.assertEqual(code, 1, out)
         self.assertIn("cmake/layers.txt: tests/fuzz (app) is not in the tree", out)
+
+    def test_a_pattern_that_matches_no_file_is_reported(self):
+        for sample in ("tests/SampleScreenshot.cpp", "bench/SampleWindow.cpp"):
+            os.remove(os.path.join(self.root, sample))
+        code, out = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn("cmake/layers.txt: tests/**/*Screenshot.cpp (app) matches no file of the tree", out)
+        self.write("tests/ui/deep/ListScreenshot.cpp", "")
+        code, out = self.run_check()
+        self.assertNotIn("tests/**/*Screenshot.cpp", out)
+        self.assertIn("cmake/layers.txt: bench/**/*Window.cpp (app) matches no file of the tree", out)
 
 
 if __name__ == "__main__":
