@@ -1,7 +1,11 @@
 #include "store/ConverterDialog.h"
 
 #include "ExpendedScene.h"
+#include "engine/GameObject.h"
+#include "engine/Particles.h"
+#include "engine/Transform.h"
 #include "localization/Texts.h"
+#include "screens/VisualEffect.h"
 #include "services/AnalyticsCollector.h"
 #include "text/Text.h"
 #include "ui/BackManager.h"
@@ -49,6 +53,27 @@ TEST_F(ConverterDialogTest, OpenedWithoutACrystalCountItKeepsItsButtonsLabel) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->positiveButton->text->TextValue(), Marvolt::Localization::Texts::Dialog_yes());
     EXPECT_EQ(dialog->Message->TextValue(), "Exchange?");
+}
+
+TEST_F(ConverterDialogTest, ItsYesPlaysTheClickParticlesAtTheButton) {
+    Wallets(50, 3);
+    S().ProposeConvert(100, nullptr, nullptr, nullptr);
+    Advance(1);
+    auto* dialog = PopupManager::Get<ConverterDialog>(PopupID::ConvertDialog);
+    ASSERT_NE(dialog, nullptr);
+    VisualEffect* effects = VisualEffect::Instance();
+    ASSERT_NE(effects, nullptr);
+    auto* fx = engine::GameObject::Create("ClickFX")->AddComponent<engine::ParticleSystem>();
+    effects->clickFX = fx;
+    fx->transform()->SetPosition({9, 9, 9});
+
+    TouchItem* yes = dialog->positiveButton.get();
+    ASSERT_NE(yes, nullptr);
+    const engine::Vector3 at = yes->transform()->position();
+    yes->OnClick.SafeInvoke();
+    EXPECT_FLOAT_EQ(fx->transform()->position().x, at.x);
+    EXPECT_FLOAT_EQ(fx->transform()->position().y, at.y);
+    EXPECT_FLOAT_EQ(fx->transform()->position().z, at.z - 1) << "one unit nearer the viewer";
 }
 
 } // namespace
