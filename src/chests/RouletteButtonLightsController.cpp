@@ -65,7 +65,7 @@ int RouletteButtonLightsController::LitCount() const {
 void RouletteButtonLightsController::Blink() {
     for (const auto& light : RouletteLights)
         if (RouletteLight* l = light.get(); l && l->IsLit())
-            l->MakeLightAnim(engine::Random::Range(0.1f, 0.15f), engine::Random::Range(0.05f, 0.2f));
+            l->MakeRandomLightAnim(0.1f, 0.15f, 0.05f, 0.2f);
     engine::Ref<RouletteButtonLightsController> self(this);
     engine::Tweens::DelayedCall(BlinkSeconds, [self] {
         RouletteButtonLightsController* lights = self.get();

@@ -42,7 +42,7 @@ void RouletteLight::MakeLightAnim(float duration, float delay) {
                 return;
             light->animating = false;
             if (light->keepAnimating)
-                light->MakeLightAnim(engine::Random::Range(0.1f, 0.2f), engine::Random::Range(0.1f, 0.7f));
+                light->MakeRandomLightAnim(0.1f, 0.2f, 0.1f, 0.7f);
             else
                 light->ShowState();
         })
@@ -65,4 +65,11 @@ engine::GameObject* RouletteLight::Build(engine::Transform* parent, const std::s
     light->Sprite = Picture(root, Unlit, order, layer.c_str());
     root->SetActive(true);
     return root;
+}
+
+void RouletteLight::MakeRandomLightAnim(float minDuration, float maxDuration, float minDelay,
+                                        float maxDelay) {
+    const float delay = engine::Random::Range(minDelay, maxDelay);
+    const float duration = engine::Random::Range(minDuration, maxDuration);
+    MakeLightAnim(duration, delay);
 }

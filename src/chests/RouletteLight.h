@@ -36,6 +36,9 @@ public:
     bool IsAnimating() const { return animating; }
     // Blinks after delay seconds, for duration seconds, and keeps blinking until stopped.
     void MakeLightAnim(float duration, float delay);
+    // Blinks with a duration and a delay drawn from the seeded source within the given bounds.
+    // The delay is drawn first, so a seeded run is the same whichever compiler built it.
+    void MakeRandomLightAnim(float minDuration, float maxDuration, float minDelay, float maxDelay);
     void StopAnim() { keepAnimating = false; }
 
     void OnReturnToPool() override {}

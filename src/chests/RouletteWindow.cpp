@@ -5,7 +5,6 @@
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Resettable.h"
 #include "engine/Tweens.h"
 #include "foundation/FloatExtension.h"
@@ -210,7 +209,7 @@ void RouletteWindow::Open(Marvolt::UI::ViewParamPtr viewParam) {
     Window::Open(std::move(viewParam));
     for (const auto& light : RouletteLights)
         if (RouletteLight* l = light.get())
-            l->MakeLightAnim(engine::Random::Range(0.1f, 0.15f), engine::Random::Range(0.05f, 0.2f));
+            l->MakeRandomLightAnim(0.1f, 0.15f, 0.05f, 0.2f);
     Services::AnalyticsCollector::Instance().RoulettePopupShown("playerOpen");
     RefreshButton(CurrentAdsSpinCount);
 }
