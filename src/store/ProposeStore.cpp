@@ -1,5 +1,7 @@
 #include "store/ProposeStore.h"
 
+#include "store/UISpecialOffers.h"
+
 #include "board/Board.h"
 #include "engine/GameObject.h"
 #include "foundation/PoolObjects.h"
@@ -99,8 +101,9 @@ void ProposeStore::StopWaiting() {
 }
 
 void ProposeStore::OpenProposeStore() {
-    // The special-offer strip is not in the store yet, so no offer on show holds the
-    // proposal back.
+    // A proposal due while the store's strip shows an offer is dropped.
+    if (Marvolt::Brickmoor::StoreSystem::UISpecialOffers::SpecialOfferShowed())
+        return;
     WindowManager::Open(WindowID::ProposeStore, nullptr);
 }
 

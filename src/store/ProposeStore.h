@@ -18,7 +18,7 @@ class ProposeStore : public Marvolt::UI::Window {
 public:
     engine::Ref<TouchItem> InStoreButton;
 
-    // Opens window 26 with no parameters.
+    // Opens window 26 with no parameters, unless the store's strip shows a special offer.
     static void OpenProposeStore();
     void OnStoreButtonClicked();
     // Waiting for a moment to open (armed and not yet shown).

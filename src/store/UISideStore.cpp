@@ -1,5 +1,7 @@
 #include "store/UISideStore.h"
 
+#include "store/UISpecialOffers.h"
+
 #include "board/Board.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -397,10 +399,11 @@ void UISideStore::ScrollToChest() {
     StoreScroll* scroll = Scroll.get();
     if (!scroll)
         return;
-    // The special-offer strip is not in the store yet, so no offer is ever shown above the
-    // chests.
+    // An offer on show above the chests pushes them further down.
     engine::Ref<UISideStore> self(this);
-    scroll->TweenTo(ChestsScroll, ScrollSeconds).OnComplete([self] {
+    const float chests =
+        StoreSystem::UISpecialOffers::SpecialOfferShowed() ? ChestsScrollWithOffer : ChestsScroll;
+    scroll->TweenTo(chests, ScrollSeconds).OnComplete([self] {
         if (!self)
             return;
         auto monolog = std::make_shared<Marvolt::UI::MonologData>(

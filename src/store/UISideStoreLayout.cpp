@@ -5,6 +5,8 @@
 
 #include "store/UISideStore.h"
 
+#include "store/UISpecialOffers.h"
+
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "gameui/HudLook.h"
@@ -20,6 +22,7 @@ namespace {
 
 using namespace Marvolt::UI::TemplateParts;
 using namespace StoreSystem;
+using SpecialOffers = StoreSystem::UISpecialOffers;
 
 // The content is on the "Default" layer, under the title and the tab bar ("GUI"); the band
 // under the title covers the content scrolled up.
@@ -46,6 +49,8 @@ constexpr float CrystalRowsY[] = {-7.6f, -11.6f};
 constexpr float ThreeX[] = {-3.4f, 0, 3.4f};
 constexpr float FourX[] = {-3.9f, -1.3f, 1.3f, 3.9f};
 constexpr float FixedPlateY = -7.6f;
+// The special-offer strip above the chests, and how far it pushes the rest down.
+constexpr float OfferStripY = 5.0f;
 
 Marvolt::Text* Number(engine::GameObject* parent, const char* name, engine::Vector3 at, float size,
                       Marvolt::Color32 color) {
@@ -134,9 +139,14 @@ UISideStore* UISideStore::Build(engine::Transform* strip, float x) {
     auto* area = Child(panel, "ScrollArea", {0, 0, 0});
     TouchItem* areaItem = TouchArea(area, {10.8f, 16.0f});
     auto* contentParent = Child(area, "Content", {0, 0, -0.05f});
-    auto* content = Child(contentParent, "Scrolled");
+    auto* scrolled = Child(contentParent, "Scrolled");
+    // The special-offer strip heads the content; the rest moves down while it shows an offer.
+    auto* offerHolder = Child(scrolled, "SpecialOffers", {-20, OfferStripY, -0.1f});
+    offerHolder->SetActive(false);
+    auto* content = Child(scrolled, "NonSpecialOfferContent");
+    auto* delayTimer = Child(panel, "SpecialOfferDelay", {0, 7.6f, -0.3f});
     auto* scroll = area->AddComponent<StoreScroll>();
-    scroll->content = content->transform();
+    scroll->content = scrolled->transform();
     scroll->area = areaItem;
     scroll->length = ScrollLength;
 
@@ -178,7 +188,8 @@ UISideStore* UISideStore::Build(engine::Transform* strip, float x) {
     }
 
     auto* plateFixed = Child(panel, "BottomPlateParent", {0, FixedPlateY, -0.3f});
-    auto* plateInContent = Child(content, "BottomPlateContentParent", {0, FixedPlateY - ScrollLength, -0.3f});
+    auto* plateInContent =
+        Child(scrolled, "BottomPlateContentParent", {0, FixedPlateY - ScrollLength, -0.3f});
     auto* plate = Child(plateFixed, "BottomPlate");
     Picture(plate, "Store/plate", PlateOrder);
 
@@ -201,6 +212,14 @@ UISideStore* UISideStore::Build(engine::Transform* strip, float x) {
     store->_bottomPlateParent = plateFixed->transform();
     store->_bottomPlateContentParent = plateInContent->transform();
     store->_bottomPlate = plate->transform();
+    auto* offers = panel->AddComponent<SpecialOffers>();
+    offers->_specialOffersParent = offerHolder->transform();
+    offers->_nonSpecialOfferContent = content->transform();
+    offers->_delayTimerText = Number(delayTimer, "Text", {}, 0.36f, Gold);
+    offers->specialOfferStartPosition = {-20, OfferStripY, -0.1f};
+    offers->specialOfferEndPosition = {0, OfferStripY, -0.1f};
+    offers->nonSpecialOfferContentWithSpecialOfferPosition = {0, -UISpecialOffers::StripHeight, 0};
+    offers->nonSpecialOfferContentWithoutSpecialOfferPosition = {0, 0, 0};
     panel->SetActive(true);
     return store;
 }

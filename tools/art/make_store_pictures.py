@@ -55,9 +55,9 @@ def tile(name, w, h, color):
     kit.render(svg, store(name))
 
 
-def chest(n, body, band):
+def chest(n, body, band, path=None):
     """A chest, 2.4 x 2.0 units: a body of `body` with bands and a lock of `band`; the higher
-    the chest, the taller its lid."""
+    the chest, the taller its lid. Written as the store's chest n unless given a path."""
     w, h = 240, 200
     svg = kit.Svg(w, h)
     lid = 40 + n * 10
@@ -66,7 +66,7 @@ def chest(n, body, band):
     for x in (52, w - 74):
         svg.add(kit.panel(x, 80 - lid, 22, h - 96 + lid, band, radius=6, stroke=3, shadow=False, bevel=False))
     svg.add(kit.panel(w / 2 - 20, 70, 40, 44, band, radius=8, stroke=4, shadow=False))
-    kit.render(svg, store("chest_%d" % n))
+    kit.render(svg, path or store("chest_%d" % n))
 
 
 def crystals(n):

@@ -26,6 +26,8 @@
 #include "store/MembershipPositive.h"
 #include "store/OneTimeOfferWindow.h"
 #include "store/ProposeStore.h"
+#include "store/SpecialOfferViews.h"
+#include "store/SpecialOfferWindow.h"
 #include "store/StoreFreeHeroView.h"
 #include "store/StoreHeroView.h"
 #include "store/StorePanelHeroView.h"
@@ -50,6 +52,8 @@ void RegisterPoolTemplates() {
     MembershipPositive::Register();
     OneTimeOfferWindow::Register();
     ProposeStore::Register();
+    StoreSystem::SpecialOfferWindow::Register();
+    StoreSystem::SpecialOfferViews::Register();
     StoreSystem::StoreHeroView::Register();
     StoreSystem::StoreFreeHeroView::Register();
     StoreSystem::StorePanelHeroView::Register();
