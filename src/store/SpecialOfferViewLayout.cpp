@@ -22,7 +22,6 @@ constexpr int PlateOrder = 1, CardOrder = 2, PictureOrder = 3, LabelOrder = 4, B
               BoughtLabelOrder = 6;
 const Marvolt::Color32 White{255, 255, 255, 255};
 const Marvolt::Color32 Ink{58, 42, 34, 255};
-const Marvolt::Color32 Gold{255, 201, 60, 255};
 
 Marvolt::Text* Bold(engine::GameObject* parent, const char* name, engine::Vector3 at, float size,
                     Marvolt::Color32 color, int order = LabelOrder, const std::string& key = {}) {
