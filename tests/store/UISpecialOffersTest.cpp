@@ -8,6 +8,7 @@
 #include "FakePurchaseBackend.h"
 #include "StoreSideScene.h"
 #include "foundation/GameAnswers.h"
+#include "localization/Settings.h"
 #include "store/BonusOfferWithConsumables.h"
 #include "store/EpicOffer.h"
 #include "store/LegendaryOffer.h"
@@ -190,6 +191,23 @@ TEST_F(UISpecialOffersTest, AReleasedViewIsResetAndHandedOutAgain) {
     EXPECT_FALSE(first->IsBought());
     EXPECT_FALSE(first->GetOffer());
     EXPECT_EQ(SpecialOfferViews::ViewFor(offer), first);
+}
+
+TEST_F(UISpecialOffersTest, ALanguageChangeRewritesTheBonusOffersBoosters) {
+    using Marvolt::Localization::LanguageId;
+    Marvolt::Localization::Settings::SetLanguage(LanguageId::English);
+    auto offer = SpecialOffers::Offers().GetOffers()[2];
+    auto* view = dynamic_cast<BonusOfferWithConsumablesView*>(SpecialOfferViews::ViewFor(offer));
+    ASSERT_TRUE(view);
+    view->SetOffer(offer);
+    EXPECT_EQ(view->_shuffle->TextValue(), "Shuffle x50");
+    EXPECT_EQ(view->_hand->TextValue(), "Change x20");
+    EXPECT_EQ(view->_crystals->TextValue(), "Crystals x500");
+    Marvolt::Localization::Settings::SetLanguage(LanguageId::Russian);
+    EXPECT_EQ(view->_destroy->TextValue(), "Снос x20");
+    EXPECT_EQ(view->_shuffle->TextValue(), "Перетасовка x50");
+    EXPECT_EQ(view->hardCount->TextValue(), "500");
+    Marvolt::Localization::Settings::SetLanguage(LanguageId::English);
 }
 
 TEST_F(UISpecialOffersTest, TheWindowShowsTheRunOutAndThePauseWaitsForItToClose) {
