@@ -1,6 +1,7 @@
 #pragma once
 // Sample records of the chests' saved classes, for their golden files and round trips.
 
+#include "chests/DailyRewardData.h"
 #include "chests/PendingChestsData.h"
 #include "chests/RouletteData.h"
 
@@ -57,6 +58,16 @@ inline std::shared_ptr<RouletteData> MakeSampleRouletteData() {
     data->PendingRewardCount = 500;
     data->PendingRewardChance = 50;
     data->PendingSpinReason = "Hard";
+    return data;
+}
+
+// Day 5 next, the last day claimed on 2027-01-11 at 23:59.
+inline std::shared_ptr<DailyRewardData> MakeSampleDailyRewardData() {
+    auto data = std::make_shared<DailyRewardData>();
+    data->LastTimeGiveReward =
+        Marvolt::Nrbf::DateTime::FromTimePoint(std::chrono::sys_days{std::chrono::year{2027} / 1 / 11} +
+                                               std::chrono::hours(23) + std::chrono::minutes(59));
+    data->CurrentDayIndex = 4;
     return data;
 }
 

@@ -101,6 +101,7 @@ inline const std::vector<GoldenRecord>& Table() {
         Golden<PendingChest>(chests_testing::MakeSamplePendingChest),
         Golden<PendingChestsData>(chests_testing::MakeSamplePendingChestsData),
         Golden<RouletteData>(chests_testing::MakeSampleRouletteData),
+        Golden<DailyRewardData>(chests_testing::MakeSampleDailyRewardData),
         Golden<Heroes>(tournament_testing::MakeSampleHeroes),
         Golden<LeaderboardData>(tournament_testing::MakeSampleLeaderboardData),
         Golden<RestLeaderBoardCache>(tournament_testing::MakeSampleRestLeaderBoardCache),

@@ -249,6 +249,13 @@ public class RouletteData : Marvolt.Data.Data {
     public string PendingSpinReason;
 }
 
+// The daily reward's calendar: the last claim and the day to claim next.
+[Serializable]
+public class DailyRewardData : Marvolt.Data.Data {
+    public DateTime LastTimeGiveReward;
+    public int CurrentDayIndex;
+}
+
 [Serializable]
 public class StoreData : Marvolt.Data.Data {
     public Brickmoor.Consumable Destroy;
