@@ -6,6 +6,7 @@
 #include "board/Progress.h"
 #include "board/SessionController.h"
 #include "chests/ChestDebugCommand.h"
+#include "chests/DailyRewardController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -91,6 +92,8 @@ void GameScene::Build(engine::Scene&) {
 
     // The pool's pieces and popups (the mentor's among them) are made from their templates.
     RegisterPoolTemplates();
+    // The visit check reads the daily reward's calendar.
+    DailyRewardController::Install();
     Picture("Background", BackgroundSprite, "Background");
     // The game screen's effects (click sparks, level texts, fades, blur, glow) and the confetti.
     EffectTemplates::Install();

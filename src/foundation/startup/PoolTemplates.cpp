@@ -2,6 +2,7 @@
 
 #include "board/BoardTemplates.h"
 #include "chests/ChestPopup.h"
+#include "chests/DailyRewardWindow.h"
 #include "chests/LeagueBonusHeroPopUp.h"
 #include "chests/RouletteWindow.h"
 #include "foundation/PoolObjects.h"
@@ -76,6 +77,7 @@ void RegisterPoolTemplates() {
     ChestPopup::Register();
     LeagueBonusHeroPopUp::Register();
     RouletteWindow::Register();
+    DailyRewardWindow::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);

@@ -140,7 +140,7 @@ TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
     ASSERT_TRUE(menu);
     logs->Clear();
     for (TouchItem* button :
-         {menu->CharactersButton.get(), menu->ButtonDailyReward.get(), menu->TutorialButton.get()}) {
+         {menu->CharactersButton.get(), menu->TutorialButton.get()}) {
         button->OnClick.SafeInvoke();
         Step(10);
         EXPECT_TRUE(MenuManager::IsOpen(MenuID::Main)) << button->gameObject()->name();

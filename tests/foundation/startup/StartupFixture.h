@@ -5,6 +5,7 @@
 // loaded, the advertising started, the start-up events, analytics reports, the board's game
 // start events, and the first playable board (the board's game start with taps allowed).
 
+#include "DailyRewardClaimed.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GameStartEventArgs.h"
@@ -56,6 +57,8 @@ protected:
         journal.clear();
         times.clear();
         playable = false;
+        if (!offerDailyReward)
+            DailyRewardClaimedNow();
         Marvolt::Brickmoor::Startup::InstallGameHooks();
         Marvolt::Brickmoor::Startup::RegisterPoolTemplates();
         Marvolt::Brickmoor::Startup::RegisterScenes();
@@ -86,6 +89,9 @@ protected:
         }));
         engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::FirstScene);
     }
+
+    // Unless set, the day's daily reward was claimed before the launch.
+    bool offerDailyReward = false;
 
     static std::string Type(const GameStartEventArgs& e) {
         return e.startGameType == StartGameType::New ? "New" : "Last";

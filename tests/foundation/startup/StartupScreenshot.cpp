@@ -7,6 +7,7 @@
 //   startup_screenshot FILE.png     (FILE-splash.png, FILE-comics.png and FILE-loading.png
 //                                    are the earlier screens; needs a display: xvfb-run -a)
 
+#include "DailyRewardClaimed.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/Content.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     bool playable = false;
     Board::GameStart().Add(
         [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
+    // The day's daily reward claimed already: its window does not cover the first board.
+    startup_testing::DailyRewardClaimedNow();
     Marvolt::Brickmoor::Startup::InstallGameHooks();
     Marvolt::Brickmoor::Startup::RegisterPoolTemplates();
     Marvolt::Brickmoor::Startup::RegisterScenes();

@@ -5,6 +5,9 @@
 
 #include "board/Content.h"
 #include "board/PoolContent.h"
+#include "chests/ChestPopup.h"
+#include "chests/DailyRewardController.h"
+#include "chests/DailyRewardWindow.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -18,6 +21,8 @@
 #include "screens/UpdateDialog.h"
 #include "screens/VisualEffect.h"
 #include "services/Rest.h"
+#include "services/StatisticsController.h"
+#include "store/Store.h"
 #include "tournament/RestLeaderBoardCache.h"
 #include "tournament/RestLeaderboard.h"
 #include "tutorials/NewComics.h"
@@ -25,6 +30,7 @@
 #include "tutorials/TutorialData.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
+#include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +106,38 @@ TEST_F(StartupTest, ALaterStartRunsTheSplashTheLoadingAndResumesTheSavedBoard) {
         << testing::PrintToString(logs->Texts(engine::LogLevel::Warning));
     EXPECT_EQ(logs->Count(engine::LogLevel::Error, ""), 0)
         << testing::PrintToString(logs->Texts(engine::LogLevel::Error));
+}
+
+TEST_F(StartupTest, AStartWithTheDayDueOffersTheDailyRewardAndPlayBeginsAfterTheClaim) {
+    offerDailyReward = true;
+    ASSERT_TRUE(FirstStartToBoard());
+    Launch(true);
+    int gameStarts = 0;
+    StatisticsController::GameStart().Add([&gameStarts] { ++gameStarts; }, this);
+    ASSERT_TRUE(RunUntil([] { return WindowManager::Opened() == WindowID::DailyRewardWindow; }, 10))
+        << testing::PrintToString(journal);
+    auto* window = dynamic_cast<DailyRewardWindow*>(WindowManager::Get(WindowID::DailyRewardWindow));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->CurrentIndex, 0) << "a fresh calendar offers day 1";
+    EXPECT_EQ(gameStarts, 0) << "play waits for the daily reward";
+    RunUntil([window] { return window->isOpened; }, 2);
+    const int coins = Store::Instance().AllCoin();
+    window->ClaimButton->OnClick.SafeInvoke();
+    EXPECT_EQ(Store::Instance().AllCoin(), coins + 100);
+    ASSERT_TRUE(RunUntil([] { return !WindowManager::IsOpen(WindowID::DailyRewardWindow); }, 3));
+    // Then a member's daily chest, if due, which the player takes card by card.
+    ASSERT_TRUE(RunUntil(
+        [&gameStarts] {
+            if (auto* chest = PopupManager::Get<ChestPopup>();
+                chest && PopupManager::Head().id() == PopupID::ChestPopup && chest->TapShown() &&
+                chest->_tapButton)
+                chest->_tapButton->OnClick.SafeInvoke();
+            return gameStarts > 0;
+        },
+        60))
+        << "the visit check goes on to play";
+    EXPECT_EQ(DailyRewardController::Instance().CurrentDayIndex(), 1);
+    StatisticsController::GameStart().RemoveOwner(this);
 }
 
 TEST_F(StartupTest, AnOutdatedVersionIsWarnedOfOnceAndTheStartGoesOnWhenTheWarningCloses) {

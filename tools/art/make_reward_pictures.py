@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the daily reward (PNG at 100 pixels per world unit) under
+assets/Sprites/DailyReward/: the window's paper ("panel", 10 x 15 units, a green title
+band), a day's plate ("day_plate", 2.6 x 2.9 units, scaled wider for a day of two rewards),
+the turning round light of the day on offer ("round_light", 1.4 units, gold rays), the check
+box of a claimed day ("check", a green disc with a white tick), the closed stickers of the
+days not yet claimed, ribbons of 2.5 x 0.62 units whose colour tells the day's kind
+("daily_soft" orange, "daily_crystals" blue, "daily_commonCards" green, "daily_rareCards"
+purple, and "daily_7day" red, 5 units wide, with a star at its left end), the items
+("coin", "crystal", "common_3", "rare_2", "rare_5", "epic_2_star", 1.2 units), the claim
+button ("claim_button", 3.2 x 1.3 units, drawn light so that the window tints it green or
+grey) and the X2 button ("x2_button", orange, "X2" beside a camera).
+
+    tools/art/make_reward_pictures.py [--check]
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kit  # noqa: E402
+import make_offer_pictures as offers  # noqa: E402
+import make_roulette_pictures as roulette  # noqa: E402
+
+P = kit.PALETTE
+daily = kit.sprite_folder("DailyReward")
+
+# The stickers' colours by kind; the window test looks for them.
+STICKERS = {
+    "daily_soft": P["orange"],
+    "daily_crystals": P["blue"],
+    "daily_commonCards": P["green"],
+    "daily_rareCards": P["purple"],
+    "daily_7day": P["red"],
+}
+
+
+def panel():
+    offers.window_paper(daily("panel"), P["green"])
+
+
+def day_plate():
+    w, h = 260, 290
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 22, P["night_light"], radius=30, outline="#23224a", stroke=6))
+    kit.render(svg, daily("day_plate"))
+
+
+def round_light():
+    s = 140
+    svg = kit.Svg(s, s)
+    c = s / 2
+    for i in range(12):
+        svg.add('<path d="M%g,%g L%g,%g L%g,%g Z" fill="%s" opacity="0.85" transform="rotate(%g %g %g)"/>'
+                % (c, c, c - 9, 2, c + 9, 2, P["gold"], i * 30, c, c))
+    svg.add(kit.glow(c, c, 68, "#ffe680", inner=0.5))
+    kit.render(svg, daily("round_light"))
+
+
+def check():
+    s = 70
+    svg = kit.Svg(s, s)
+    svg.add(kit.circle(s / 2, s / 2, 28, P["green"], stroke=4))
+    svg.add(kit.stroke_path("M20,36 L31,47 L51,24", P["white"], 8))
+    kit.render(svg, daily("check"))
+
+
+def sticker(name, color, wide=False):
+    def build():
+        w, h = (500 if wide else 250), 62
+        svg = kit.Svg(w, h)
+        svg.add(kit.panel(4, 4, w - 8, h - 12, color, radius=14, stroke=4))
+        if wide:
+            svg.add(kit.star(38, h / 2 - 3, 22, 10, P["gold"], outline="#b07010", stroke=3))
+        kit.render(svg, daily(name))
+    return build
+
+
+def item(name, draw):
+    """An item's picture, 120 x 120."""
+    def build():
+        s = 120
+        svg = kit.Svg(s, s)
+        draw(svg)
+        kit.render(svg, daily(name))
+    return build
+
+
+def cards(color, count, star=False):
+    def draw(svg):
+        for i in range(min(count, 3)):
+            x = 22 + i * 14
+            svg.add('<g transform="rotate(%g 60 60)">' % ((i - 1) * 12))
+            svg.add(kit.panel(x, 14, 54, 76, color, radius=8, stroke=4))
+            svg.add('</g>')
+        if star:
+            svg.add(kit.star(60, 52, 24, 11, P["gold"], outline="#b07010", stroke=3))
+        svg.add(kit.label(60, 110, str(count), 30, outline=P["ink"]))
+    return draw
+
+
+def claim_button():
+    w, h = 320, 130
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 24, "#f4f4f4", radius=40, outline="#8c8c8c", stroke=6))
+    kit.render(svg, daily("claim_button"))
+
+
+def x2_button():
+    w, h = 320, 130
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 24, P["orange"], radius=40, stroke=6))
+    svg.add(kit.label(120, 80, "X2", 54, outline="#a85a00"))
+    svg.add(kit.panel(188, 40, 58, 40, P["white"], radius=8, outline=P["ink"], stroke=3, shadow=False))
+    svg.add(kit.shape([(246, 60), (272, 44), (272, 76)], P["white"], outline=P["ink"], stroke=3))
+    kit.render(svg, daily("x2_button"))
+
+
+PICTURES = {
+    daily("panel"): panel,
+    daily("day_plate"): day_plate,
+    daily("round_light"): round_light,
+    daily("check"): check,
+    daily("coin"): item("coin", roulette.coin),
+    daily("crystal"): item("crystal", roulette.crystal),
+    daily("common_3"): item("common_3", cards(P["green"], 3)),
+    daily("rare_2"): item("rare_2", cards(P["blue"], 2)),
+    daily("rare_5"): item("rare_5", cards(P["blue"], 5)),
+    daily("epic_2_star"): item("epic_2_star", cards(P["purple"], 2, star=True)),
+    daily("claim_button"): claim_button,
+    daily("x2_button"): x2_button,
+}
+for _name, _color in STICKERS.items():
+    PICTURES[daily(_name)] = sticker(_name, _color, wide=_name == "daily_7day")
+
+
+def main():
+    for path in PICTURES:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+    kit.main(PICTURES.values(), list(PICTURES))
+
+
+if __name__ == "__main__":
+    main()
