@@ -9,7 +9,12 @@ days not yet claimed, ribbons of 2.5 x 0.62 units whose colour tells the day's k
 purple, and "daily_7day" red, 5 units wide, with a star at its left end), the items
 ("coin", "crystal", "common_3", "rare_2", "rare_5", "epic_2_star", 1.2 units), the claim
 button ("claim_button", 3.2 x 1.3 units, drawn light so that the window tints it green or
-grey) and the X2 button ("x2_button", orange, "X2" beside a camera).
+grey) and the X2 button ("x2_button", orange, "X2" beside a camera); and those of the
+back-home reward under assets/Sprites/BackHomeReward/: its paper ("panel", 9.6 x 9 units, a
+blue title band), the claim button ("claim_button", green) and the three pairs
+("shuffleAndChange", "destroyAndHard", "shuffleAndSoft", 5 x 2.2 units: the first reward's
+sign at the left, the second's at the right, each a 1.5-unit badge; the boosters in their
+help windows' colours, Shuffle purple, Change orange, Destroy red).
 
     tools/art/make_reward_pictures.py [--check]
 """
@@ -19,11 +24,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
+import make_booster_dialogs as boosters  # noqa: E402
 import make_offer_pictures as offers  # noqa: E402
 import make_roulette_pictures as roulette  # noqa: E402
 
 P = kit.PALETTE
 daily = kit.sprite_folder("DailyReward")
+home = kit.sprite_folder("BackHomeReward")
 
 # The stickers' colours by kind; the window test looks for them.
 STICKERS = {
@@ -116,6 +123,56 @@ def x2_button():
     kit.render(svg, daily("x2_button"))
 
 
+def home_panel():
+    w, h = 960, 900
+    svg = kit.Svg(w, h)
+    svg.add(kit.paper(14, 14, w - 28, h - 36, 48, 10))
+    svg.add(kit.panel(40, 40, w - 80, 120, P["blue"], radius=36, stroke=6))
+    kit.render(svg, home("panel"))
+
+
+def home_claim_button():
+    w, h = 320, 130
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 24, P["green"], radius=40, stroke=6))
+    kit.render(svg, home("claim_button"))
+
+
+# A booster's badge colour and sign (the help windows'), or a currency's drawing.
+SIGNS = {
+    "shuffle": (P["purple"], boosters.shuffle_arrows),
+    "change": (P["orange"], boosters.change_hand),
+    "destroy": (P["red"], boosters.destroy_bolt),
+    "soft": (None, roulette.coin),
+    "hard": (None, roulette.crystal),
+}
+
+
+def sign(svg, kind, cx, cy):
+    color, draw = SIGNS[kind]
+    if color:
+        svg.add(kit.circle(cx, cy, 72, color, outline=kit.outline_of(color), stroke=6))
+        svg.add('<g transform="translate(%g %g) scale(0.55)">' % (cx - 71.5, cy - 71.5))
+        draw(svg, 260)
+        svg.add('</g>')
+    else:
+        svg.add('<g transform="translate(%g %g) scale(1.25)">' % (cx - 75, cy - 75))
+        draw(svg)
+        svg.add('</g>')
+
+
+def pair(name, first, second):
+    def build():
+        w, h = 500, 220
+        svg = kit.Svg(w, h)
+        svg.add(kit.glow(w / 2, h / 2, 150, "#ffffff", inner=0.3))
+        sign(svg, first, 90, 100)
+        sign(svg, second, 410, 100)
+        svg.add(kit.label(250, 122, "+", 70, color=P["ink"]))
+        kit.render(svg, home(name))
+    return build
+
+
 PICTURES = {
     daily("panel"): panel,
     daily("day_plate"): day_plate,
@@ -130,6 +187,13 @@ PICTURES = {
     daily("claim_button"): claim_button,
     daily("x2_button"): x2_button,
 }
+PICTURES.update({
+    home("panel"): home_panel,
+    home("claim_button"): home_claim_button,
+    home("shuffleAndChange"): pair("shuffleAndChange", "shuffle", "change"),
+    home("destroyAndHard"): pair("destroyAndHard", "destroy", "hard"),
+    home("shuffleAndSoft"): pair("shuffleAndSoft", "shuffle", "soft"),
+})
 for _name, _color in STICKERS.items():
     PICTURES[daily(_name)] = sticker(_name, _color, wide=_name == "daily_7day")
 

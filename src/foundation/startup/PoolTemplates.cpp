@@ -1,6 +1,7 @@
 #include "foundation/startup/PoolTemplates.h"
 
 #include "board/BoardTemplates.h"
+#include "chests/BackHomeRewardWindow.h"
 #include "chests/ChestPopup.h"
 #include "chests/DailyRewardWindow.h"
 #include "chests/LeagueBonusHeroPopUp.h"
@@ -78,6 +79,7 @@ void RegisterPoolTemplates() {
     LeagueBonusHeroPopUp::Register();
     RouletteWindow::Register();
     DailyRewardWindow::Register();
+    BackHomeRewardWindow::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);

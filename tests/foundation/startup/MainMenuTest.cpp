@@ -139,13 +139,12 @@ TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
     UIMain* menu = OpenMenu();
     ASSERT_TRUE(menu);
     logs->Clear();
-    for (TouchItem* button :
-         {menu->CharactersButton.get(), menu->TutorialButton.get()}) {
+    for (TouchItem* button : {menu->CharactersButton.get(), menu->TutorialButton.get()}) {
         button->OnClick.SafeInvoke();
         Step(10);
         EXPECT_TRUE(MenuManager::IsOpen(MenuID::Main)) << button->gameObject()->name();
     }
-    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 3);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 2);
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
         << logs->Texts(engine::LogLevel::Warning).front();
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Error).empty()) << logs->Texts(engine::LogLevel::Error).front();
