@@ -506,8 +506,7 @@ void Board::Matching(Cell& cell, const std::vector<Cell*>& cellsMatching) {
 
 bool Board::CanShowHighLevelOpenedPopup() const {
     return !BoardWorld::Current().DealerWaiting() && WindowManager::IsStackEmpty() &&
-           PopupManager::IsQueueEmpty() && !PoolContent::EasyMatchingFromDealer &&
-           !PoolContent::HighBuildingFromDealer;
+           PopupManager::IsQueueEmpty() && !BoardWorld::Current().DealerBoostRunning();
 }
 
 void Board::OnLevelUpComplete(int levelNew) {

@@ -107,6 +107,8 @@ public:
     // ---- The rest of the game ----
     // The mentor's dealer waits to be shown.
     virtual bool DealerWaiting() { return false; }
+    // A dealer's boost (easy matching or high levels) is counting down.
+    virtual bool DealerBoostRunning() { return false; }
     virtual bool RewardedVideoReady() { return false; }
     // A building of the level was made; one above level 10, with the board's score.
     virtual void ReportLevelUp(int level) {}

@@ -11,6 +11,7 @@
 #include "heroes/IRepaint.h"
 #include "heroes/TurnIntoBuild.h"
 #include "screens/Confetti.h"
+#include "chests/EasyMatching.h"
 #include "screens/ScoreIndicator.h"
 #include "screens/TextLevelUp.h"
 #include "screens/UICheats.h"
@@ -137,6 +138,7 @@ public:
 
     // ---- The rest of the game ----
     bool DealerWaiting() override { return MentorDealer::CanShowDealer(); }
+    bool DealerBoostRunning() override { return EasyMatching::IsEasyMatchingActive(); }
     bool RewardedVideoReady() override {
         return Services::AdvertisementService::Service().IsRewardedVideoLoaded();
     }

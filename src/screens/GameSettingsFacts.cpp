@@ -1,5 +1,6 @@
 #include "screens/GameSettingsFacts.h"
 
+#include "chests/EasyMatching.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "settings/SettingsFacts.h"
@@ -21,6 +22,7 @@ public:
     bool IsShuffleAvailable() override { return Store::Instance().IsShuffleAvailable(); }
     bool IsChangeAvailable() override { return Store::Instance().IsChangeAvailable(); }
     float TournamentSecondsLeft() override { return Tournament::Instance().SecondsLeft(); }
+    bool DealerBoostRunning() override { return EasyMatching::IsEasyMatchingActive(); }
     void ReportMembershipOfferShown() override {
         Services::AnalyticsCollector::Instance().OnSubscriptionWindowShowed("special_offer",
                                                                             WindowID::MembershipPropose);

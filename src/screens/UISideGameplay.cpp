@@ -4,6 +4,7 @@
 #include "board/Progress.h"
 #include "board/SessionController.h"
 #include "board/StepEventArgs.h"
+#include "chests/EasyMatching.h"
 #include "chests/RouletteButtonLightsController.h"
 #include "engine/Audio.h"
 #include "engine/Capture.h"
@@ -390,6 +391,26 @@ void UISideGameplay::SetBlockingCollider(bool enabled) {
         blocker->gameObject()->SetActive(enabled);
 }
 
+bool UISideGameplay::BlockingColliderEnabled() const {
+    const TouchItem* blocker = BlockingCollider.get();
+    return blocker && blocker->gameObject()->activeSelf();
+}
+
+void UISideGameplay::MakeRouletteSubscribe() {
+    EasyMatching* badge = EasyMatchingBadge.get();
+    if (!badge)
+        return;
+    engine::Ref<TouchItem> roulette = RouletteButton;
+    auto show = [roulette](bool shown) {
+        if (TouchItem* button = roulette.get())
+            button->gameObject()->SetActive(shown);
+    };
+    badge->EasyMatchingTimerShowed.RemoveOwner(this);
+    badge->EasyMatchingTimerHided.RemoveOwner(this);
+    badge->EasyMatchingTimerShowed.Add([show] { show(false); }, this);
+    badge->EasyMatchingTimerHided.Add([show] { show(true); }, this);
+}
+
 void UISideGameplay::OnTournamentComplete(uint32_t rank) {
     if (RankButtonIndicator* button = RankButton.get())
         button->SetValue(rank);
@@ -701,6 +722,7 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
     TouchItem* cancel = RoundButton(top->transform(), "CancelBoardAttentionButton", HudLook::CancelButton,
                                     HudLook::CancelButtonSize, HudLook::CancelAt);
     cancel->gameObject()->SetActive(false);
+    EasyMatching* boost = EasyMatching::Build(top->transform(), HudLook::RouletteAt);
 
     const float s = HudLook::BoosterScale;
     ConsumableButton* boosters[4];
@@ -754,6 +776,8 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
     hud->ChangeButton = boosters[2];
     hud->DestroyButton = boosters[3];
     hud->BlockingCollider = blocker;
+    hud->EasyMatchingBadge = boost;
+    hud->MakeRouletteSubscribe();
     hud->GuiTopTransform = top->transform();
     hud->GuiBottomTransform = bottom->transform();
     hud->ScreenshotCamera = camera;

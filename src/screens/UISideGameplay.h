@@ -25,6 +25,7 @@ class GameObject;
 class SpriteRenderer;
 } // namespace engine
 class ConsumableButton;
+class EasyMatching;
 class RankButtonIndicator;
 class ScoreIndicator;
 class StepsIndicator;
@@ -52,6 +53,7 @@ public:
     engine::Ref<RankButtonIndicator> RankButton;
     engine::Ref<TouchItem> RetryButton, RouletteButton, CancelBoardAttentionButton;
     engine::Ref<TouchItem> BlockingCollider;
+    engine::Ref<EasyMatching> EasyMatchingBadge;
     engine::Ref<engine::Transform> GuiTopTransform, GuiBottomTransform;
     engine::Ref<engine::Camera> ScreenshotCamera;
     engine::Ref<engine::SpriteRenderer> ScreenshotFrame, ScreenShotLogo;
@@ -96,6 +98,10 @@ public:
     bool CancelBoardAttentionButtonShown() const;
     // The collider behind the lifted board.
     void SetBlockingCollider(bool enabled);
+    bool BlockingColliderEnabled() const;
+    // The roulette button hides while the dealer's boost badge shows and comes back when the
+    // badge has gone (called once the HUD holds its badge).
+    void MakeRouletteSubscribe();
 
     // Captures the frame's area into Screenshot (see the header), then ScreenShotComplete.
     void MakeScreenshot();

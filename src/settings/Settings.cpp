@@ -2,7 +2,6 @@
 
 #include "board/Board.h"
 #include "board/GameStartEventArgs.h"
-#include "board/PoolContent.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
@@ -30,10 +29,7 @@ SettingsEvents& Events() { return engine::ProcessWide<SettingsEvents>(); }
 
 using Tutorials::Tutorial;
 
-// A dealer's boost (easy matching or high buildings) is counting down.
-bool DealerBoostRunning() {
-    return PoolContent::EasyMatchingFromDealer || PoolContent::HighBuildingFromDealer;
-}
+bool DealerBoostRunning() { return SettingsFacts::Current().DealerBoostRunning(); }
 
 } // namespace
 

@@ -11,9 +11,12 @@
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
 #include "foundation/TimeManager.h"
+#include "chests/EasyMatching.h"
 #include "services/StatisticsController.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
@@ -32,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,18 @@ protected:
         EngineFixture::TearDown();
     }
     static Settings& S() { return Settings::Instance(); }
+    // A dealer's boost counting down, or none.
+    void SetDealerBoost(std::optional<DealerReward> reward) {
+        if (EasyMatching* running = boost.get()) {
+            engine::Destroy(running->gameObject());
+            Step();
+        }
+        if (!reward)
+            return;
+        boost = engine::GameObject::Create("EasyMatching")->AddComponent<EasyMatching>();
+        boost->StartEasyMatching(*reward);
+    }
+    engine::Ref<EasyMatching> boost;
     // A relaunch on an emptied data folder.
     void FreshStart() {
         ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
@@ -264,16 +280,17 @@ TEST_F(SettingsTest, TheBoosterDialogsAreSkippedByTheirRules) {
         }
         auto& stats = StatisticsController::Instance().Data();
         stats._useShuffleTotal = stats._useChangeTotal = stats._useDestroyTotal = c.lifetimeUses;
-        PoolContent::EasyMatchingFromDealer = c.dealerBoost;
+        SetDealerBoost(c.dealerBoost ? std::optional(DealerReward::EasyMatching) : std::nullopt);
         Board::IsNothingMatching = c.nothingMatches;
         EXPECT_EQ(S().IsShuffleDialogSkipped(), c.shuffleSkipped) << c.name << ": Shuffle";
         EXPECT_EQ(S().IsChangeDialogSkipped(), c.changeSkipped) << c.name << ": Change";
         EXPECT_EQ(S().IsDestroyDialogSkipped(), c.destroySkipped) << c.name << ": Destroy";
         EXPECT_EQ(S().ShowDialogForShuffle(), c.lifetimeUses < 3) << c.name;
     }
-    PoolContent::EasyMatchingFromDealer = false;
-    PoolContent::HighBuildingFromDealer = true;
+    SetDealerBoost(DealerReward::HighLevel);
     EXPECT_TRUE(S().IsDestroyDialogSkipped()) << "the dealer's high-building boost runs";
+    PoolContent::HighBuildingFromDealer = false;
+    EXPECT_TRUE(S().IsDestroyDialogSkipped()) << "the boost's countdown counts, not the pool's flag";
 }
 
 TEST_F(SettingsTest, TheThirdLifetimeUseSkipsTheDialogForGood) {

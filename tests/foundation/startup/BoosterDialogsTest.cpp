@@ -4,11 +4,13 @@
 
 #include "board/Board.h"
 #include "board/PoolContent.h"
+#include "engine/GameObject.h"
 #include "foundation/startup/GameHooks.h"
-#include "settings/Settings.h"
 #include "screens/BoosterDialogTemplates.h"
+#include "chests/EasyMatching.h"
 #include "screens/UseConsumableDialog.h"
 #include "services/StatisticsController.h"
+#include "settings/Settings.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
 #include "ui/Checkbox.h"
@@ -102,7 +104,9 @@ TEST_F(BoosterDialogsTest, WithTheBoxTickedOnceTheNextShuffleRunsAtOnceThroughIt
 
 TEST_F(BoosterDialogsTest, WhileEasyMatchingRunsShuffleChangeAndDestroyNeverAskButUndoDoes) {
     OwnOneOfEach();
-    PoolContent::EasyMatchingFromDealer = true;
+    engine::GameObject::Create("EasyMatching")
+        ->AddComponent<EasyMatching>()
+        ->StartEasyMatching(DealerReward::EasyMatching);
     struct Case {
         PopupID id;
         bool asked;
