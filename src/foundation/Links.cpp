@@ -21,7 +21,7 @@ struct PageRow {
     const char* address;
 };
 
-constexpr std::array<PageRow, 6> Pages{{
+constexpr std::array<PageRow, 8> Pages{{
     {LinkPage::Support, "support", "https://www.marvolt.com/support/brickmoor/"},
     {LinkPage::MakerSite, "maker_site", "https://www.marvolt.com/"},
     {LinkPage::SocialPage, "social_page", "https://www.facebook.com/brickmoor"},
@@ -29,11 +29,14 @@ constexpr std::array<PageRow, 6> Pages{{
      "https://play.google.com/store/apps/details?id=com.marvolt.brickmoor"},
     {LinkPage::IosStore, "ios_store", "https://apps.apple.com/app/brickmoor/id1000000000"},
     {LinkPage::CrossPromo, "cross_promo", "https://www.marvolt.com/studios/crosspromo/"},
+    {LinkPage::PhotoPage, "photo_page", "https://www.instagram.com/brickmoor/"},
+    {LinkPage::VideoChannel, "video_channel", "https://www.youtube.com/@brickmoor"},
 }};
 
 // The only hosts a page may live on.
-constexpr std::array<const char*, 5> ListedHosts{
-    "www.marvolt.com", "marvolt.com", "www.facebook.com", "play.google.com", "apps.apple.com",
+constexpr std::array<const char*, 7> ListedHosts{
+    "www.marvolt.com", "marvolt.com",       "www.facebook.com", "play.google.com",
+    "apps.apple.com",  "www.instagram.com", "www.youtube.com",
 };
 
 const PageRow& Row(LinkPage page) {

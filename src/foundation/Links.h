@@ -1,6 +1,7 @@
 #pragma once
 // The web pages the game opens in the system browser: support, the maker's site, the social
-// page, the store pages and the cross-promotion page. Each page has a built-in address that a
+// page, the store pages, the cross-promotion page, and the photo page and video channel that the
+// additional chest's follow tasks open. Each page has a built-in address that a
 // remote setting ("link_<page>") may replace. Whatever the source, an address is opened only
 // when it is https on a host the game lists; anything else is refused with a warning, so a
 // bad or hostile setting can never send the player elsewhere.
@@ -9,7 +10,16 @@
 
 namespace Marvolt {
 
-enum class LinkPage { Support, MakerSite, SocialPage, AndroidStore, IosStore, CrossPromo };
+enum class LinkPage {
+    Support,
+    MakerSite,
+    SocialPage,
+    AndroidStore,
+    IosStore,
+    CrossPromo,
+    PhotoPage,
+    VideoChannel
+};
 
 class Links {
 public:

@@ -59,8 +59,9 @@ TEST_F(LinksTest, OnlyHttpsAddressesOnAListedHostAreAllowed) {
 }
 
 TEST_F(LinksTest, EveryBuiltInPageIsAllowedAndOpensInTheBrowser) {
-    const LinkPage pages[] = {LinkPage::Support,      LinkPage::MakerSite, LinkPage::SocialPage,
-                              LinkPage::AndroidStore, LinkPage::IosStore,  LinkPage::CrossPromo};
+    const LinkPage pages[] = {LinkPage::Support,      LinkPage::MakerSite,   LinkPage::SocialPage,
+                              LinkPage::AndroidStore, LinkPage::IosStore,    LinkPage::CrossPromo,
+                              LinkPage::PhotoPage,    LinkPage::VideoChannel};
     std::vector<std::string> expected;
     for (LinkPage page : pages) {
         std::string address = Links::Address(page);

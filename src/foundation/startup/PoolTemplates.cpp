@@ -1,6 +1,7 @@
 #include "foundation/startup/PoolTemplates.h"
 
 #include "board/BoardTemplates.h"
+#include "chests/AdditionalChestPopup.h"
 #include "chests/BackHomeRewardWindow.h"
 #include "chests/ChestPopup.h"
 #include "chests/DailyRewardWindow.h"
@@ -76,6 +77,7 @@ void RegisterPoolTemplates() {
     ExitDialogPopup::Register();
     Services::VideoAdsPopup::Register();
     ChestPopup::Register();
+    AdditionalChestPopup::Register();
     LeagueBonusHeroPopUp::Register();
     RouletteWindow::Register();
     DailyRewardWindow::Register();
