@@ -1,6 +1,7 @@
 #include "screens/UIGameplay.h"
 
 #include "board/Board.h"
+#include "chests/MentorDealer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
@@ -289,6 +290,8 @@ UIGameplay* UIGameplay::Build(engine::Transform* parent) {
     auto* store = Marvolt::Brickmoor::UI::UISideStore::Build(strip->transform(), -10.8f);
     auto* missions = UISideMissions::Build(strip->transform(), 10.8f);
 
+    // The dealer peeks in over the board and the HUD, under the tab bar.
+    MentorDealer::Build(root->transform());
     engine::GameObject* bar = SideMenuButtonsController::Build(root->transform());
     auto* tabs = bar->GetComponent<SideMenuButtonsController>();
 

@@ -6,6 +6,7 @@
 #include "chests/ChestPopup.h"
 #include "chests/DailyRewardWindow.h"
 #include "chests/LeagueBonusHeroPopUp.h"
+#include "chests/MentorDealerWindow.h"
 #include "chests/RouletteWindow.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
@@ -78,6 +79,7 @@ void RegisterPoolTemplates() {
     Services::VideoAdsPopup::Register();
     ChestPopup::Register();
     AdditionalChestPopup::Register();
+    MentorDealerWindow::Register();
     LeagueBonusHeroPopUp::Register();
     RouletteWindow::Register();
     DailyRewardWindow::Register();
