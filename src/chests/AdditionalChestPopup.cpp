@@ -371,10 +371,12 @@ engine::GameObject* AdditionalChestPopup::BuildTemplate(engine::Transform* paren
     const Marvolt::Color32 white{255, 255, 255, 255};
     auto* root = engine::GameObject::Create(TemplateName, parent, false);
     auto* layout = Child(root, "Layout", {0, LayoutY, 0});
-    Sliced(Child(layout, "Paper", {0, -4.6f, 0}), "UI/popup_box", {PaperWidth, PaperHeight}, 10, layer);
-    Label(Child(layout, "Title", {0, 4.55f, -0.1f}), 0.7f, ink, 20, 0, "additional_bonus", layer);
+    // The popup stands on the screen's bottom edge; its paper stands in the middle.
+    auto* middle = Child(layout, "Middle", {0, 8.4f, 0});
+    Sliced(Child(middle, "Paper", {0, -4.6f, 0}), "UI/popup_box", {PaperWidth, PaperHeight}, 10, layer);
+    Label(Child(middle, "Title", {0, 4.55f, -0.1f}), 0.7f, ink, 20, 0, "additional_bonus", layer);
 
-    auto* content = Child(layout, "RewardContent", {0, 1.4f, -0.1f});
+    auto* content = Child(middle, "RewardContent", {0, 1.4f, -0.1f});
     auto* halo = Child(content, "RoundLight", {0, 0.3f, 0.05f});
     halo->transform()->SetLocalScale({0.8f, 0.8f, 1});
     auto* light = halo->AddComponent<Chests::RoundLightAnimation>();
@@ -384,7 +386,7 @@ engine::GameObject* AdditionalChestPopup::BuildTemplate(engine::Transform* paren
     ChestFigure* chest = ChestFigure::Build(chestObject, "Gift", 20, layer);
     TouchItem* chestWatch = TouchArea(Child(content, "ChestWatchButton", {0, 0, -0.2f}), {3.4f, 3.0f});
 
-    auto* watchObject = Child(layout, "WatchButton", {0, -2.55f, -0.1f});
+    auto* watchObject = Child(middle, "WatchButton", {0, -2.55f, -0.1f});
     Sliced(watchObject, "UI/button_green", {4.4f, 1.45f}, 20, layer);
     auto* video = Child(watchObject, "Video", {-1.35f, 0.05f, -0.05f});
     video->transform()->SetLocalScale({0.55f, 0.55f, 1});
@@ -393,7 +395,7 @@ engine::GameObject* AdditionalChestPopup::BuildTemplate(engine::Transform* paren
           layer);
     TouchItem* watch = TouchArea(watchObject, {4.4f, 1.45f});
 
-    auto* inst = Child(layout, "InstContent", {0, -1.9f, -0.1f});
+    auto* inst = Child(middle, "InstContent", {0, -1.9f, -0.1f});
     auto* icon = Child(inst, "RewardSprite", {-3.4f, 0.45f, -0.05f});
     icon->transform()->SetLocalScale({0.8f, 0.8f, 1});
     engine::SpriteRenderer* rewardSprite = Picture(icon, "Dealer/Instagram", 21, layer);
@@ -405,7 +407,7 @@ engine::GameObject* AdditionalChestPopup::BuildTemplate(engine::Transform* paren
     Label(buttonLabel, 0.62f, white, 21, 0, "instagram_label", layer);
     TouchItem* subscribe = TouchArea(subscribeObject, {4.4f, 1.45f});
 
-    auto* close = Child(layout, "CancelButton", {PaperWidth / 2 - 0.35f, 4.95f, -0.2f});
+    auto* close = Child(middle, "CancelButton", {PaperWidth / 2 - 0.35f, 4.95f, -0.2f});
     Picture(close, "UI/close_button", 25, layer);
     TouchItem* cancel = TouchArea(close, {1.3f, 1.3f});
 

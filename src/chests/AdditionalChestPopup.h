@@ -43,7 +43,7 @@ public:
     static constexpr float ChestSoundDelay = 0.5f;
     static constexpr float ChestSoundRepeat = 2.3f;
     // The layout's place on a screen that is not tall (a tall one moves it to 0), and the paper.
-    static constexpr float LayoutY = -1.0f;
+    static constexpr float LayoutY = 0.6f;
     static constexpr float PaperWidth = 10.0f;
     static constexpr float PaperHeight = 10.0f;
 

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The sign's share of the plate.
+constexpr float IconScale = 0.6f;
+
 engine::Ref<EasyMatching>& Current() {
     static engine::Ref<EasyMatching> current;
     return current;
@@ -133,9 +136,11 @@ EasyMatching* EasyMatching::Build(engine::Transform* parent, engine::Vector3 at)
     using namespace Marvolt::UI::TemplateParts;
     auto* root = Child(parent->gameObject(), "EasyMatching", at);
     HudLook::Picture(Child(root, "Plate"), "Dealer/badge", HudLook::PanelOrder);
-    engine::SpriteRenderer* icon = HudLook::Picture(Child(root, "Icon", {0, 0.08f, -0.01f}),
-                                                    IconName(DealerReward::EasyMatching), HudLook::IconOrder);
-    Marvolt::Text* timer = HudLook::NumberLabel(Child(root, "Timer", {0, -0.62f, -0.02f}), 0.34f);
+    auto* iconObject = Child(root, "Icon", {0, 0.02f, -0.01f});
+    iconObject->transform()->SetLocalScale({IconScale, IconScale, 1});
+    engine::SpriteRenderer* icon =
+        HudLook::Picture(iconObject, IconName(DealerReward::EasyMatching), HudLook::IconOrder);
+    Marvolt::Text* timer = HudLook::NumberLabel(Child(root, "Timer", {0, -0.9f, -0.02f}), 0.4f);
     auto* boost = root->AddComponent<EasyMatching>();
     boost->TimerText = timer;
     boost->IconSprite = icon;
