@@ -4,6 +4,7 @@
 
 #include "chests/EasyMatching.h"
 
+#include "board/Board.h"
 #include "board/PoolContent.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
@@ -156,6 +157,20 @@ TEST_F(EasyMatchingTest, TheBoosterDialogsAreSkippedOnlyWhileTheCountdownRuns) {
     EXPECT_TRUE(Settings::Instance().IsDestroyDialogSkipped());
     Advance(60.1f);
     EXPECT_FALSE(Settings::Instance().IsDestroyDialogSkipped());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EasyMatchingTest, TheBoardOffersNoHighLevelPopupWhileTheBoostRuns) {
+    Board* board = Board::Instance();
+    ASSERT_TRUE(board->CanShowHighLevelOpenedPopup()) << "nothing in its way";
+    boost->StartEasyMatching(DealerReward::HighLevel);
+    EXPECT_FALSE(board->CanShowHighLevelOpenedPopup());
+    AdvanceUntilShown("00:01");
+    Advance(1.05f);
+    EXPECT_TRUE(board->CanShowHighLevelOpenedPopup()) << "the boost has ended";
 }
 
 } // namespace
