@@ -119,6 +119,7 @@ void StartPackOneChestPlusSoft::BuyOnSuccess(AccrualType accrual) {
 void SpecialOffer::Claim(AccrualType accrual) {
     std::shared_ptr<SpecialOffer> self = shared_from_this();
     SpecialOffers::Offers().AddBoughtOffer(self);
+    SpecialOffers::OfferBought().SafeInvoke(*this);
     Claimed.SafeInvoke(*this);
     ClaimAction(accrual);
 }

@@ -74,7 +74,8 @@ bool SpecialOfferView::IsBought() const { return BoughtPlate && BoughtPlate->act
 
 void SpecialOfferView::OnClaimClicked() {
     AnimatePress();
-    if (!offer)
+    // A bought offer is never sold again.
+    if (!offer || IsBought())
         return;
     if (offer->PriceType() == SpecialOfferPriceType::Crystals) {
         const int held = Store::Instance().AllCrystal();
@@ -178,16 +179,27 @@ void TwoOfferView::Initialize() {
                     self->OnOfferClaimed(claimed);
             },
             this);
-    if (LegendaryOfferView* view = LegendaryOffer.get()) {
+    if (LegendaryOfferView* view = LegendaryOffer.get())
         view->SetOffer(legendary);
-        if (Bought("legendary"))
-            view->SetBoughtState();
-    }
-    if (EpicOfferView* view = EpicOffer.get()) {
+    if (EpicOfferView* view = EpicOffer.get())
         view->SetOffer(epic);
-        if (Bought("epic"))
-            view->SetBoughtState();
-    }
+    ShowBought();
+    // The same inner offer bought through another view (the window's or the strip's) is
+    // bought here too: never sold twice.
+    SpecialOffers::OfferBought().RemoveOwner(this);
+    SpecialOffers::OfferBought().Add(
+        [self](Offer&) {
+            if (self && self->offer)
+                self->ShowBought();
+        },
+        this);
+}
+
+void TwoOfferView::ShowBought() {
+    if (LegendaryOfferView* view = LegendaryOffer.get(); view && Bought("legendary"))
+        view->SetBoughtState();
+    if (EpicOfferView* view = EpicOffer.get(); view && Bought("epic"))
+        view->SetBoughtState();
 }
 
 void TwoOfferView::OnOfferClaimed(Offer& inner) {
@@ -219,6 +231,7 @@ void TwoOfferView::Unfollow() {
 
 void TwoOfferView::OnReturn() {
     Unfollow();
+    SpecialOffers::OfferBought().RemoveOwner(this);
     for (SpecialOfferView* view : {static_cast<SpecialOfferView*>(LegendaryOffer.get()),
                                    static_cast<SpecialOfferView*>(EpicOffer.get())})
         if (view)

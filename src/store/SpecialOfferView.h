@@ -6,7 +6,8 @@
 // given back is reset (content shown, plate hidden, button on, offer forgotten) and handed
 // out again.
 //
-// The buy button presses the view down and up, then buys the offer: a crystal-priced offer
+// The buy button presses the view down and up, then buys the offer (never once it is shown
+// bought): a crystal-priced offer
 // the crystals held cannot cover raises NotEnoughCrystals with the crystals missing and buys
 // nothing.
 

@@ -60,6 +60,8 @@ protected:
 
 private:
     void Unfollow();
+    // The inner offers in the pack's bought list wear their bought plates.
+    void ShowBought();
 };
 
 // Texts that follow the language while a view shows its offer.

@@ -28,6 +28,7 @@ struct State {
     Marvolt::Event<> durationTimerComplete;
     Marvolt::Event<float> delayTimerTick;
     Marvolt::Event<SpecialOffer&> claimed;
+    Marvolt::Event<SpecialOffer&> offerBought;
     Marvolt::Event<int, int, SpecialOfferPriceType, float> claimedAnalytics;
 
     ~State() {
@@ -67,6 +68,7 @@ Marvolt::Event<float>& SpecialOffers::DurationTimerTick() { return S().durationT
 Marvolt::Event<>& SpecialOffers::DurationTimerComplete() { return S().durationTimerComplete; }
 Marvolt::Event<float>& SpecialOffers::DelayTimerTick() { return S().delayTimerTick; }
 Marvolt::Event<SpecialOffer&>& SpecialOffers::Claimed() { return S().claimed; }
+Marvolt::Event<SpecialOffer&>& SpecialOffers::OfferBought() { return S().offerBought; }
 Marvolt::Event<int, int, SpecialOfferPriceType, float>& SpecialOffers::ClaimedAnalytics() {
     return S().claimedAnalytics;
 }

@@ -39,6 +39,9 @@ public:
     static Marvolt::Event<float>& DelayTimerTick();
     // The schedule has handled a claim of the current offer.
     static Marvolt::Event<SpecialOffer&>& Claimed();
+    // Any offer was recorded as bought (the current one or an inner offer of a view), so that
+    // every view showing the same offer shows it bought.
+    static Marvolt::Event<SpecialOffer&>& OfferBought();
     // A claim of the current offer, before anything else: the offer's place in the pack, its
     // price, how it is priced and the seconds its run had left.
     static Marvolt::Event<int, int, SpecialOfferPriceType, float>& ClaimedAnalytics();

@@ -233,6 +233,24 @@ TEST_F(UISpecialOffersTest, TheWindowShowsTheRunOutAndThePauseWaitsForItToClose)
     EXPECT_FALSE(window->SpecialOfferView);
 }
 
+TEST_F(UISpecialOffersTest, AnInnerOfferBoughtInTheWindowIsBoughtInTheStripToo) {
+    Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr)->SetActive(true);
+    store_testing::UsePurchases(PurchaseResult::Confirmed);
+    SpecialOffers::Run();
+    Play(1.2f);
+    OpenWindow();
+    auto* window = WindowManager::Get<SpecialOfferWindow>(WindowID::SpecialOfferWindow);
+    auto* inWindow = dynamic_cast<TwoOfferView*>(window->SpecialOfferView.get());
+    ASSERT_TRUE(inWindow && Two() && inWindow != Two());
+    inWindow->EpicOffer->OnClaimClicked();
+    EXPECT_TRUE(Two()->EpicOffer->IsBought());
+    EXPECT_FALSE(Two()->LegendaryOffer->IsBought());
+    const int crystals = Store::Instance().AllCrystal();
+    Two()->EpicOffer->OnClaimClicked();
+    EXPECT_EQ(Store::Instance().AllCrystal(), crystals) << "bought once, never sold again";
+    EXPECT_EQ(SpecialOffers::Offers().BoughtSpecialOffers().size(), 1u);
+}
+
 TEST_F(UISpecialOffersTest, ACrystalShortageInTheWindowClosesItAndOpensTheStoreAtTheCrystals) {
     Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr)->SetActive(true);
     RunACrystalPricedOffer();
