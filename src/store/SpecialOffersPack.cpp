@@ -7,7 +7,6 @@
 
 #include "foundation/RemoteData.h"
 #include "foundation/Storage.h"
-#include "foundation/TimeManager.h"
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -309,9 +308,8 @@ bool SpecialOffersPack::AvailableListsArePools() const {
 }
 
 SpecialOffersPack::DateTime SpecialOffersPack::Now() {
-    // The network time, so that a device clock set back or forward moves no offer.
-    return DateTime::FromTimePoint(Marvolt::TimeManager::ToLocal(Marvolt::TimeManager::GetCurrentDateTime()),
-                                   DateTime::Kind::Local);
+    // The device's local clock: the file keeps local times, and a clock set back is handled by Run.
+    return DateTime::FromTimePoint(engine::Clock::LocalNow(), DateTime::Kind::Local);
 }
 
 } // namespace Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem
