@@ -6,3 +6,16 @@
 
 enum class HeroRarity { Common = 0, Rare = 1, Epic = 2 };
 NRBF_ENUM(HeroRarity, "HeroRarity")
+
+// The value's name ("Common", "Rare", "Epic"), as the rarity backgrounds are named; any other
+// value is named "Common".
+inline const char* HeroRarityName(HeroRarity rarity) {
+    switch (rarity) {
+    case HeroRarity::Rare:
+        return "Rare";
+    case HeroRarity::Epic:
+        return "Epic";
+    default:
+        return "Common";
+    }
+}

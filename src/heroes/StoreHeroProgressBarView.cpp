@@ -2,27 +2,15 @@
 
 #include "heroes/Hero.h"
 #include "heroes/Rarity.h"
-#include "localization/Texts.h"
 
-#include <algorithm>
-#include <string>
+void StoreHeroProgressBarView::Initialize(std::shared_ptr<Hero> shown) {
+    HeroProgressbarView::Initialize(std::move(shown));
+    if (engine::SpriteRenderer* front = FrontSprite.get(); front && HeroShown())
+        front->sprite = "card_progbar_front_" + ::Rarity::GetRarityString(HeroShown()->RarityType());
+}
 
-void StoreHeroProgressBarView::Initialize(const Hero& hero) {
-    const int held = hero.AvailableCardsCount();
-    const int target = hero.TargetCardsCount();
-    const bool last = !hero.IsLocked() && hero.IsLastLevel();
-    _filled = last         ? 1.0f
-              : target > 0 ? std::clamp(static_cast<float>(held) / static_cast<float>(target), 0.0f, 1.0f)
-                           : 1.0f;
-    _canUpgrade = !last && held >= target;
-    if (engine::SpriteRenderer* fill = _fill.get()) {
-        fill->sprite = "Store/bar_" + ::Rarity::GetRarityString(hero.RarityType());
-        fill->size = {FillWidth * _filled, fill->size.y};
-        fill->SetEnabled(_filled > 0);
-    }
-    if (Marvolt::Text* label = _text.get())
-        label->SetTextValue(last ? Marvolt::Localization::Texts::Hero_label_max_level()
-                                 : std::to_string(held) + "/" + std::to_string(target));
+void StoreHeroProgressBarView::SetProgress() {
+    HeroProgressbarView::SetProgress();
     if (engine::SpriteRenderer* icon = _upgradeIcon.get())
-        icon->sprite = _canUpgrade ? "Store/upgrade_ready" : "Store/upgrade_idle";
+        icon->sprite = CanUpgrade() ? "Store/upgrade_ready" : "Store/upgrade_idle";
 }

@@ -60,15 +60,17 @@ StoreHeroProgressBarView* ProgressBar(engine::GameObject* parent) {
     auto* go = Child(parent, "ProgressBar", {-0.2f, BarY, -0.02f});
     Picture(go, "Store/bar_back", CardOrder);
     auto* fillObject = Child(go, "Fill", {-StoreHeroProgressBarView::FillWidth / 2, 0, -0.01f});
-    auto* fill =
-        Sliced(fillObject, "Store/bar_common", {StoreHeroProgressBarView::FillWidth, 0.2f}, PictureOrder);
+    auto* fill = Sliced(fillObject, "card_progbar_front_common", {StoreHeroProgressBarView::FillWidth, 0.2f},
+                        PictureOrder);
     auto* text = Bold(Child(go, "Count", {0, 0.01f, -0.02f}), 0.2f, White, LabelOrder);
     auto* upgrade = Child(go, "UpgradeHeroButton", {1.05f, 0, -0.05f});
     auto* icon = Picture(upgrade, "Store/upgrade_idle", PictureOrder);
     TouchItem* item = TouchArea(upgrade, {0.5f, 0.5f});
     auto* bar = go->AddComponent<StoreHeroProgressBarView>();
-    bar->_fill = fill;
-    bar->_text = text;
+    bar->progressbarSprite = fill;
+    bar->FrontSprite = fill;
+    bar->fullWidth = StoreHeroProgressBarView::FillWidth;
+    bar->progressbarText = text;
     bar->UpgradeHeroButton = item;
     bar->_upgradeIcon = icon;
     return bar;

@@ -69,7 +69,7 @@ void StoreHeroView::Init(std::shared_ptr<Hero> hero) {
     if (StorePanelHeroView* card = _heroView.get())
         card->Init(_hero->Id(), 1);
     if (StoreHeroProgressBarView* bar = _progressBar.get())
-        bar->Initialize(*_hero);
+        bar->Initialize(_hero);
     if (!CanBuy())
         SetSoldState();
 }
@@ -125,7 +125,7 @@ void StoreHeroView::Purchase() {
     if (Marvolt::Text* cost = _costLabel.get())
         cost->SetTextValue(std::to_string(_cost));
     if (StoreHeroProgressBarView* bar = _progressBar.get())
-        bar->Initialize(*_hero);
+        bar->Initialize(_hero);
     if (!CanBuy())
         SetSoldState();
     Store::Instance().SendAnalytics("card " + _hero->Name(), 1, paid, "soft");

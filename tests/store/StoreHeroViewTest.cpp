@@ -269,7 +269,7 @@ TEST_F(StoreHeroViewTest, TheUpgradeButtonOpensTheHeroWindowOnlyWithTheCardsAndB
     view.Init(HeroesController::Instance().GetHero(HeroId::Hero02));
     EXPECT_TRUE(view._progressBar->CanUpgrade());
     EXPECT_EQ(view._progressBar->_upgradeIcon->sprite, "Store/upgrade_ready");
-    EXPECT_EQ(view._progressBar->_text->TextValue(),
+    EXPECT_EQ(view._progressBar->progressbarText->TextValue(),
               std::to_string(hero.AvailableCardsCount()) + "/" + std::to_string(hero.TargetCardsCount()));
     TapAt(upgrade);
     EXPECT_EQ(Shop().BoughtHeroes().size(), 1u) << "with the cards it buys nothing";
@@ -283,7 +283,8 @@ TEST_F(StoreHeroViewTest, TheUpgradeButtonOpensTheHeroWindowOnlyWithTheCardsAndB
     hero.LevelIndex = hero.LevelsCount() - 1;
     view.Init(HeroesController::Instance().GetHero(HeroId::Hero02));
     EXPECT_FALSE(view._progressBar->CanUpgrade());
-    EXPECT_EQ(view._progressBar->_text->TextValue(), Marvolt::Localization::Texts::Hero_label_max_level());
+    EXPECT_EQ(view._progressBar->progressbarText->TextValue(),
+              Marvolt::Localization::Texts::Hero_label_max_level());
     TapAt(upgrade);
     EXPECT_EQ(Shop().BoughtHeroes().size(), 2u);
     EXPECT_FALSE(menu->opened);

@@ -7,8 +7,8 @@ crystal-pack and hero-card tiles, the three chests, the six crystal piles
 plate pinned to the bottom; the hero cards: the tile of a card on sale ("hero_tile"), the
 vacant slot ("hero_slot"), the sold-out ribbon ("hero_sold_out"), the picture cards by
 rarity ("card_common", "card_rare", "card_epic"), the free cards by rarity ("shop_common",
-"shop_rare", "shop_epic"), the card progress bar's track and fills by rarity ("bar_back",
-"bar_common", "bar_rare", "bar_epic", sliced, drawn from their left end) and its upgrade
+"shop_rare", "shop_epic"), the card progress bar's track ("bar_back") and its fronts by rarity, under assets/Sprites/
+itself ("card_progbar_front_common", "_rare", "_epic", sliced, drawn from their left end) and its upgrade
 button lit and unlit ("upgrade_ready", "upgrade_idle"); and the store proposal window's
 paper and button ("propose_panel", "propose_button").
 
@@ -23,6 +23,7 @@ import kit  # noqa: E402
 
 P = kit.PALETTE
 store = kit.sprite_folder("Store")
+root = kit.sprite_folder(".")
 
 # The crystals' own blue, lighter than the buttons' blue.
 CRYSTAL = "#5fd0ff"
@@ -186,7 +187,7 @@ def bar_fill(rarity):
     w, h = 40, 20
     svg = kit.Svg(w, h)
     svg.add(kit.panel(0, 0, w, h, BAR_FILL[rarity], radius=9, stroke=2, shadow=False))
-    path = store("bar_" + rarity)
+    path = root("card_progbar_front_" + rarity)
     kit.render(svg, path)
     kit.sidecar(path, border=[10, 0, 10, 0], pivot=[0, 0.5])
 
@@ -261,7 +262,7 @@ PICTURES = {
 for _rarity in RARITY:
     PICTURES[store("card_" + _rarity)] = (lambda r: lambda: picture_card(r))(_rarity)
     PICTURES[store("shop_" + _rarity)] = (lambda r: lambda: free_card(r))(_rarity)
-    PICTURES[store("bar_" + _rarity)] = (lambda r: lambda: bar_fill(r))(_rarity)
+    PICTURES[root("card_progbar_front_" + _rarity)] = (lambda r: lambda: bar_fill(r))(_rarity)
 for _n in range(1, 7):
     PICTURES[store("crystals_%d" % _n)] = (lambda n: lambda: crystals(n))(_n)
 

@@ -11,6 +11,7 @@
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
 #include "heroes/BuildCard.h"
+#include "heroes/HeroTemplates.h"
 #include "heroes/UIBuildings.h"
 #include "screens/BoosterDialogTemplates.h"
 #include "screens/ExitDialogPopup.h"
@@ -68,6 +69,7 @@ void RegisterPoolTemplates() {
     PoolObjects::RegisterTemplate("Dialog", &Marvolt::UI::ScreenFrames::BuildDialog);
     PoolObjects::RegisterTemplate(Tutorials::NewComics::TemplateName, &Tutorials::NewComics::Build);
     PoolObjects::RegisterTemplate("HeroChoose", &GameScene::BuildHeroChoose);
+    HeroTemplates::Register();
     SettingsWindow::Register();
     UILanguage::Register();
     UIRateMe::Register();

@@ -144,7 +144,8 @@ TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
         Step(10);
         EXPECT_TRUE(MenuManager::IsOpen(MenuID::Main)) << button->gameObject()->name();
     }
-    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 2);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 1)
+        << "the heroes' button opens the hero window, which stands";
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
         << logs->Texts(engine::LogLevel::Warning).front();
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Error).empty()) << logs->Texts(engine::LogLevel::Error).front();

@@ -1,0 +1,8 @@
+#pragma once
+// Makes the hero screens' templates known to the object pool: the hero menu, the
+// unlock popup and the pooled parts of the hero cards.
+
+class HeroTemplates {
+public:
+    static void Register();
+};
