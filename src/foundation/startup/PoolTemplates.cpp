@@ -36,6 +36,7 @@
 #include "store/StoreFreeHeroView.h"
 #include "store/StoreHeroView.h"
 #include "store/StorePanelHeroView.h"
+#include "tournament/LeaderboardRows.h"
 #include "tournament/TournamentResultWindow.h"
 #include "tournament/WindowCurrentTournamentInfo.h"
 #include "tutorials/ConsumableTutorialWindow.h"
@@ -86,6 +87,7 @@ void RegisterPoolTemplates() {
     RouletteWindow::Register();
     DailyRewardWindow::Register();
     BackHomeRewardWindow::Register();
+    LeaderboardRows::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);
