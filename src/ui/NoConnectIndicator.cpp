@@ -61,11 +61,8 @@ void NoConnectIndicator::SetRenderers(bool enabled) {
                 renderer->SetEnabled(enabled);
 }
 
-void NoConnectIndicator::Show(bool withButtonRefresh) {
-    pop_.Kill();
-    SetRenderers(true);
-    engine::SpriteRenderer* icon = spriteNetworkIcon.get();
-    engine::SpriteRenderer* mark = spriteExclamation.get();
+engine::Tween NoConnectIndicator::Pop(engine::SpriteRenderer* icon, engine::SpriteRenderer* mark,
+                                      engine::Object* target, std::function<void()> after) {
     if (icon)
         icon->transform()->SetLocalScale({0, 0, 1});
     if (mark) {
@@ -78,25 +75,35 @@ void NoConnectIndicator::Show(bool withButtonRefresh) {
             .Append(engine::Tweens::Scale(icon->transform(), {1, 1.7f, 1}, 0.1f));
     else
         pop.AppendInterval(0.2f);
-    engine::Ref<NoConnectIndicator> self(this);
-    pop.AppendCallback([self, withButtonRefresh] {
+    engine::Ref<engine::SpriteRenderer> iconRef(icon), markRef(mark);
+    engine::Ref<engine::Object> owner(target);
+    pop.AppendCallback([iconRef, markRef, owner, after = std::move(after)] {
+        engine::Object* self = owner.get();
         if (!self)
             return;
-        engine::SpriteRenderer* icon = self->spriteNetworkIcon.get();
-        engine::SpriteRenderer* mark = self->spriteExclamation.get();
-        if (mark) {
-            engine::Tweens::ColorTo(mark, {1, 1, 1, 1}, 0.2f).SetTarget(self.get());
-            engine::Tweens::Scale(mark->transform(), {1, 1, 1}, 0.2f)
+        if (engine::SpriteRenderer* m = markRef.get()) {
+            engine::Tweens::ColorTo(m, {1, 1, 1, 1}, 0.2f).SetTarget(self);
+            engine::Tweens::Scale(m->transform(), {1, 1, 1}, 0.2f)
                 .SetEase(engine::Ease::OutBounce)
-                .SetTarget(self.get());
+                .SetTarget(self);
         }
-        if (icon)
-            engine::Tweens::Scale(icon->transform(), {1, 1, 1}, 0.1f).SetTarget(self.get());
-        if (withButtonRefresh)
+        if (engine::SpriteRenderer* i = iconRef.get())
+            engine::Tweens::Scale(i->transform(), {1, 1, 1}, 0.1f).SetTarget(self);
+        if (after)
+            after();
+    });
+    return pop.SetTarget(target);
+}
+
+void NoConnectIndicator::Show(bool withButtonRefresh) {
+    pop_.Kill();
+    SetRenderers(true);
+    engine::Ref<NoConnectIndicator> self(this);
+    pop_ = Pop(spriteNetworkIcon.get(), spriteExclamation.get(), this, [self, withButtonRefresh] {
+        if (withButtonRefresh && self)
             if (TouchItem* button = self->buttonRefresh.get())
                 button->ShowWithChilds();
     });
-    pop_ = pop.SetTarget(this);
 }
 
 void NoConnectIndicator::Hide() {

@@ -9,6 +9,8 @@
 #include "engine/Tween.h"
 #include "foundation/Event.h"
 
+#include <functional>
+
 namespace Marvolt {
 class Text;
 }
@@ -33,6 +35,12 @@ public:
     // Hides everything at once, the refresh button too, also in the middle of the pop.
     void Hide();
     void OnClickRefresh() { ClickRefresh.SafeInvoke(); }
+
+    // The notice's pop on a network icon and its exclamation mark (either may be missing):
+    // the icon grows tall and settles, then the mark fades in and bounces to its size, and
+    // after runs. The tweens belong to target.
+    static engine::Tween Pop(engine::SpriteRenderer* icon, engine::SpriteRenderer* mark,
+                             engine::Object* target, std::function<void()> after);
 
     // The notice with its pictures and texts, hidden.
     static NoConnectIndicator* Build(engine::Transform* parent);
