@@ -35,22 +35,6 @@ using Marvolt::UI::ViewParam;
 constexpr float ContentY = 8;
 constexpr float TapY = 1.4f;
 
-// The bonus property named as a league.
-BonusHeroProperties BonusOf(LeagueType league) {
-    switch (league) {
-    case LeagueType::Quella:
-        return BonusHeroProperties::Quella;
-    case LeagueType::Medieval:
-        return BonusHeroProperties::Medieval;
-    case LeagueType::Modern:
-        return BonusHeroProperties::Modern;
-    case LeagueType::Hitech:
-        return BonusHeroProperties::Hitech;
-    default:
-        return BonusHeroProperties::None;
-    }
-}
-
 } // namespace
 
 std::vector<ChestCardAnimationView*> LeagueBonusHeroPopUp::TableCards() const {
@@ -93,7 +77,7 @@ void LeagueBonusHeroPopUp::BuildCard(const ViewParam* values) {
     bool granted = false;
     HeroesController& heroes = HeroesController::Instance();
     if (values && values->ContainsKey("showBonusHero")) {
-        const BonusHeroProperties left = BonusOf(RestLeaderboard::Instance().GetPrevLeagueType());
+        const BonusHeroProperties left = LeagueBonus(RestLeaderboard::Instance().GetPrevLeagueType());
         for (const auto& hero : heroes.AllHeroes())
             if (left != BonusHeroProperties::None && hero->heroInfo &&
                 hero->heroInfo->BonusProperties == left) {

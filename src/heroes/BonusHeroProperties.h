@@ -1,6 +1,7 @@
 #pragma once
 // The league era whose progress grants a bonus hero.
 
+#include "common/LeagueType.h"
 #include "foundation/Nrbf.h"
 
 #include <string>
@@ -22,5 +23,21 @@ inline std::string BonusHeroDescriptionKey(BonusHeroProperties properties) {
         return "bonusHero_unlock_hitech";
     default:
         return "bonusHero_unlock_reset";
+    }
+}
+
+// The bonus mark named as a league (Quella, Medieval, Modern, Hitech); None for the others.
+inline BonusHeroProperties LeagueBonus(LeagueType league) {
+    switch (league) {
+    case LeagueType::Quella:
+        return BonusHeroProperties::Quella;
+    case LeagueType::Medieval:
+        return BonusHeroProperties::Medieval;
+    case LeagueType::Modern:
+        return BonusHeroProperties::Modern;
+    case LeagueType::Hitech:
+        return BonusHeroProperties::Hitech;
+    default:
+        return BonusHeroProperties::None;
     }
 }

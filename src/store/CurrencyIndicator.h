@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CurrencyFX;
@@ -103,6 +104,10 @@ public:
     void ActivatePlusButton(Action action);
     // Hides the plus button and drops every handler, not only the given one.
     void DeActivatePlusButton(Action action);
+
+    // Runs the action when the first piece of the flight under way, or else of the next one,
+    // lands.
+    void AddFlightAnimationComplete(Action action) { FlightAnimationComplete.push_back(std::move(action)); }
 
     bool IsOpened() const { return _isOpened; }
     bool IsChangeAnimationInProgress() const { return _changeAnimationInProgress; }

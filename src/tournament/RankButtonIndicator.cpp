@@ -57,6 +57,12 @@ void RankButtonIndicator::Awake() {
     SetNoConnectIndicatorState(false);
 }
 
+void RankButtonIndicator::Start() {
+    Indicator::Start();
+    // The spinner wakes shown; it turns only while a rank is fetched.
+    ShowSpinner(spinnerShown_);
+}
+
 void RankButtonIndicator::OnDestroy() {
     if (TouchItem* touch = item.get()) {
         touch->OnClick.RemoveOwner(this);
@@ -123,6 +129,7 @@ void RankButtonIndicator::ShowText(bool shown) {
 }
 
 void RankButtonIndicator::ShowSpinner(bool shown) {
+    spinnerShown_ = shown;
     if (LoadingProcess* spinner = Spinner.get())
         spinner->SetIsVisible(shown);
 }
@@ -293,6 +300,5 @@ RankButtonIndicator* RankButtonIndicator::Build(engine::Transform* parent, engin
     rank->_spriteNetworkIcon = icon;
     rank->_spriteExclamation = exclamation;
     root->SetActive(true);
-    spinner->SetIsVisible(false);
     return rank;
 }

@@ -67,6 +67,7 @@ public:
     static std::string Place(uint32_t rank);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -86,6 +87,7 @@ private:
     bool _isShown = false;
     bool _noConnectIndicatorShowed = false;
     bool sabreApplied_ = false;
+    bool spinnerShown_ = false;
     engine::Vector3 _defaultPosition{};
     Marvolt::HandlerId sabre_ = 0;
 };

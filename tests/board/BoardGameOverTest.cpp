@@ -119,6 +119,15 @@ protected:
             Step();
     }
 
+    // The player's continue on the tournament result once it is on top: it pays, claims and
+    // closes; false when the result does not come within the frames.
+    bool ContinueTheResult(int frames = 60) {
+        if (!WaitForTop(WindowID::TournamentResult, frames))
+            return false;
+        WindowManager::Get<TournamentResultWindow>(WindowID::TournamentResult)->ContinueOnClick();
+        return true;
+    }
+
     // Frames until the window is on top and at rest; false when it is not within the frames.
     bool WaitForTop(WindowID id, int frames = 60) {
         for (int i = 0; i < frames; ++i) {
@@ -265,6 +274,7 @@ TEST_F(BoardGameOverTest, BeforeTheFirstGameAfterTheTutorialsTheClearingLoadsThe
 }
 
 TEST_F(BoardGameOverTest, WhileTheTournamentWaitsForItsClaimOnlyItsResultOpensAndItsContinuationClears) {
+    Tutorial::SetIsTournamentComplete(true);
     Tournament::Instance().SetIsTournamentEnded(true);
     board->CheckGameOver2();
     EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "the tournament's end takes the game over";
@@ -275,7 +285,9 @@ TEST_F(BoardGameOverTest, WhileTheTournamentWaitsForItsClaimOnlyItsResultOpensAn
     EXPECT_EQ(events.windowAtRetry, WindowID::TournamentResult);
     Step();
     EXPECT_FALSE(WindowManager::IsOpen(WindowID::GameOverResult)) << "no results";
+    EXPECT_TRUE(ContinueTheResult());
     StepUntilNoWindow();
+    EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "no chest for a place outside the first group";
     EXPECT_EQ(std::count(events.names.begin(), events.names.end(), "DropCellsOnTrashStarting"), 1)
         << "the result's continuation clears the board once";
 }
@@ -339,6 +351,7 @@ TEST_F(BoardGameOverTest, ReachingTheLeaguesPromotionScoreOnlineOpensTheTourname
         Tournament::Ended().RemoveOwner(this);
         // The windows go; the board is cleared and a new game waits in the hero choice.
         WindowManager::Close(WindowID::GameOverResult);
+        EXPECT_EQ(ContinueTheResult(), c.promoted) << c.name << ": the result comes back to be claimed";
         StepUntilNoWindow();
         ASSERT_TRUE(Settle()) << c.name << ": a new game after the hero choice";
         EXPECT_FALSE(tournament.IsTournamentEnded()) << c.name << ": an ended tournament is claimed";

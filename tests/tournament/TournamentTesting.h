@@ -4,6 +4,7 @@
 
 #include "tournament/LeaderboardData.h"
 #include "tournament/RestLeaderboard.h"
+#include "tournament/Tournament.h"
 
 #include "heroes/HeroesController.h"
 #include "heroes/HeroesSettings.h"
@@ -51,6 +52,30 @@ inline std::shared_ptr<LeaderboardData> UsePlayer(LeagueType league, int prestig
     data.PlayerToday->LeagueType = league;
     data.PlayerToday->SetPrestige(prestige);
     return data.PlayerToday;
+}
+
+// Today's table finished with the player at rank (the opponents' scores fixed around the
+// player's), and the tournament ended. A rank beyond the opponents puts the player last.
+inline void PlaceThePlayer(uint32_t rank) {
+    auto& data = RestLeaderboard::Instance().Data();
+    int score = 100000;
+    uint32_t place = 1;
+    for (const auto& row : data.Today) {
+        if (row == data.PlayerToday)
+            continue;
+        row->StopTimer();
+        if (place == rank) {
+            data.PlayerToday->SetScore(score);
+            score -= 100;
+        }
+        row->SetScore(score);
+        score -= 100;
+        ++place;
+    }
+    if (place <= rank)
+        data.PlayerToday->SetScore(1);
+    RestLeaderboard::Instance().UpdateTodayTournament();
+    Tournament::Instance().SetIsTournamentEnded(true);
 }
 
 } // namespace tournament_testing
