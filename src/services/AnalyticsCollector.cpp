@@ -34,6 +34,7 @@
 #include "store/ConsumableExpendedDialog.h"
 #include "store/SpecialOffers.h"
 #include "store/Store.h"
+#include "tournament/ResetWindow.h"
 #include "tournament/RestLeaderboard.h"
 #include "tutorials/Tutorial.h"
 #include "ui/MenuManager.h"
@@ -455,6 +456,7 @@ void AnalyticsCollector::Loading_Complete() {
             [this](Marvolt::Localization::LanguageId language) { OnLanguageChanged(ToString(language)); },
             this);
         AnalyticsScreenEvents::Current().Subscribe(*this);
+        ResetWindow::ResetStarted().Add([this] { OnPrestigeReseted(); }, this);
         if (auto* account = dynamic_cast<Service*>(&GameService::Service())) {
             account->AchievementUnlocked.Add(
                 [this, life = std::weak_ptr<int>(subscriptions_->life)](const std::string& name) {

@@ -388,6 +388,13 @@ void Store::ClearConsumables() {
         Wallet(type) = {};
 }
 
+void Store::EmptyConsumables() {
+    ClearConsumables();
+    for (WalletType type : Boosters)
+        RaiseChanged(type);
+    Save();
+}
+
 // Conversion.
 
 int Store::NeedHardToConvert(int needSoft) {

@@ -167,6 +167,8 @@ public:
     void ClearAllBonus();
     // Zeroes both parts of the four boosters, silently and without saving.
     void ClearConsumables();
+    // Empties both parts of the four booster wallets, raises their change events and saves.
+    void EmptyConsumables();
 
     // Crystals that cover the coins missing for a price; 0 when the coins suffice.
     int NeedHardToConvert(int needSoft);

@@ -37,6 +37,7 @@
 #include "store/StoreHeroView.h"
 #include "store/StorePanelHeroView.h"
 #include "tournament/LeaderboardRows.h"
+#include "tournament/ResetWindow.h"
 #include "tournament/TournamentResultWindow.h"
 #include "tournament/WindowCurrentTournamentInfo.h"
 #include "tutorials/ConsumableTutorialWindow.h"
@@ -88,6 +89,7 @@ void RegisterPoolTemplates() {
     DailyRewardWindow::Register();
     BackHomeRewardWindow::Register();
     LeaderboardRows::Register();
+    ResetWindow::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);
