@@ -162,7 +162,7 @@ TEST_F(LeaderboardRowsTest, ScoresArePlainDuringTheFirstRunAndShortAfterIt) {
 TEST_F(LeaderboardRowsTest, TheNewMarkShowsOnTheFirstFillingOnly) {
     auto entry = Bot("30", 0, std::nullopt);
     League().SetNewPlayers({entry});
-    auto isNew = [this](const std::shared_ptr<LeaderboardData>& e) {
+    auto isNew = [](const std::shared_ptr<LeaderboardData>& e) {
         for (const auto& row : League().NewPlayers())
             if (row->UserId == e->UserId)
                 return true;
