@@ -20,7 +20,7 @@ tournament results window and the prestige reset windows (PNG at 100 pixels per 
     lose_tournamentRes the results' paper without one: plain blue-grey
     reset_button       the prestige button, light so that its tint shows
     reset_panel        the paper of the prestige windows, with a violet band (sliced)
-  assets/Sprites/<hero>_lock for every hero picture "1.10" .. "1.121": the hero greyed
+  (the locked heroes' "<hero>_lock" pictures are make_hero_pictures.py's)
 
     tools/art/make_tournament_pictures.py            # writes every picture
     tools/art/make_tournament_pictures.py --check    # fails when a committed picture is missing
@@ -31,15 +31,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
-import make_hero_pictures  # noqa: E402
 
 P = kit.PALETTE
 out = kit.sprite_folder("Tournament")
-heroes_out = kit.sprite_folder(".")
-
-
-def hero_name(index):
-    return "1.1%d" % index
 
 
 def avatar_base(svg, s, back):
@@ -199,23 +193,6 @@ def reset_panel():
     kit.sidecar(out("reset_panel"), border=[80, 80, 80, 90])
 
 
-def locked_heroes():
-    """Every hero picture again in grey, as a locked hero's icon."""
-    real = kit.render
-    for index in range(len(make_hero_pictures.RARITY)):
-        drawn = []
-        kit.render = lambda svg, path: drawn.append(svg)
-        try:
-            make_hero_pictures.hero(index)
-        finally:
-            kit.render = real
-        svg = drawn[0]
-        grey = svg.new_id("grey")
-        svg.defs.append('<filter id="%s"><feColorMatrix type="saturate" values="0.05"/></filter>' % grey)
-        svg.body = ['<g filter="url(#%s)" opacity="0.9">' % grey] + svg.body + ["</g>"]
-        kit.render(svg, heroes_out(hero_name(index) + "_lock"))
-
-
 PICTURES = {
     out("Avatars/default"): avatar_default,
     out("Avatars/81"): avatar_mountains,
@@ -237,10 +214,9 @@ PICTURES = {
 
 
 def main():
-    files = list(PICTURES) + [heroes_out(hero_name(i) + "_lock")
-                              for i in range(len(make_hero_pictures.RARITY))]
+    files = list(PICTURES)
     os.makedirs(os.path.dirname(out("Avatars/default")), exist_ok=True)
-    kit.main(list(PICTURES.values()) + [locked_heroes], files)
+    kit.main(list(PICTURES.values()), files)
 
 
 if __name__ == "__main__":
