@@ -1,4 +1,4 @@
-#include "screens/TournamentTimerView.h"
+#include "tournament/TournamentTimerView.h"
 
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"

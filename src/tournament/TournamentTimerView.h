@@ -23,7 +23,8 @@ public:
     bool IsVisible() const { return _isVisible; }
     // Both labels are drawn or not.
     void SetIsVisible(bool value);
-    // Without its view: the error "Attached view is missing", and it stays hidden.
+    // Shows the time left at once. Without its view: the error "Attached view is missing",
+    // and it stays hidden.
     void Show();
     void Hide() { SetIsVisible(false); }
 

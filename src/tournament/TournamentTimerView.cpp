@@ -1,4 +1,4 @@
-#include "screens/TournamentTimerView.h"
+#include "tournament/TournamentTimerView.h"
 
 #include "engine/Log.h"
 #include "engine/Rendering.h"
@@ -7,6 +7,8 @@
 #include "text/Text.h"
 #include "tournament/Tournament.h"
 #include "ui/View.h"
+
+#include <algorithm>
 
 void TournamentTimerView::Start() {
     Hide();
@@ -42,5 +44,11 @@ void TournamentTimerView::Show() {
         engine::Log::Error("Attached view is missing");
         return;
     }
+    // The time left at once, not only from the countdown's next tick.
+    Tournament& tournament = Tournament::Instance();
+    if (tournament.IsTournamentEnded())
+        OnEnded();
+    else
+        OnTimerTick(std::max(0.0f, tournament.SecondsLeft()));
     SetIsVisible(true);
 }
