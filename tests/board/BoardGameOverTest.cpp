@@ -20,6 +20,7 @@
 #include "tournament/RestLeaderboard.h"
 #include "tournament/Tournament.h"
 #include "tournament/TournamentResultWindow.h"
+#include "tournament/TournamentWindowTesting.h"
 #include "tournament/WindowCurrentTournamentInfo.h"
 #include "tutorials/Finger.h"
 #include "tutorials/Tutorial.h"
@@ -114,9 +115,16 @@ protected:
     void CheckEnding(bool manually);
 
     // Frames until no window is stacked, or the frames run out.
-    void StepUntilNoWindow(int frames = 120) {
-        for (int i = 0; i < frames && !WindowManager::IsStackEmpty(); ++i)
+    static void ContinueOnTheTournamentWindow() { tournament_testing::ContinueOnTheTournamentWindow(); }
+    // Frames until no window has been up for ten frames in a row (a window may open from
+    // another's close a few frames later).
+    void StepUntilNoWindow(int frames = 240) {
+        int quiet = 0;
+        for (int i = 0; i < frames && quiet < 10; ++i) {
+            ContinueOnTheTournamentWindow();
             Step();
+            quiet = WindowManager::IsStackEmpty() && WindowManager::WaitingOpenCount() == 0 ? quiet + 1 : 0;
+        }
     }
 
     // The player's continue on the tournament result once it is on top: it pays, claims and
@@ -205,8 +213,10 @@ TEST_F(BoardGameOverTest, ClosingTheResultsLeadsThroughTheTournamentWindowAndThe
         return std::find(events.names.begin(), events.names.end(), "DropCellsOnTrashStarting") !=
                events.names.end();
     };
-    for (int i = 0; i < 10 && !cleared(); ++i)
+    for (int i = 0; i < 60 && !cleared(); ++i) {
+        ContinueOnTheTournamentWindow();
         Step();
+    }
     EXPECT_TRUE(std::find(events.names.begin(), events.names.end(), "DropCellsOnTrashStarting") !=
                 events.names.end())
         << "the tournament window's close clears the board";
@@ -267,8 +277,10 @@ TEST_F(BoardGameOverTest, BeforeTheFirstGameAfterTheTutorialsTheClearingLoadsThe
     board->GameOver();
     Step();
     WindowManager::Close(WindowID::GameOverResult);
-    for (int i = 0; i < 60 && !Tutorial::Instance().Finger; ++i)
+    for (int i = 0; i < 120 && !Tutorial::Instance().Finger; ++i) {
+        ContinueOnTheTournamentWindow();
         Step();
+    }
     EXPECT_TRUE(Tutorial::Instance().Finger) << "the pointing finger of the last tutorial level";
     EXPECT_NE(WindowManager::Opened(), WindowID::GameOverResult);
 }
@@ -335,7 +347,8 @@ TEST_F(BoardGameOverTest, ReachingTheLeaguesPromotionScoreOnlineOpensTheTourname
         Tournament::Ended().Add([&] { startAtEnd = tournament.StartTournamentTime(); }, this);
         board->IsGameOver = false;
         board->GameOver();
-        EXPECT_TRUE(WaitForTop(WindowID::GameOverResult)) << c.name << ": the results on top";
+        EXPECT_TRUE(WaitForTop(WindowID::GameOverResult))
+            << c.name << ": the results on top, " << WindowManager::StackToString();
         const std::string stack = WindowManager::StackToString();
         EXPECT_EQ(stack.find("TournamentResult") != std::string::npos, c.promoted) << c.name << ": " << stack;
         EXPECT_LT(stack.find("GameOverResult"), stack.find("TournamentResult"))

@@ -10,15 +10,20 @@
 
 #include "engine/Clock.h"
 #include "engine/Platform.h"
+#include "foundation/Application.h"
 #include "foundation/GlobalTimer.h"
+#include "foundation/HttpSettings.h"
 #include "foundation/MainThreadHelper.h"
+#include "foundation/NetworkTestServer.h"
 #include "support/EngineFixture.h"
 #include "tutorials/Tutorial.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace tournament_testing {
@@ -29,6 +34,32 @@ using Clock = std::chrono::system_clock;
 inline Clock::time_point MarchFirst(int hour, int minute = 0, int second = 0) {
     using namespace std::chrono;
     return sys_days{year{2026} / March / 1} + hours(hour) + minutes(minute) + seconds(second);
+}
+
+inline void SetReachable(bool reachable) {
+    engine::Platform::SetInternetReachability(reachable
+                                                  ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                  : engine::NetworkReachability::NotReachable);
+}
+
+// The network time comes from a loopback time server, fetched with the fixture's frames
+// (step); online from then on while the server is kept.
+inline std::unique_ptr<network_test::TestServer> GoOnline(const std::function<void()>& step) {
+    using namespace std::chrono_literals;
+    auto server = std::make_unique<network_test::TestServer>("server", [](const std::string&) {
+        return network_test::Answer(200, "Date: Sun, 01 Mar 2026 10:00:00 GMT\r\n");
+    });
+    auto& endpoint = Marvolt::HttpSettings::TimeServer();
+    endpoint.url = server->Url();
+    endpoint.caFile = network_test::DataFile("ca.pem");
+    Marvolt::TimeManager::SetEarliestPlausibleDate(Marvolt::TimeManager::DateTime{});
+    SetReachable(true);
+    Marvolt::TimeManager::CheckDateTimeDistinction();
+    EXPECT_TRUE(Marvolt::MainThreadHelper::WaitForActions(30s));
+    step();
+    EXPECT_TRUE(Marvolt::TimeManager::IsTimeKnown());
+    EXPECT_TRUE(Marvolt::Brickmoor::App::Application::CheckInternetConnection());
+    return server;
 }
 
 class LeagueFixture : public testing_support::EngineFixture {

@@ -53,25 +53,9 @@ protected:
 
     // The network time comes from the loopback time server; online from then on.
     void Online() {
-        server = std::make_unique<network_test::TestServer>("server", [](const std::string&) {
-            return network_test::Answer(200, "Date: Sun, 01 Mar 2026 10:00:00 GMT\r\n");
-        });
-        auto& endpoint = Marvolt::HttpSettings::TimeServer();
-        endpoint.url = server->Url();
-        endpoint.caFile = network_test::DataFile("ca.pem");
-        Marvolt::TimeManager::SetEarliestPlausibleDate(Marvolt::TimeManager::DateTime{});
-        SetReachable(true);
-        Marvolt::TimeManager::CheckDateTimeDistinction();
-        ASSERT_TRUE(Marvolt::MainThreadHelper::WaitForActions(30s));
-        Step();
-        ASSERT_TRUE(Marvolt::TimeManager::IsTimeKnown());
-        ASSERT_TRUE(Application::CheckInternetConnection());
+        server = tournament_testing::GoOnline([this] { Step(); });
     }
-    static void SetReachable(bool reachable) {
-        engine::Platform::SetInternetReachability(
-            reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                      : engine::NetworkReachability::NotReachable);
-    }
+    static void SetReachable(bool reachable) { tournament_testing::SetReachable(reachable); }
 
     // Quella from 2026-03-01 00:00 with the player at the given place of today's table.
     void QuellaWithPlayerAt(uint32_t rank) {

@@ -93,8 +93,7 @@ void RegisterPoolTemplates() {
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);
-    PoolObjects::RegisterTemplate(WindowCurrentTournamentInfo::TemplateName,
-                                  &WindowCurrentTournamentInfo::BuildTemplate);
+    WindowCurrentTournamentInfo::Register();
 }
 
 } // namespace Marvolt::Brickmoor::Startup

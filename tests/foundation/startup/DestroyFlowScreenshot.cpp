@@ -26,6 +26,7 @@
 #include "store/Store.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
+#include "tournament/TournamentWindowTesting.h"
 #include "tutorials/Tutorial.h"
 #include "ui/Checkbox.h"
 #include "ui/DialogBase.h"
@@ -153,7 +154,11 @@ int main(int argc, char** argv) {
     // Continue: the hero choice comes and goes, the next game is dealt; the panel it brought
     // has slid away from over the score.
     testing_support::ClickAt(*cam, WorldAt(results->_x2Button.get()));
-    testing_support::PlayFrames(240);
+    // The tournament window follows; the player goes on from it once its table is filled.
+    for (int i = 0; i < 240; ++i) {
+        tournament_testing::ContinueOnTheTournamentWindow();
+        testing_support::PlayFrames(1);
+    }
     CurrencyIndicator* panel = CurrencyIndicator::Instance();
     check.Expect(panel != nullptr, "the game scene has its coin and crystal panel");
     check.Expect(WindowManager::IsStackEmpty() && Board::CanTap, "the next game is on the board");

@@ -37,6 +37,8 @@
 #include "ui/TouchItem.h"
 #include "ui/WindowManager.h"
 
+#include "tournament/TournamentWindowTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -311,7 +313,11 @@ TEST_F(GameOverDialogTest, ANewGameClearsTheOfferFlagsSoTheOfferComesAgain) {
     int started = 0;
     Board::GameStart().Add([&](Board&, const GameStartEventArgs&) { ++started; });
     BackManager::Back();
-    ASSERT_TRUE(Until([&] { return started > 0 && Board::CanTap; })) << "the next game starts";
+    // The tournament window follows the results; the player goes on from it.
+    ASSERT_TRUE(Until([&] {
+        tournament_testing::ContinueOnTheTournamentWindow();
+        return started > 0 && Board::CanTap;
+    })) << "the next game starts";
     EXPECT_FALSE(dialog->OfferShowed(ConsumableType::Shuffle));
     EXPECT_EQ(changed, 1) << "the new game is announced";
 

@@ -11,11 +11,10 @@
 #include "engine/Platform.h"
 #include "engine/Resettable.h"
 #include "foundation/Application.h"
-#include "foundation/HttpSettings.h"
 #include "foundation/MainThreadHelper.h"
-#include "foundation/NetworkTestServer.h"
 #include "foundation/TimeManager.h"
 #include "foundation/startup/GameSceneWindow.h"
+#include "foundation/startup/OnlineLeague.h"
 #include "screens/UISideGameplay.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
@@ -36,21 +35,6 @@ namespace {
 
 bool White(const Rgb& p) { return p[0] > 215 && p[1] > 215 && p[2] > 215; }
 
-// The player third in today's table: every opponent's score fixed, two above the player's.
-void PlayerThird() {
-    RestLeaderboard& league = RestLeaderboard::Instance();
-    auto& data = league.Data();
-    int score = 100000;
-    for (const auto& row : data.Today)
-        if (row != data.PlayerToday) {
-            row->StopTimer();
-            row->SetScore(score);
-            score -= 100;
-        }
-    data.PlayerToday->SetScore(99850);
-    league.UpdateTodayTournament();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,15 +46,8 @@ int main(int argc, char** argv) {
     using namespace std::chrono_literals;
     using Marvolt::Brickmoor::Tutorials::Tutorial;
 
-    // Online: the network time is known.
-    network_test::TestServer server("server", [](const std::string&) {
-        return network_test::Answer(200, "Date: Sun, 01 Mar 2026 10:00:00 GMT\r\n");
-    });
-    auto& endpoint = Marvolt::HttpSettings::TimeServer();
-    endpoint.url = server.Url();
-    endpoint.caFile = network_test::DataFile("ca.pem");
-    Marvolt::TimeManager::SetEarliestPlausibleDate(Marvolt::TimeManager::DateTime{});
-    engine::Platform::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    // Online: the network time comes from the loopback time server.
+    const auto server = startup_testing::ServeNetworkTime();
 
     engine::Camera* cam = startup_testing::StartGameScene(check);
     if (!cam)
@@ -93,7 +70,7 @@ int main(int argc, char** argv) {
     Tutorial::SetIsCompleted(true);
     RestLeaderboard::Instance().CreateTutorialData();
     RestLeaderboard::Instance().CreateFirstData(false);
-    PlayerThird();
+    startup_testing::PlayerAtPlace(3);
     Tournament& tournament = Tournament::Instance();
     tournament.SetStartTournamentTime(Marvolt::TimeManager::GetCurrentDateTime() - 12h);
     tournament.StartTimer();

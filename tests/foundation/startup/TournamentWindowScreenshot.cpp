@@ -1,0 +1,130 @@
+// The running tournament's window over the game scene in a window, online (the network time
+// from the loopback time server), with the player fifth in a Quella table: the league plate
+// shows Antiquity's golden emblem, the first group's header its gold cup, the player's own
+// row stands on its gold plate, and the countdown's digits are drawn under the title.
+//
+//   tournament_window_screenshot FILE.png    (needs a display: run under xvfb-run -a)
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/Resettable.h"
+#include "foundation/Application.h"
+#include "foundation/MainThreadHelper.h"
+#include "foundation/TimeManager.h"
+#include "foundation/startup/GameSceneWindow.h"
+#include "foundation/startup/OnlineLeague.h"
+#include "support/WindowTest.h"
+#include "text/Text.h"
+#include "tournament/LeaderboardGroupHeaderView.h"
+#include "tournament/LeaderboardHeaderListView.h"
+#include "tournament/LeagueTableRow.h"
+#include "tournament/RestLeaderboard.h"
+#include "tournament/TabGlobalItemView.h"
+#include "tournament/TabView.h"
+#include "tournament/Tournament.h"
+#include "tournament/TournamentTimerView.h"
+#include "tournament/WindowCurrentTournamentInfo.h"
+#include "tutorials/Tutorial.h"
+#include "ui/ListView.h"
+#include "ui/WindowManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+using testing_support::Checker;
+using testing_support::Image;
+using testing_support::Rgb;
+
+namespace {
+
+// Antiquity's emblem and the first cup: a warm gold.
+bool Gold(const Rgb& p) { return p[0] > 190 && p[1] > 130 && p[1] < 225 && p[2] < 120 && p[0] > p[2] + 90; }
+bool Dark(const Rgb& p) { return p[0] < 120 && p[1] < 100 && p[2] < 90; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (int rc = testing_support::StartWindowTest(argc, argv, "tournament_window_screenshot", 5))
+        return rc;
+    const std::string path = argv[1];
+    Checker check;
+    using namespace std::chrono_literals;
+    using Marvolt::Brickmoor::Tutorials::Tutorial;
+
+    // Online: the network time comes from the loopback time server.
+    const auto server = startup_testing::ServeNetworkTime();
+
+    startup_testing::PastTheTutorials();
+    engine::Camera* cam = startup_testing::StartGameScene(check);
+    if (!cam)
+        return 1;
+    auto stop = [] {
+        engine::Engine::Stop();
+        engine::Resettable::ResetAll();
+        return 1;
+    };
+    Marvolt::TimeManager::CheckDateTimeDistinction();
+    Marvolt::MainThreadHelper::WaitForActions(30s);
+    engine::Engine::Run(2);
+    check.Expect(Marvolt::Brickmoor::App::Application::CheckInternetConnection(), "the game is online");
+
+    Tutorial::SetIsGiftGiven(true);
+    Tutorial::SetIsTournamentComplete(true);
+    Tutorial::SetIsCompleted(true);
+    RestLeaderboard::Instance().CreateTutorialData();
+    RestLeaderboard::Instance().CreateFirstData(false);
+    startup_testing::PlayerAtPlace(5);
+    Tournament& tournament = Tournament::Instance();
+    tournament.SetStartTournamentTime(Marvolt::TimeManager::GetCurrentDateTime() - 12h);
+    tournament.StartTimer();
+
+    WindowManager::Open(WindowID::TournamentCurrentInfo, nullptr);
+    engine::Engine::Run(120);
+    auto* window = WindowManager::Get<WindowCurrentTournamentInfo>(WindowID::TournamentCurrentInfo);
+    check.Expect(window && WindowManager::Opened() == WindowID::TournamentCurrentInfo, "the window is open");
+    TabGlobalItemView* tab = window && window->TabView() ? window->TabView()->TabGlobal() : nullptr;
+    ListView* list = tab ? tab->_listView.get() : nullptr;
+    if (!tab || !list)
+        return stop();
+    check.Expect(list->Count() == 1 + 3 + 15,
+                 "the plate, three headers and fifteen rows (" + std::to_string(list->Count()) + ")");
+    auto* pinned = dynamic_cast<LeagueTableRow*>(list->floatingItem.get());
+    check.Expect(pinned && pinned->Data() && pinned->Data()->Rank == 5, "the player's fifth row is pinned");
+    LeaderboardGroupHeaderView* first = nullptr;
+    for (int i = 0; i < list->Count() && !first; ++i)
+        first = dynamic_cast<LeaderboardGroupHeaderView*>(list->Item(i));
+    if (!pinned || !first || !tab->LeaderBoardHeader())
+        return stop();
+
+    Image shot;
+    if (!testing_support::DrawAndReadFrame(path.c_str(), shot, check))
+        return stop();
+    auto share = [&](engine::Vector3 at, float halfWidth, float halfHeight, auto accept) {
+        const Image::Box box = shot.BoxOf(*cam, at, halfWidth, halfHeight);
+        const int area = std::max(1, (box[2] - box[0]) * (box[3] - box[1]));
+        return 100.0 * shot.Count(box, accept) / area;
+    };
+    const double emblem =
+        share(tab->LeaderBoardHeader()->LeagueBG->transform()->position(), 0.8f, 0.8f, Gold);
+    check.Expect(emblem > 25, "Antiquity's golden emblem on the plate (" + std::to_string(emblem) + " %)");
+    const double cup = share(first->_spriteCup->transform()->position(), 0.35f, 0.3f, Gold);
+    check.Expect(cup > 25, "the first group's gold cup (" + std::to_string(cup) + " %)");
+    const double own = share(pinned->transform()->position(), 4.0f, 0.4f, Gold);
+    check.Expect(own > 30, "the player's row on its own plate (" + std::to_string(own) + " %)");
+    TournamentTimerView* timer = tab->_timerView.get();
+    check.Expect(timer && timer->IsVisible(), "the countdown is shown");
+    if (timer) {
+        const std::string time = timer->_textTime->TextValue();
+        check.Expect(time.rfind("11:59:", 0) == 0, "the countdown reads about 12 hours: " + time);
+        const double ink = share(timer->_textTime->transform()->position(), 1.0f, 0.25f, Dark);
+        check.Expect(ink > 3, "the countdown's digits are drawn (" + std::to_string(ink) + " %)");
+    }
+
+    engine::Engine::Stop();
+    engine::Resettable::ResetAll();
+    std::printf("%s\n", check.failures ? "tournament window test FAILED" : "tournament window test passed");
+    return check.failures ? 1 : 0;
+}

@@ -1,0 +1,462 @@
+// The running tournament's window and its league table as the player meets them, on a
+// manual clock: the opening's loads and the filled list (plate, group headers, the pinned
+// player), the wait before the filling, the no-connection state, the login without a
+// connection, the close after a game over with its interstitial, the way back from the
+// league description, the tournament's end while the window is open, and the developer's
+// button.
+
+#include "LeagueTesting.h"
+
+#include "tournament/LeaderboardGroupHeaderView.h"
+#include "tournament/LeaderboardHeaderListView.h"
+#include "tournament/LeagueTableRow.h"
+#include "tournament/RewardView.h"
+#include "tournament/TabGlobalItemView.h"
+#include "tournament/TabView.h"
+#include "tournament/WindowCurrentTournamentInfo.h"
+
+#include "screens/Monolog.h"
+#include "tournament/TournamentResultWindow.h"
+
+#include "board/Board.h"
+#include "board/GameOverEventArgs.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Rendering.h"
+#include "foundation/Application.h"
+#include "foundation/PoolObjects.h"
+#include "localization/Texts.h"
+#include "services/AdvertisementService.h"
+#include "services/Advertisements.h"
+#include "tournament/Leaderboard.h"
+#include "ui/FrameTestScene.h"
+#include "ui/ListView.h"
+#include "ui/MonologData.h"
+#include "ui/NoConnectIndicator.h"
+#include "ui/PopupContainer.h"
+#include "ui/PopupManager.h"
+#include "ui/TouchItem.h"
+#include "ui/ViewParam.h"
+#include "ui/WindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Marvolt::Brickmoor::Tutorials::Tutorial;
+using tournament_testing::MarchFirst;
+
+// An interstitial that is loaded, and the shows asked of it.
+class InterstitialAds : public Services::Advertisements {
+public:
+    std::vector<bool> shown;
+    void ShowInterstitial(bool withoutCheck) override { shown.push_back(withoutCheck); }
+};
+
+class WindowCurrentTournamentInfoTest : public frame_test::FrameScene {
+protected:
+    void SetUp() override {
+        FrameScene::SetUp();
+        Marvolt::MainThreadHelper::Instance()->Init();
+        Marvolt::GlobalTimer::Start();
+        tournament_testing::UseRoster();
+        engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        engine::Clock::Freeze(MarchFirst(10));
+        WindowCurrentTournamentInfo::Register();
+        Marvolt::PoolObjects::RegisterTemplate(Monolog::TemplateName, &Monolog::BuildTemplate);
+        Marvolt::PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
+                                               &TournamentResultWindow::BuildTemplate);
+        nlohmann::json pool = {{"objects",
+                                {{{"template", "LeagueTableRow"}, {"count", 0}},
+                                 {{"template", "LeagueTableRowMarked"}, {"count", 0}},
+                                 {{"template", "LeaderboardGroupHeader"}, {"count", 0}},
+                                 {{"template", "LeaderboardHeaderList"}, {"count", 0}}}},
+                               {"PopupList", {"Monolog"}},
+                               {"WindowList", {"TournamentResult"}}};
+        Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
+        Marvolt::PoolObjects::Instance().Init(nullptr);
+        auto fake = std::make_unique<InterstitialAds>();
+        ads = fake.get();
+        Services::AdvertisementService::Replace(std::move(fake));
+        WindowCurrentTournamentInfo::IsGameOver = false;
+        MakeWindowFrame();
+        MakePopupFrame();
+        Tournament::RankUpdatedFailure().Add([this] { ++failedRanks; }, this);
+    }
+    void TearDown() override {
+        Tournament::RankUpdatedFailure().RemoveOwner(this);
+        FrameScene::TearDown();
+    }
+    static RestLeaderboard& League() { return RestLeaderboard::Instance(); }
+
+    // The tutorial tournament's table, before its gift.
+    void TutorialTable() {
+        League().CreateTutorialData();
+        Tournament::SetPlayerId("0");
+    }
+    // A table of the league past the tutorial with `count` opponents scored 1000, 990, …
+    // and the player's row with the given score.
+    void LeagueTable(LeagueType league, int count, int playerScore) {
+        League().CreateTutorialData();
+        Tutorial::SetIsGiftGiven(true);
+        Tutorial::SetIsTournamentComplete(true);
+        Tutorial::SetIsCompleted(true);
+        auto& data = League().Data();
+        data.Today.clear();
+        data.NewPlayers.clear();
+        for (int i = 0; i < count; ++i) {
+            auto row = std::make_shared<LeaderboardData>();
+            row->UserId = std::to_string(100 + i);
+            row->DisplayedName = "bot " + std::to_string(i);
+            row->SetScore(1000 - 10 * i);
+            row->LeagueType = league;
+            data.Today.push_back(row);
+        }
+        Tournament::SetPlayerId("0");
+        auto player = tournament_testing::UsePlayer(league);
+        player->SetScore(playerScore);
+        data.Today.push_back(player);
+        data.Yesterday = data.Today;
+    }
+    WindowCurrentTournamentInfo* Window() {
+        if (!window) {
+            window = WindowCurrentTournamentInfo::BuildTemplate(nullptr)
+                         ->GetComponent<WindowCurrentTournamentInfo>();
+            Step();
+        }
+        return window;
+    }
+    TabGlobalItemView* Tab() { return Window()->TabView()->TabGlobal(); }
+    void Open(bool gameOver) {
+        Window();
+        WindowManager::Open(WindowID::TournamentCurrentInfo,
+                            gameOver ? std::make_shared<Marvolt::UI::ViewParam>("gameOver", true) : nullptr);
+        Advance(1);
+    }
+    // The list as text: "P" the plate, "H1".."H4" headers, a row's rank, "*" the pinned row.
+    std::string ListText() {
+        std::string out;
+        ListView* list = Tab()->_listView.get();
+        for (int i = 0; i < list->Count(); ++i) {
+            ListItem* item = list->Item(i);
+            if (!out.empty())
+                out += " ";
+            if (dynamic_cast<LeaderboardHeaderListView*>(item))
+                out += "P";
+            else if (auto* header = dynamic_cast<LeaderboardGroupHeaderView*>(item))
+                out += "H" + std::to_string(header->Number());
+            else if (auto* row = dynamic_cast<LeagueTableRow*>(item))
+                out += (item == list->floatingItem.get() ? "*" : "") + std::to_string(row->Data()->Rank);
+        }
+        return out;
+    }
+    bool NoticeShown() {
+        NoConnectIndicator* notice = Tab()->_noConnectIndicator.get();
+        return notice && notice->spriteNetworkIcon && notice->spriteNetworkIcon->enabled();
+    }
+
+    WindowCurrentTournamentInfo* window = nullptr;
+    InterstitialAds* ads = nullptr;
+    int failedRanks = 0;
+};
+
+TEST_F(WindowCurrentTournamentInfoTest, TheTutorialTableFillsAtOnceWithItsTwoHeadersAndThePlayerPinned) {
+    TutorialTable();
+    int loaded = 0;
+    Window();
+    Tab()->DataOnLoaded.Add([&] { ++loaded; });
+    Open(false);
+    EXPECT_EQ(loaded, 1);
+    // The mentor's 10,000 against the player's 0; the player sits at the second place.
+    EXPECT_EQ(ListText(), "P H1 1 *2");
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_TRUE(Window()->CanCloseOpen());
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, TheGroupHeadersComeFromTheLeaguesPlaceGroups) {
+    EXPECT_EQ(LeaderboardGroupHeaderView::GroupHeaderRanks(Leaderboard::StandardGroups()),
+              (std::vector<uint32_t>{1, 7, 13, 17}));
+    EXPECT_EQ(LeaderboardGroupHeaderView::GroupHeaderRanks(Leaderboard::UltimateGroups()),
+              (std::vector<uint32_t>{1, 2, 5, 7}));
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, OfflineAfterTheTutorialTheNoticeShowsAndTheRankFails) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Open(false);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(ListText(), "");
+    EXPECT_EQ(failedRanks, 1);
+    EXPECT_FALSE(Tab()->PromouteDescPlate->activeSelf()) << "no promotion plate without a table";
+    EXPECT_TRUE(Window()->CanCloseOpen());
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, ALoginWithoutAConnectionSaysSoAndEndsInTheFailureState) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Open(false);
+    int logins = 0;
+    Tournament::LoginCompleteSuccess().Add([&] { ++logins; }, this);
+    Tournament::LoginCompleteFailure().Add([&] { ++logins; }, this);
+    Tab()->ButtonLogin_Click();
+    EXPECT_TRUE(Tab()->IsLoginInProgress());
+    Advance(1);
+    const PopupContainer head = PopupManager::Head();
+    const auto param = head.param();
+    auto monolog = param ? param->Monolog() : nullptr;
+    ASSERT_TRUE(monolog);
+    EXPECT_EQ(monolog->Message, Marvolt::Localization::Texts::Monolog_no_connection());
+    PopupManager::CloseLast();
+    Advance(1);
+    EXPECT_FALSE(Tab()->IsLoginInProgress());
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(logins, 0) << "no tournament login offline";
+    Tournament::LoginCompleteSuccess().RemoveOwner(this);
+    Tournament::LoginCompleteFailure().RemoveOwner(this);
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, AGameOverCloseShowsTheInterstitialWithTheRestartFlag) {
+    TutorialTable();
+    Tutorial::SetIsFirstStartGameBeforeTutorials(false);
+    for (bool restarted : {false, true}) {
+        ads->SetIsInterstitialLoaded(true);
+        ads->shown.clear();
+        Open(true);
+        EXPECT_TRUE(WindowCurrentTournamentInfo::IsGameOver);
+        GameOverEventArgs args;
+        Board::GameFinished().SafeInvoke(args);
+        if (restarted)
+            Board::ResetGameManually().SafeInvoke(args);
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+        EXPECT_FALSE(WindowManager::IsOpen(WindowID::TournamentCurrentInfo));
+        EXPECT_EQ(ads->shown, (std::vector<bool>{restarted})) << "restarted " << restarted;
+        EXPECT_FALSE(WindowCurrentTournamentInfo::IsGameOver);
+    }
+    // From the rank button: no interstitial.
+    ads->shown.clear();
+    Open(false);
+    Window()->ContinueButtonOnClick();
+    Advance(1);
+    EXPECT_TRUE(ads->shown.empty());
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, DuringTheFirstRunOrWithoutALoadedInterstitialNoneShows) {
+    TutorialTable();
+    struct Case {
+        const char* name;
+        bool loaded, firstRun;
+    };
+    for (const Case c : {Case{"not loaded", false, false}, Case{"first run", true, true}}) {
+        ads->SetIsInterstitialLoaded(c.loaded);
+        Tutorial::SetIsFirstStartGameBeforeTutorials(c.firstRun);
+        ads->shown.clear();
+        Open(true);
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+        EXPECT_TRUE(ads->shown.empty()) << c.name;
+        EXPECT_FALSE(WindowCurrentTournamentInfo::IsGameOver) << c.name;
+    }
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, ARoundTripThroughTheInfoButtonKeepsTheGameOverState) {
+    TutorialTable();
+    Tutorial::SetIsFirstStartGameBeforeTutorials(false);
+    ads->SetIsInterstitialLoaded(true);
+    Open(true);
+    // Leaving for the league description and coming back without parameters.
+    Window()->InfoButton->OnClick.SafeInvoke();
+    WindowManager::Close(WindowID::TournamentCurrentInfo);
+    Advance(1);
+    EXPECT_TRUE(ads->shown.empty()) << "leaving for the description is no game-over close";
+    Open(false);
+    EXPECT_TRUE(WindowCurrentTournamentInfo::IsGameOver);
+    Window()->ContinueButtonOnClick();
+    Advance(1);
+    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_FALSE(WindowCurrentTournamentInfo::IsGameOver);
+}
+
+TEST_F(WindowCurrentTournamentInfoTest,
+       TheTournamentsEndClosesTheWindowAndOpensTheResultsUnlessTheGameIsOver) {
+    TutorialTable();
+    for (bool over : {false, true}) {
+        Board::Instance()->IsGameOver = over;
+        Open(false);
+        std::vector<WindowID> opened;
+        WindowManager::OnOpenWindow().Add([&](WindowID id) { opened.push_back(id); }, this);
+        Window()->TournamentOnComplete(3);
+        Advance(1);
+        EXPECT_FALSE(WindowManager::IsOpen(WindowID::TournamentCurrentInfo)) << "over " << over;
+        EXPECT_EQ(opened, over ? std::vector<WindowID>{} : std::vector<WindowID>{WindowID::TournamentResult})
+            << "over " << over;
+        WindowManager::OnOpenWindow().RemoveOwner(this);
+        Advance(1);
+    }
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, APopupOverTheWindowClosesFirstWhenTheTournamentEnds) {
+    TutorialTable();
+    Open(false);
+    PopupManager::Open(PopupID::Monolog, std::make_shared<Marvolt::UI::ViewParam>(
+                                             std::make_shared<Marvolt::UI::MonologData>(std::string("hi"))));
+    Advance(1);
+    ASSERT_FALSE(PopupManager::IsQueueEmpty());
+    Window()->TournamentOnComplete(3);
+    EXPECT_TRUE(WindowManager::IsOpen(WindowID::TournamentCurrentInfo)) << "not under the popup";
+    Advance(1);
+    EXPECT_TRUE(PopupManager::IsQueueEmpty());
+    EXPECT_FALSE(WindowManager::IsOpen(WindowID::TournamentCurrentInfo));
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, TheDevelopersStepShrinksWithTheTimeLeft) {
+    struct Case {
+        float left;
+        int minutes;
+    };
+    for (const Case c : {Case{3700, -60}, Case{3600, -60}, Case{700, -10}, Case{600, -10}, Case{300, -1}}) {
+        EXPECT_EQ(WindowCurrentTournamentInfo::RemoveHourStep(c.left), c.minutes) << c.left << " s left";
+    }
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, TheDevelopersButtonMovesTheTournamentsStartBack) {
+    TutorialTable();
+    Tournament& tournament = Tournament::Instance();
+    tournament.SetStartTournamentTime(MarchFirst(10) - std::chrono::hours(Tournament::TournamentLength()) +
+                                      std::chrono::seconds(3700));
+    const auto start = tournament.StartTournamentTime();
+    Window()->RemoveHourButtonClicked();
+    EXPECT_EQ(tournament.StartTournamentTime(), start - std::chrono::minutes(60));
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, ALeagueWithoutPromotionHidesThePromotionPlate) {
+    TutorialTable();
+    Window();
+    for (auto [league, shown] :
+         {std::pair{LeagueType::Quella, true}, std::pair{LeagueType::Ultimate, false}}) {
+        tournament_testing::UsePlayer(league);
+        League().LeagueChanged.SafeInvoke();
+        EXPECT_EQ(Tab()->PromouteDescPlate->activeSelf(), shown) << static_cast<int>(league);
+    }
+}
+
+} // namespace
+
+// Online, past the tutorial: the tables come from the league.
+class OnlineTableTest : public WindowCurrentTournamentInfoTest {
+protected:
+    void SetUp() override {
+        WindowCurrentTournamentInfoTest::SetUp();
+        server = tournament_testing::GoOnline([this] { Step(); });
+    }
+    void OpenWithoutWaiting(bool gameOver) {
+        Window();
+        WindowManager::Open(WindowID::TournamentCurrentInfo,
+                            gameOver ? std::make_shared<Marvolt::UI::ViewParam>("gameOver", true) : nullptr);
+        // Until the window's show has ended, which starts the load.
+        for (int i = 0; i < 120 && Window()->state != ViewState::Open; ++i)
+            Step();
+    }
+    std::unique_ptr<network_test::TestServer> server;
+};
+
+TEST_F(OnlineTableTest, TheListFillsAfterItsWaitWithTheGroupsHeadersAndThePlayerPinned) {
+    struct Case {
+        const char* name;
+        LeagueType league;
+        int opponents, playerScore;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"Quella, player last", LeagueType::Quella, 14, 500,
+         "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15"},
+        {"Quella, player first", LeagueType::Quella, 14, 5000,
+         "P H1 *1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 15"},
+        {"Ultimate", LeagueType::Ultimate, 8, 500, "P H1 1 H2 2 3 4 H3 5 6 H4 7 8 *9"},
+    };
+    for (const Case& c : cases) {
+        LeagueTable(c.league, c.opponents, c.playerScore);
+        int loaded = 0;
+        Window();
+        Tab()->DataOnLoaded.Add([&] { ++loaded; }, this);
+        OpenWithoutWaiting(false);
+        EXPECT_EQ(ListText(), "P") << c.name << ": the rows wait";
+        EXPECT_FALSE(Window()->CanCloseOpen()) << c.name << ": not while filling";
+        Advance(TabGlobalItemView::FillDelay + 0.05f);
+        EXPECT_EQ(ListText(), c.list) << c.name;
+        EXPECT_EQ(loaded, 1) << c.name;
+        EXPECT_TRUE(Window()->CanCloseOpen()) << c.name;
+        EXPECT_FALSE(NoticeShown()) << c.name;
+        Tab()->DataOnLoaded.RemoveOwner(this);
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+        ASSERT_FALSE(WindowManager::IsOpen(WindowID::TournamentCurrentInfo)) << c.name;
+    }
+}
+
+TEST_F(OnlineTableTest, AWindowClosedWhileItsRowsWaitStaysEmptyAndEndsItsLoad) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    OpenWithoutWaiting(false);
+    ASSERT_TRUE(Tab()->IsLoadingInProgress());
+    WindowManager::Close(WindowID::TournamentCurrentInfo);
+    Advance(1);
+    EXPECT_FALSE(WindowManager::IsOpen(WindowID::TournamentCurrentInfo));
+    EXPECT_EQ(ListText(), "");
+    EXPECT_FALSE(Tab()->IsLoadingInProgress());
+    Open(false);
+    EXPECT_EQ(ListText(), "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15") << "the next opening fills";
+}
+
+TEST_F(OnlineTableTest, EqualScoresKeepTheirOrderAndNewRowsShowTheirMark) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    auto& data = League().Data();
+    data.Today[3]->SetScore(data.Today[2]->Score());
+    const std::string third = data.Today[2]->UserId, fourth = data.Today[3]->UserId;
+    data.NewPlayers = {data.Today[5]};
+    const std::string newcomer = data.Today[5]->UserId;
+    Open(false);
+    ListView* list = Tab()->_listView.get();
+    std::vector<std::string> order;
+    for (int i = 0; i < list->Count(); ++i)
+        if (auto* row = dynamic_cast<LeagueTableRow*>(list->Item(i))) {
+            order.push_back(row->Data()->UserId);
+            EXPECT_EQ(row->IsNewPlayer(), row->Data()->UserId == newcomer) << row->Data()->UserId;
+        }
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(order[2], third);
+    EXPECT_EQ(order[3], fourth);
+}
+
+TEST_F(OnlineTableTest, AfterAGameOverThePlatesMoreButtonHides) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    for (bool gameOver : {true, false}) {
+        Open(gameOver);
+        EXPECT_EQ(Tab()->LeaderBoardHeader()->_buttonMore->gameObject()->activeSelf(), !gameOver) << gameOver;
+        EXPECT_TRUE(Tab()->PromouteDescPlate->activeSelf()) << "Quella promotes";
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+    }
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, TheRewardViewWritesItsCountsAndSwitchesItsIndicators) {
+    auto* go = engine::GameObject::Create("Reward");
+    auto* view = go->AddComponent<TournamentUI::RewardView>();
+    auto* undo = engine::GameObject::Create("Undo", go->transform())
+                     ->AddComponent<TournamentUI::ConsumableIndicatorView>();
+    auto* shuffle = engine::GameObject::Create("Shuffle", go->transform())
+                        ->AddComponent<TournamentUI::ConsumableIndicatorView>();
+    view->undoIndicator = undo;
+    view->shuffleIndicator = shuffle;
+    view->SetReward(Tournament::Reward(5, 1500));
+    EXPECT_EQ(undo->Count(), 5);
+    EXPECT_EQ(shuffle->Count(), 1500);
+    view->SetReward(std::nullopt);
+    EXPECT_EQ(undo->Count(), 5) << "no reward leaves the counts";
+    view->SetIsActive(false);
+    EXPECT_FALSE(undo->IsActive());
+    EXPECT_FALSE(shuffle->IsActive());
+}
