@@ -295,6 +295,8 @@ TEST_F(WindowCurrentTournamentInfoTest,
         EXPECT_EQ(opened, over ? std::vector<WindowID>{} : std::vector<WindowID>{WindowID::TournamentResult})
             << "over " << over;
         WindowManager::OnOpenWindow().RemoveOwner(this);
+        // The results stay until their continue; close them before the next case.
+        WindowManager::Close(WindowID::TournamentResult);
         Advance(1);
     }
 }
