@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Tweens.h"
+#include "ui/SideMenuButtonsController.h"
 #include "ui/TouchItem.h"
 
 #include <algorithm>
@@ -90,6 +91,29 @@ engine::Tween StoreScroll::TweenTo(float value, float duration) {
                                      value, duration);
     tween_.SetTarget(this);
     return tween_;
+}
+
+void StoreScroll::FollowBottomPlate(float value, engine::Transform* fixed, engine::Transform* inContent,
+                                    engine::Transform* plate) {
+    engine::Transform* anchor = value >= 1 ? inContent : fixed;
+    if (!plate || !anchor || plate->parent() == anchor)
+        return;
+    plate->SetParent(anchor, false);
+    plate->SetLocalPosition({0, 0, 0});
+}
+
+void StoreScroll::PlaceBottomPlate(engine::Transform* fixed, engine::Transform* inContent) {
+    if (!fixed || !inContent)
+        return;
+    if (SideMenuButtonsController* bar = SideMenuButtonsController::Instance()) {
+        engine::Vector3 at = fixed->position();
+        fixed->SetPosition({at.x, bar->transform()->position().y + PlateAboveTabBar, at.z});
+    }
+    const float was = Value();
+    SetValue(1);
+    engine::Vector3 at = inContent->position();
+    inContent->SetPosition({at.x, fixed->position().y, at.z});
+    SetValue(was);
 }
 
 } // namespace Marvolt::Brickmoor::UI

@@ -1,8 +1,10 @@
 #pragma once
-// The store side menu's scroll area: a value from 0 (the top of the content) to 1 (its end)
-// that places the content, dragged by a finger pressed anywhere in the area (the tiles
-// included) and tweened by the store's routines. A drag starts once the finger has moved
-// SwipeThreshold units; its start is announced, and every change of the value too.
+// The scroll area of the store's and the missions' side menus: a value from 0 (the top of the
+// content) to 1 (its end) that places the content, dragged by a finger pressed anywhere in the
+// area (the tiles included) and tweened by the side menu's routines. A drag starts once the
+// finger has moved SwipeThreshold units; its start is announced, and every change of the value
+// too. Both side menus pin a plate to the bottom of the screen that rides with the content
+// once it is scrolled to its end.
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -18,6 +20,8 @@ namespace Marvolt::Brickmoor::UI {
 class StoreScroll : public engine::Component {
 public:
     static constexpr float SwipeThreshold = 0.3f;
+    // The pinned plate's height above the tab bar.
+    static constexpr float PlateAboveTabBar = 1.3f;
 
     // Every change of the value, with the new value.
     Marvolt::Event<float> Scrolled;
@@ -38,6 +42,15 @@ public:
     // Kills a running tween of the value and starts one to value.
     engine::Tween TweenTo(float value, float duration);
     bool IsDragging() const { return dragging_; }
+
+    // The bottom plate for the value: at the content's end (1) it hangs from the content's
+    // anchor and rides with it, otherwise from the fixed one; it moves only when its anchor
+    // changes, to the anchor's place.
+    static void FollowBottomPlate(float value, engine::Transform* fixed, engine::Transform* inContent,
+                                  engine::Transform* plate);
+    // The fixed anchor just above the tab bar, and the content's anchor where the fixed one
+    // stands while the content is at its end; the value is left as it was.
+    void PlaceBottomPlate(engine::Transform* fixed, engine::Transform* inContent);
 
     void Start() override;
     void Update() override;

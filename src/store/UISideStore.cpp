@@ -23,7 +23,6 @@
 #include "ui/MonologData.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenRegistry.h"
-#include "ui/SideMenuButtonsController.h"
 #include "ui/TemplateParts.h"
 #include "ui/TouchItem.h"
 #include "ui/ViewParam.h"
@@ -456,31 +455,13 @@ void UISideStore::OnScrolled(float value) {
         engine::Tweens::Kill(background);
         engine::Tweens::LocalMoveY(background, -3.0f * value, 0.01f);
     }
-    engine::Transform* plate = _bottomPlate.get();
-    engine::Transform* anchor = value >= 1 ? _bottomPlateContentParent.get() : _bottomPlateParent.get();
-    if (!plate || !anchor || plate->parent() == anchor)
-        return;
-    plate->SetParent(anchor, false);
-    plate->SetLocalPosition({0, 0, 0});
+    StoreScroll::FollowBottomPlate(value, _bottomPlateParent.get(), _bottomPlateContentParent.get(),
+                                   _bottomPlate.get());
 }
 
 void UISideStore::InitBottomPlate() {
-    engine::Transform* fixed = _bottomPlateParent.get();
-    engine::Transform* inContent = _bottomPlateContentParent.get();
-    StoreScroll* scroll = Scroll.get();
-    if (!fixed || !inContent || !scroll)
-        return;
-    if (SideMenuButtonsController* bar = SideMenuButtonsController::Instance()) {
-        // Just above the tab bar.
-        engine::Vector3 at = fixed->position();
-        fixed->SetPosition({at.x, bar->transform()->position().y + PlateAboveTabBar, at.z});
-    }
-    // The content's anchor lies where the fixed one is when the content is at its end.
-    float was = scroll->Value();
-    scroll->SetValue(1);
-    engine::Vector3 at = inContent->position();
-    inContent->SetPosition({at.x, fixed->position().y, at.z});
-    scroll->SetValue(was);
+    if (StoreScroll* scroll = Scroll.get())
+        scroll->PlaceBottomPlate(_bottomPlateParent.get(), _bottomPlateContentParent.get());
 }
 
 } // namespace Marvolt::Brickmoor::UI

@@ -47,8 +47,6 @@ public:
     static constexpr float ScrollSeconds = 0.5f;
     // How far the content travels from value 0 to value 1, in world units.
     static constexpr float ScrollLength = 9.5f;
-    // The pinned plate's height above the tab bar.
-    static constexpr float PlateAboveTabBar = 1.3f;
 
     // The panel at x along the strip, inactive until the strip's screen is activated.
     static UISideStore* Build(engine::Transform* strip, float x);

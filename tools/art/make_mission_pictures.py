@@ -8,7 +8,9 @@ units, green with a white tick) and the turning round light behind a claimable c
 ("round_light", 3.4 x 3.4 units, golden rays on an orange glow); and the mission plates
 ("mission_panel_1" without a progress bar, "mission_panel_2" with one, "mission_panel_3"
 coming soon; 10.0 x 2.8 units), the difficulty badge, the change button, the propose panel
-and the reward ribbon under an unfinished mission's chest.
+and the reward ribbon under an unfinished mission's chest; and the side menu's backdrop
+("background", 10.8 x 22 units, a deep violet gradient with faint stars) and the band under
+its title ("top_band", 10.8 x 2.3 units); its pinned bottom plate is the store's.
 
     tools/art/make_mission_pictures.py [--check]
 """
@@ -122,6 +124,33 @@ def reward_ribbon():
     kit.render(svg, out("reward_ribbon"))
 
 
+BACK_TOP = "#4a3f7a"
+BACK_BOTTOM = "#241d45"
+
+
+def background():
+    w, h = 1080, 2200
+    svg = kit.Svg(w, h)
+    svg.add(lambda s: '<rect width="%d" height="%d" fill="%s"/>' % (w, h, kit.vgradient(s, BACK_TOP, BACK_BOTTOM)))
+    stars = []
+    for i in range(60):
+        # A fixed scatter, so that the picture is the same at every run.
+        x = (i * 397) % w
+        y = (i * 661 + 120) % h
+        r = 4 + (i * 7) % 6
+        stars.append('<circle cx="%d" cy="%d" r="%d" fill="#ffffff" opacity="0.07"/>' % (x, y, r))
+    svg.add("".join(stars))
+    kit.render(svg, out("background"))
+
+
+def top_band():
+    w, h = 1080, 230
+    svg = kit.Svg(w, h)
+    svg.add(lambda s: '<rect width="%d" height="%d" fill="%s"/>' % (w, h - 20, kit.vgradient(s, BACK_BOTTOM, BACK_TOP)))
+    svg.add('<rect y="%d" width="%d" height="20" fill="#000" opacity="0.25"/>' % (h - 20, w))
+    kit.render(svg, out("top_band"))
+
+
 PICTURES = {
     out("track_plate"): track_plate,
     out("free_chest_1"): lambda: free_chest("free_chest_1", P["red"], P["gold"], True),
@@ -135,6 +164,8 @@ PICTURES = {
     out("change_button"): change_button,
     out("propose_panel"): propose_panel,
     out("reward_ribbon"): reward_ribbon,
+    out("background"): background,
+    out("top_band"): top_band,
 }
 
 
