@@ -76,8 +76,9 @@ inline ChestsSettings TestSettings(float speed = 1) {
 }
 
 // The chest popup, its six cards, their carrier and the summary's items in the pool, besides the given
-// popups.
-inline void InstallChestPopup(const std::vector<std::string>& otherPopups = {}) {
+// popups and windows.
+inline void InstallChestPopup(const std::vector<std::string>& otherPopups = {},
+                              const std::vector<std::string>& windows = {}) {
     ChestPopup::Register();
     nlohmann::json objects = nlohmann::json::array();
     for (const char* card :
@@ -91,8 +92,8 @@ inline void InstallChestPopup(const std::vector<std::string>& otherPopups = {}) 
         objects.push_back({{"template", card}, {"count", 0}});
     nlohmann::json popups = otherPopups;
     popups.push_back(ChestPopup::TemplateName);
-    Marvolt::PoolObjects::SetInstance(
-        Marvolt::PoolObjects::FromJson({{"objects", objects}, {"PopupList", popups}}));
+    Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(
+        {{"objects", objects}, {"PopupList", popups}, {"WindowList", windows}}));
     Marvolt::PoolObjects::Instance().Init(nullptr);
 }
 

@@ -14,7 +14,10 @@ back-home reward under assets/Sprites/BackHomeReward/: its paper ("panel", 9.6 x
 blue title band), the claim button ("claim_button", green) and the three pairs
 ("shuffleAndChange", "destroyAndHard", "shuffleAndSoft", 5 x 2.2 units: the first reward's
 sign at the left, the second's at the right, each a 1.5-unit badge; the boosters in their
-help windows' colours, Shuffle purple, Change orange, Destroy red).
+help windows' colours, Shuffle purple, Change orange, Destroy red); and those of the small
+reward views under assets/Sprites/Rewards/: the push reward window's row ("push_row", 7.4 x
+1.3 units, a strip of darker paper with a round well for the reward's icon on its left) and
+the counter marker under a reward's count ("counter_marker", 1.0 x 0.6 units, a purple pill).
 
     tools/art/make_reward_pictures.py [--check]
 """
@@ -31,6 +34,7 @@ import make_roulette_pictures as roulette  # noqa: E402
 P = kit.PALETTE
 daily = kit.sprite_folder("DailyReward")
 home = kit.sprite_folder("BackHomeReward")
+rewards = kit.sprite_folder("Rewards")
 
 # The stickers' colours by kind; the window test looks for them.
 STICKERS = {
@@ -194,6 +198,26 @@ PICTURES.update({
     home("destroyAndHard"): pair("destroyAndHard", "destroy", "hard"),
     home("shuffleAndSoft"): pair("shuffleAndSoft", "shuffle", "soft"),
 })
+
+
+def push_row():
+    w, h = 740, 130
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(6, 6, w - 12, h - 16, P["cream_dark"], outline=P["wood"], radius=30, stroke=5, bevel=False))
+    svg.add(kit.circle(95, 59, 48, kit.shade(P["cream_dark"], -0.08), outline=P["wood"], stroke=4, shadow=False,
+                       bevel=False))
+    kit.render(svg, rewards("push_row"))
+
+
+def counter_marker():
+    w, h = 100, 60
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(5, 5, w - 10, h - 14, P["purple"], radius=22, stroke=4))
+    kit.render(svg, rewards("counter_marker"))
+
+
+PICTURES[rewards("push_row")] = push_row
+PICTURES[rewards("counter_marker")] = counter_marker
 for _name, _color in STICKERS.items():
     PICTURES[daily(_name)] = sticker(_name, _color, wide=_name == "daily_7day")
 

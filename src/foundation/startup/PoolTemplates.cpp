@@ -7,6 +7,7 @@
 #include "chests/DailyRewardWindow.h"
 #include "chests/LeagueBonusHeroPopUp.h"
 #include "chests/MentorDealerWindow.h"
+#include "chests/PushRewardWindow.h"
 #include "chests/RouletteWindow.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/startup/GameScene.h"
@@ -90,6 +91,7 @@ void RegisterPoolTemplates() {
     BackHomeRewardWindow::Register();
     LeaderboardRows::Register();
     ResetWindow::Register();
+    PushRewardWindow::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                   &TournamentResultWindow::BuildTemplate);
