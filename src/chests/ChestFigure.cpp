@@ -1,5 +1,7 @@
 #include "chests/ChestFigure.h"
 
+#include "chests/ChestAnimationView.h"
+
 #include "engine/GameObject.h"
 #include "ui/TemplateParts.h"
 
@@ -8,7 +10,14 @@
 #include <cmath>
 
 std::string ChestFigure::PictureOf(const std::string& skin, bool open) {
-    std::string name = skin == "default" || skin.empty() ? "gift" : skin;
+    // A number names the chest type whose picture it draws.
+    const bool number = !skin.empty() && std::all_of(skin.begin(), skin.end(),
+                                                     [](unsigned char c) { return std::isdigit(c); });
+    const std::string drawn =
+        number && skin.size() < 3
+            ? ChestAnimationView::GetChestSkinString(static_cast<ChestType>(std::stoi(skin)))
+            : skin;
+    std::string name = drawn == "default" || drawn.empty() ? "gift" : drawn;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return "Chests/chest_" + name + (open ? "_open" : "");
 }
@@ -40,8 +49,9 @@ void ChestFigure::LateUpdate() {
     const std::string name = PictureOf(figure->skin(), open_);
     if (drawn->sprite != name)
         drawn->sprite = name;
-    if (drawn->enabled() != figure->rendererEnabled)
-        drawn->SetEnabled(figure->rendererEnabled);
+    const bool visible = figure->rendererEnabled && figure->valid;
+    if (drawn->enabled() != visible)
+        drawn->SetEnabled(visible);
     // The jump: up and down once a loop, squeezed at the bottom.
     float lift = 0, squeeze = 1;
     if (animation == "Jump" && entry->duration > 0) {

@@ -1,9 +1,10 @@
 #pragma once
 // Draws a chest figure from its skeleton: the picture of its skin ("Chests/chest_<skin>",
-// the gift's "default" skin as "gift"), closed, or open while the skeleton plays "Open",
+// the gift's "default" skin as "gift", a chest type's number as that type's skin: "5" the
+// Legendary chest's), closed, or open while the skeleton plays "Open",
 // "ContentAppear" or "ContentAppearFinish" (and after them); "Jump" bounces it. Drawn while
-// the skeleton is; the card counter (the object under `counter`) shows while its view shows
-// it and the skeleton's "COUNTER" slot holds an attachment.
+// the skeleton is (valid, its renderer on); the card counter (the object under `counter`) shows while its
+// view shows it and the skeleton's "COUNTER" slot holds an attachment.
 
 #include "engine/AnimationSkeleton.h"
 #include "engine/Component.h"
