@@ -38,7 +38,7 @@ void DescriptionView::OnDestroy() { Marvolt::Localization::Settings::ChangeLangu
 
 void DescriptionView::SetEnable(bool value) {
     if (Marvolt::Text* label = text.get())
-        label->SetEnabled(value);
+        label->SetShown(value);
 }
 
 void DescriptionView::SetMission(Mission* value) {

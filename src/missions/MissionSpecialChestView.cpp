@@ -31,12 +31,15 @@ engine::Tween AlphaTo(Marvolt::Text* text, float alpha) {
     return Marvolt::TextTweenExtensions::Fade(text, alpha, Fade);
 }
 
+void SetShown(engine::SpriteRenderer* sprite, bool shown) { sprite->SetEnabled(shown); }
+void SetShown(Marvolt::Text* label, bool shown) { label->SetShown(shown); }
+
 // A part fades in: its renderer on, then to full.
 template <class Part> void FadeIn(Part* part) {
     if (!part)
         return;
     engine::Tweens::Kill(part);
-    part->SetEnabled(true);
+    SetShown(part, true);
     AlphaTo(part, 1);
 }
 
@@ -48,7 +51,7 @@ template <class Part> void FadeOut(Part* part) {
     engine::Ref<Part> ref(part);
     AlphaTo(part, 0).OnComplete([ref] {
         if (Part* p = ref.get())
-            p->SetEnabled(false);
+            SetShown(p, false);
     });
 }
 
@@ -66,7 +69,7 @@ void Still(engine::SpriteRenderer* sprite, const std::string& picture) {
 void MissionSpecialChestView::Awake() {
     if (FadedButton* button = claimButton.get()) {
         if (Marvolt::Text* label = button->TextMesh())
-            label->SetEnabled(false);
+            label->SetShown(false);
         button->OnClick.Add([this] { ClaimButtonOnClick(); }, this);
     }
 }
@@ -123,7 +126,7 @@ void MissionSpecialChestView::ShowClaimButton() {
     if (engine::BoxCollider* collider = button->ItemCollider())
         collider->SetEnabled(true);
     if (Marvolt::Text* label = button->TextMesh())
-        label->SetEnabled(true);
+        label->SetShown(true);
     button->DoFade(1, duration, nullptr);
 }
 
@@ -240,8 +243,8 @@ MissionSpecialChestView* MissionSpecialChestView::Build(engine::Transform* paren
     view->claimButton = button;
     for (engine::SpriteRenderer* sprite : {lightSprite, chestSprite, gift, ribbonSprite})
         sprite->SetEnabled(false);
-    timer->SetEnabled(false);
-    completed->SetEnabled(false);
+    timer->SetShown(false);
+    completed->SetShown(false);
     buttonObject->SetActive(false);
     root->SetActive(true);
     return view;

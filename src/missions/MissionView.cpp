@@ -48,7 +48,7 @@ std::string SkipText() {
 void MissionView::Awake() {
     if (!Marvolt::RemoteData::cheatsEnabled.value())
         if (Marvolt::Text* text = _changeMissionTimerText.get())
-            text->SetEnabled(false);
+            text->SetShown(false);
     if (TouchItem* button = _changeMissionButton.get()) {
         _changeMissionButtonRenderer = button->gameObject()->GetComponent<engine::SpriteRenderer>();
         _changeMissionButtonCollider = button->ItemCollider();
@@ -90,7 +90,7 @@ void MissionView::SetChangeButton(bool enabled) {
 void MissionView::ShowComingSoonParts(bool shown) {
     for (Marvolt::Text* text : {_comingSoonText.get(), _comingSoonTimerText.get()})
         if (text)
-            text->SetEnabled(shown);
+            text->SetShown(shown);
     if (TouchItem* watch = _watchButton.get())
         watch->gameObject()->SetActive(shown);
     if (engine::GameObject* propose = _proposePanel.get())
@@ -322,8 +322,8 @@ MissionView* MissionView::Build(engine::Transform* parent, const char* name, eng
     view->_changeMissionTimerText = changeTimer;
     view->_comingSoonTimerText = soonTimer;
     view->_comingSoonText = soon;
-    soon->SetEnabled(false);
-    soonTimer->SetEnabled(false);
+    soon->SetShown(false);
+    soonTimer->SetShown(false);
     propose->SetActive(false);
     watch->SetActive(false);
     root->SetActive(true);

@@ -40,7 +40,7 @@ void RewardClaimView::SetMission(Mission* mission) {
         if (engine::SpriteRenderer* r = ribbon.get())
             r->SetEnabled(shown);
         if (Marvolt::Text* t = ribbonText.get())
-            t->SetEnabled(shown);
+            t->SetShown(shown);
     };
     if (!mission) {
         showRibbon(false);

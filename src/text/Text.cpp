@@ -123,6 +123,12 @@ engine::MeshRenderer* Text::MeshRender() {
     return renderer_;
 }
 
+void Text::SetShown(bool shown) {
+    SetEnabled(shown);
+    if (auto* r = MeshRender())
+        r->SetEnabled(shown);
+}
+
 int Text::SortingOrder() {
     auto* r = MeshRender();
     return r ? r->sortingOrder : 0;

@@ -124,6 +124,9 @@ public:
     void SetSortingOrder(int value);
     float AutoWrap() const { return autoWrap; }
     engine::MeshRenderer* MeshRender();
+    // Shows or hides the label on screen: the component and its renderer together. A label
+    // only disabled keeps drawing its last mesh, and a later rebuild draws it again.
+    void SetShown(bool shown);
     // The mesh holder: the renderer's mesh slot.
     engine::MeshRenderer* MeshFilter() { return MeshRender(); }
     engine::Transform* Transform() { return transform(); }

@@ -76,6 +76,18 @@ TEST_F(TextComponentTest, DisabledLabelShowsItsLastTextOnEnable) {
     EXPECT_EQ(t->TextMesh()->vertices.size(), 28u);
 }
 
+TEST_F(TextComponentTest, AHiddenLabelStaysOffScreenThroughARebuildAndShowsItsNewTextWhenShown) {
+    Text* t = Label("old");
+    t->SetShown(false);
+    EXPECT_FALSE(t->MeshRender()->enabled());
+    t->SetTextValue("new one");
+    t->Rebuild(); // as when the font's atlas grows
+    EXPECT_FALSE(t->MeshRender()->enabled()) << "a rebuild must not bring a hidden label back";
+    t->SetShown(true);
+    EXPECT_TRUE(t->MeshRender()->enabled());
+    EXPECT_EQ(t->TextMesh()->vertices.size(), 28u);
+}
+
 TEST_F(TextComponentTest, FontIndexOutsideTheListFallsBackToTheFirst) {
     auto mat = std::make_shared<engine::Material>();
     Text* t = Label("a", [&](Text& l) {
