@@ -1,14 +1,21 @@
 #include "services/NotificationManager.h"
 
+#include "chests/RouletteController.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resettable.h"
 #include "foundation/Application.h"
+#include "foundation/RemoteData.h"
+#include "heroes/StoreHeroesController.h"
 #include "localization/Texts.h"
+#include "missions/Missions.h"
+#include "services/ReminderFile.h"
+#include "services/StatisticsController.h"
 #include "tournament/Tournament.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -18,29 +25,72 @@ namespace Marvolt {
 namespace {
 
 struct Planner {
+    Event<> requestNotificationPermissions;
     std::set<int32_t> ids;
-    std::vector<NotificationManager::Reminder> planned;
-    int32_t nextId = 1;
+    std::unique_ptr<Services::LocalNotificationService> service;
     bool initialized = false;
     HandlerId quitHandler = 0;
 };
 
-Planner& P() {
-    static std::unique_ptr<Planner> planner;
-    if (!planner) {
-        planner = std::make_unique<Planner>();
-        engine::Resettable::Register([] { planner.reset(); });
-    }
-    return *planner;
-}
+Planner& P() { return engine::ProcessWide<Planner>(); }
 
 std::string Title() { return engine::Engine::config().title; }
+
+// Every part of the text that is a whole int32 number; the others are skipped.
+std::set<int32_t> ParseIds(const std::string& text) {
+    std::set<int32_t> ids;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        try {
+            size_t used = 0;
+            long long id = std::stoll(part, &used);
+            if (used == part.size() && id >= INT32_MIN && id <= INT32_MAX)
+                ids.insert(static_cast<int32_t>(id));
+        } catch (const std::exception&) {
+        }
+    }
+    return ids;
+}
+
+// The largest id the preference names, 0 for none.
+int32_t LargestKeptId() {
+    const auto ids = ParseIds(engine::PlayerPrefs::GetString(NotificationManager::NotificationsKey));
+    return ids.empty() ? 0 : std::max(0, *ids.rbegin());
+}
+
+void Plan(const std::string& key, int64_t seconds) {
+    NotificationManager::PlaneLocalNotification(Localization::Texts::GetTextByKey(key), seconds, Title());
+}
+
+void StopPlanningAtQuit() {
+    Planner& p = P();
+    if (p.quitHandler != 0)
+        Brickmoor::App::Application::Instance()->Quit.Remove(p.quitHandler);
+    p.quitHandler = 0;
+}
 
 } // namespace
 
 NotificationManager::~NotificationManager() = default;
 
-std::vector<NotificationManager::Reminder>& NotificationManager::LocalNotifications() { return P().planned; }
+Event<>& NotificationManager::RequestNotificationPermissions() { return P().requestNotificationPermissions; }
+
+Services::LocalNotificationService& NotificationManager::Service() {
+    Planner& p = P();
+    if (!p.service)
+        p.service = std::make_unique<Services::ReminderFile>(LargestKeptId() + 1);
+    return *p.service;
+}
+
+void NotificationManager::SetService(std::unique_ptr<Services::LocalNotificationService> service) {
+    P().service = std::move(service);
+}
+
+Services::ReminderFile* NotificationManager::DesktopReminders() {
+    return dynamic_cast<Services::ReminderFile*>(&Service());
+}
+
 const std::set<int32_t>& NotificationManager::NotificationIds() { return P().ids; }
 
 bool NotificationManager::CanShowNotification() { return Instance().Data().CanShowNotification; }
@@ -55,18 +105,25 @@ void NotificationManager::Initialize() {
         return;
     p.initialized = true;
     ReadNotifications();
+    Service().RegisterChannel(NotificationChannelId, Title(), Title());
     ClearLocalNotifications();
-    PlaneLocalNotification(Localization::Texts::GetTextByKey("notification_daily"), 86400, Title());
-    PlaneLocalNotification(Localization::Texts::GetTextByKey("notification_daily"), 259200, Title());
-    PlaneLocalNotification(Localization::Texts::GetTextByKey("notification_7day_1"), 604800, Title());
-    auto& app = *Brickmoor::App::Application::Instance();
-    app.Quit.Remove(p.quitHandler);
-    p.quitHandler = app.Quit.Add([] { PlaneNotification(); });
+    Plan("notification_daily", 86400);
+    Plan("notification_daily", 259200);
+    Plan("notification_7day_1", 604800);
+    StopPlanningAtQuit();
+    p.quitHandler = Brickmoor::App::Application::Instance()->Quit.Add([] { PlaneNotification(); });
 }
 
 void NotificationManager::RequestNotificationPermission() {
-    SetCanShowNotification(true);
-    PlaneLocalNotification(Localization::Texts::GetTextByKey("notifications_day3"), 259200, Title());
+    Service().RequestPermission([](bool granted) {
+        SetCanShowNotification(granted);
+        if (!granted) {
+            engine::Log::Info("The player keeps reminders off");
+            return;
+        }
+        RequestNotificationPermissions().SafeInvoke();
+        Plan("notifications_day3", 259200);
+    });
 }
 
 int64_t NotificationManager::DelayNotBeforeEight(int64_t seconds, int hour, int minute) {
@@ -86,47 +143,107 @@ void NotificationManager::PlaneLocalNotification(const std::string& text, int64_
     const int minute =
         static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(sinceMidnight).count() % 60);
     seconds = DelayNotBeforeEight(seconds, hour, minute);
-    Planner& p = P();
-    Reminder reminder{p.nextId++, title, text, engine::Clock::UtcNow() + std::chrono::seconds(seconds)};
-    p.planned.push_back(reminder);
-    p.ids.insert(reminder.id);
+    const int32_t id = Service().Schedule(NotificationChannelId, title, text,
+                                          engine::Clock::UtcNow() + std::chrono::seconds(seconds));
+    P().ids.insert(id);
     WriteNotifications();
 }
 
-void NotificationManager::PlaneNotification() {
+NotificationManager::AwayFacts NotificationManager::ReadAwayFacts() {
+    AwayFacts f;
     Tournament& tournament = Tournament::Instance();
-    const float left = tournament.SecondsLeft();
-    if (!tournament.IsTournamentEnded() && left > 0) {
-        PlaneLocalNotification(Localization::Texts::GetTextByKey("notification_tournamentComplete"),
-                               static_cast<int64_t>(left), Title());
-        if (left > 1800)
-            PlaneLocalNotification(Localization::Texts::GetTextByKey("notification_tournament30min"),
-                                   static_cast<int64_t>(left - 1800), Title());
+    f.tournamentEnded = tournament.IsTournamentEnded();
+    f.tournamentSecondsLeft = tournament.SecondsLeft();
+
+    const auto& track = Missions::Missions::MissionSpecial();
+    f.freeChestAvailable = track.HasAvailableReward();
+    if (const auto* active = track.ActiveReward())
+        f.freeChestSecondsLeft = active->SecondsLeftUntilAvailable();
+    f.missionsComingSoon = Missions::Missions::HasComingSoonMissions();
+    f.longestMissionWait = Missions::Missions::LongestMissionWaitingTime();
+
+    // The free gift is not offered yet: no timer of it runs.
+    f.freeGiftSecondsLeft = 0;
+
+    auto& heroes = StoreHeroesController::Instance();
+    f.heroCardsBought = !heroes.BoughtHeroes().empty();
+    f.heroSaleSecondsLeft = heroes.SellTimerSecondsLeft();
+
+    auto& roulette = RouletteController::Instance();
+    f.spinsLeft = roulette.SpinForAdsCount();
+    f.spinsMost = static_cast<int>(RemoteData::SpinRouleteAdsCount);
+    f.spinRestoreHours = static_cast<int>(RemoteData::SpinRouleteAdsRestoreTime);
+    f.now = TimeManager::GetCurrentDateTime();
+    f.secondsSinceRouletteReward =
+        std::chrono::duration<double>(f.now - roulette.LastTimeGiveReward()).count();
+
+    if (auto daily = StatisticsController::DailyReward())
+        f.lastDailyClaim = daily->LastTimeGiveReward();
+    return f;
+}
+
+std::vector<NotificationManager::AwayReminder> NotificationManager::AwayReminders(const AwayFacts& f) {
+    std::vector<AwayReminder> out;
+    auto plan = [&out](const char* key, double seconds) {
+        if (seconds > 0)
+            out.push_back({key, static_cast<int64_t>(seconds)});
+    };
+    if (!f.tournamentEnded && f.tournamentSecondsLeft > 0) {
+        plan("notification_tournamentComplete", f.tournamentSecondsLeft);
+        if (f.tournamentSecondsLeft > 1800)
+            plan("notification_tournament30min", f.tournamentSecondsLeft - 1800);
     }
-    PlaneLocalNotification(Localization::Texts::GetTextByKey("notification_3daysBonus"), 259200, Title());
+    if (!f.freeChestAvailable)
+        plan("notification_freeChest", f.freeChestSecondsLeft);
+    if (f.missionsComingSoon)
+        plan("notification_allMissionAvailable", f.longestMissionWait);
+    plan("notification_movieComplete", std::floor(f.freeGiftSecondsLeft));
+    if (f.heroCardsBought)
+        plan("notification_storeHeroCards", f.heroSaleSecondsLeft);
+    if (f.spinsLeft < f.spinsMost) {
+        // The spin being restored now, then one whole period for each further missing spin.
+        const double period = f.spinRestoreHours * 3600.0;
+        const int furtherMissing = f.spinsMost - 1 - f.spinsLeft;
+        plan("notification_roulleteAvailable",
+             period - f.secondsSinceRouletteReward + furtherMissing * period);
+    }
+    if (f.lastDailyClaim) {
+        const auto claimDay = std::chrono::floor<std::chrono::days>(TimeManager::ToLocal(*f.lastDailyClaim));
+        const auto due = claimDay + std::chrono::days(1) + std::chrono::hours(21);
+        plan("notification_dailyRewardAvailable",
+             std::chrono::duration<double>(due - TimeManager::ToLocal(f.now)).count());
+    }
+    out.push_back({"notification_3daysBonus", 259200});
+    return out;
+}
+
+void NotificationManager::PlaneNotification() {
+    for (const AwayReminder& reminder : AwayReminders(ReadAwayFacts()))
+        Plan(reminder.key, reminder.seconds);
 }
 
 void NotificationManager::ClearLocalNotifications() {
     Planner& p = P();
-    p.planned.clear();
+    Service().CancelAll();
+    for (int32_t id : p.ids)
+        Service().Cancel(id);
     p.ids.clear();
     engine::PlayerPrefs::SetString(NotificationsKey, "");
 }
 
+void NotificationManager::ApplicationChangeFocus(bool focus) {
+    if (focus)
+        ClearLocalNotifications();
+    else
+        PlaneNotification();
+}
+
+void NotificationManager::ClearDataSuccess() { StopPlanningAtQuit(); }
+
 void NotificationManager::ReadNotifications() {
     if (!engine::PlayerPrefs::HasKey(NotificationsKey))
         return;
-    std::stringstream in(engine::PlayerPrefs::GetString(NotificationsKey));
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        try {
-            size_t used = 0;
-            long id = std::stol(part, &used);
-            if (used == part.size() && id >= INT32_MIN && id <= INT32_MAX)
-                P().ids.insert(static_cast<int32_t>(id));
-        } catch (const std::exception&) {
-        }
-    }
+    P().ids.merge(ParseIds(engine::PlayerPrefs::GetString(NotificationsKey)));
 }
 
 void NotificationManager::WriteNotifications() {

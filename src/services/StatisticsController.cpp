@@ -80,6 +80,8 @@ bool OpenThen(WindowID id, Marvolt::UI::ViewParamPtr param, std::function<void()
 
 Marvolt::Event<>& StatisticsController::GameStart() { return Statics().gameStart; }
 
+std::shared_ptr<IDailyRewardCheck> StatisticsController::DailyReward() { return Statics().dailyReward; }
+
 void StatisticsController::InstallDailyReward(std::shared_ptr<IDailyRewardCheck> dailyReward) {
     Statics().dailyReward = std::move(dailyReward);
 }

@@ -94,6 +94,8 @@ public:
 
     // The daily reward the visit check reads; none: nothing is due.
     static void InstallDailyReward(std::shared_ptr<IDailyRewardCheck> dailyReward);
+    // The installed daily reward, or null.
+    static std::shared_ptr<IDailyRewardCheck> DailyReward();
 
     // The platform id of an achievement ("GameServices": ios and android), empty when the
     // settings have none.

@@ -26,6 +26,7 @@
 #include "screens/UILanguage.h"
 #include "screens/UIRateMe.h"
 #include "screens/UpdateDialog.h"
+#include "services/NotificateMeWindow.h"
 #include "services/VideoAdsPopup.h"
 #include "store/CurrencyTemplates.h"
 #include "store/ExpendedTemplates.h"
@@ -82,6 +83,7 @@ void RegisterPoolTemplates() {
     UpdateDialog::Register();
     ExitDialogPopup::Register();
     Services::VideoAdsPopup::Register();
+    Services::NotificateMeWindow::Register();
     ChestPopup::Register();
     AdditionalChestPopup::Register();
     MentorDealerWindow::Register();
