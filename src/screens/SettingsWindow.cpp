@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 #include "text/Text.h"
 #include "ui/LanguageButtonIndicator.h"
+#include "ui/ScreenFrames.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/TemplateParts.h"
 #include "ui/Toggle.h"
@@ -88,12 +89,7 @@ void SettingsWindow::OnCheatsClicked() {
 
 engine::GameObject* SettingsWindow::Build(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("SettingsWindow", parent, false);
-    Picture(Child(root, "Panel", {0, 0, 0}), "Settings/panel", 20, Layer);
-    auto* title = Marvolt::UI::TemplateParts::Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f,
-                                                    {255, 255, 255, 255}, 22, 0, "settings_label", Layer);
-    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
-    Picture(close, "UI/close_button", 23, Layer);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    auto [title, closeItem] = Marvolt::UI::ScreenFrames::PaperWindow(root, "settings_label", Layer);
 
     Toggle* sound = BuildSwitch(root, "SoundToggle", "Settings/icon_sound", 1.9f);
     Toggle* music = BuildSwitch(root, "MusicToggle", "Settings/icon_music", 0.2f);

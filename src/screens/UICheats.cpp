@@ -174,12 +174,8 @@ void UICheats::ShowAddedScore() {
 
 engine::GameObject* UICheats::Build(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(TemplateName, parent, false);
-    Picture(Child(root, "Panel", {0, 0, 0}), "Settings/panel", 20, Layer);
-    Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f, {255, 255, 255, 255}, 22, 0, {}, Layer)
-        ->SetValue("Cheats");
-    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
-    Picture(close, "UI/close_button", 23, Layer);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    auto [title, closeItem] = Marvolt::UI::ScreenFrames::PaperWindow(root, {}, Layer);
+    title->SetValue("Cheats");
 
     auto line = [root](const char* name, float y) {
         return Label(Child(root, name, {0, y, -0.1f}), 0.36f, Ink, 22, 8.4f, {}, Layer);

@@ -136,11 +136,7 @@ engine::GameObject* UIRateMe::Build(engine::Transform* parent) {
     using Marvolt::UI::ScreenFrames;
     const Marvolt::Color32 ink{74, 52, 40, 255};
     auto* root = engine::GameObject::Create("RateMe", parent, false);
-    Picture(Child(root, "Panel", {0, 0, 0}), "Settings/panel", 20, Layer);
-    Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f, {255, 255, 255, 255}, 22, 0, "rate_me_label", Layer);
-    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
-    Picture(close, "UI/close_button", 23, Layer);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = ScreenFrames::PaperWindow(root, "rate_me_label", Layer).close;
 
     Picture(Child(root, "Stars", {0, 2.3f, -0.1f}), "SmallWindows/rate_stars", 21, Layer);
     Label(Child(root, "Question", {0, 0.85f, -0.1f}), 0.62f, ink, 22, 7.6f, "rate_me_do_you_like_the_game",

@@ -20,6 +20,7 @@
 #include "foundation/MainThreadHelper.h"
 #include "gameui/HudLook.h"
 #include "localization/Texts.h"
+#include "screens/NewHighBuilding.h"
 #include "screens/ScoreIndicator.h"
 #include "screens/StepsIndicator.h"
 #include "screens/UIGameplay.h"
@@ -154,6 +155,7 @@ void UISideGameplay::Awake() {
     Current() = this;
     HighScreen = false;
     Marvolt::UI::LayoutSignals::SetHigh(false);
+    NewHighBuilding::MakeScreenShot().Add(engine::WhileAlive(this, &UISideGameplay::MakeScreenshot), this);
 
     // The capture: its camera looks at the frame's middle with the frame as wide as the
     // screen, so the frame is Coef pixels a unit; the crop starts at the frame's bottom left.
@@ -236,6 +238,7 @@ void UISideGameplay::Awake() {
 }
 
 void UISideGameplay::OnDestroy() {
+    NewHighBuilding::MakeScreenShot().RemoveOwner(this);
     Marvolt::Brickmoor::Loading::Loading::SabreAspectRatio().RemoveOwner(this);
     Tournament::Complete().RemoveOwner(this);
     SessionController::StepComplete().RemoveOwner(this);
@@ -680,28 +683,12 @@ void UISideGameplay::MakeScreenshot() {
 }
 
 std::string UISideGameplay::ButtonShareOnClick() {
-    try {
-        MakeScreenshot();
-        const std::shared_ptr<engine::Texture>& picture = Screenshot();
-        if (!picture)
-            return {};
-        const std::string path = engine::Platform::persistentDataPath() + "/" + ScreenshotFile;
-        if (!engine::Capture::WritePng(*picture, path))
-            throw std::runtime_error("The shared picture could not be written to " + path);
-        const std::string shared = Services::Share::SharePicture(path);
-        if (shared.empty())
-            throw std::runtime_error("The picture " + path + " could not be shared");
-        auto monolog = std::make_shared<Marvolt::UI::MonologData>(
-            Marvolt::Localization::Texts::Monolog_picture_saved(shared), MentorEmotion::Normal);
-        PopupManager::Open(PopupID::Monolog, std::make_shared<Marvolt::UI::ViewParam>(monolog));
-        return path;
-    } catch (const std::exception& e) {
-        engine::Log::Error(e.what());
-        auto monolog = std::make_shared<Marvolt::UI::MonologData>(
-            Marvolt::Localization::Texts::Monolog_no_connection(), MentorEmotion::Normal);
-        PopupManager::Open(PopupID::Monolog, std::make_shared<Marvolt::UI::ViewParam>(monolog));
+    MakeScreenshot();
+    const std::shared_ptr<engine::Texture>& picture = Screenshot();
+    if (!picture)
         return {};
-    }
+    const std::string path = engine::Platform::persistentDataPath() + "/" + ScreenshotFile;
+    return Services::Share::ShareAndTell(*picture, path).empty() ? std::string() : path;
 }
 
 UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {

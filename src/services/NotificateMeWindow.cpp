@@ -93,12 +93,7 @@ engine::GameObject* NotificateMeWindow::Build(engine::Transform* parent) {
     using Marvolt::UI::ScreenFrames;
     const Marvolt::Color32 ink{74, 52, 40, 255};
     auto* root = engine::GameObject::Create("NotificateMe", parent, false);
-    Picture(Child(root, "Panel", {0, 0, 0}), "Settings/panel", 20, Layer);
-    Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f, {255, 255, 255, 255}, 22, 0,
-          "notification_window_label", Layer);
-    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
-    Picture(close, "UI/close_button", 23, Layer);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = ScreenFrames::PaperWindow(root, "notification_window_label", Layer).close;
 
     Picture(Child(root, "Bell", {0, 2.05f, -0.1f}), "Sharing/notify_bell", 21, Layer);
     Label(Child(root, "Description", {0, -0.3f, -0.1f}), 0.62f, ink, 22, 7.6f,

@@ -1,7 +1,12 @@
 #include "services/Share.h"
 
+#include "engine/Capture.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "localization/Texts.h"
+#include "ui/MonologData.h"
+#include "ui/PopupManager.h"
+#include "ui/ViewParam.h"
 
 #include <array>
 #include <filesystem>
@@ -63,6 +68,26 @@ std::string Share::SharePicture(const std::string& filePath) {
     engine::Log::Error("The shared picture cannot be saved in " + folder.string() +
                        (ec ? ": " + ec.message() : std::string()));
     return {};
+}
+
+std::string Share::ShareAndTell(const engine::Texture& picture, const std::string& filePath) {
+    std::string shared;
+    try {
+        if (!engine::Capture::WritePng(picture, filePath))
+            throw std::runtime_error("The shared picture could not be written to " + filePath);
+        shared = SharePicture(filePath);
+        if (shared.empty())
+            throw std::runtime_error("The picture " + filePath + " could not be shared");
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+        shared.clear();
+    }
+    auto monolog = std::make_shared<Marvolt::UI::MonologData>(
+        shared.empty() ? Marvolt::Localization::Texts::Monolog_no_connection()
+                       : Marvolt::Localization::Texts::Monolog_picture_saved(shared),
+        MentorEmotion::Normal);
+    PopupManager::Open(PopupID::Monolog, std::make_shared<Marvolt::UI::ViewParam>(monolog));
+    return shared;
 }
 
 } // namespace Services

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace engine {
+class Texture;
+}
+
 namespace Services {
 
 class Share {
@@ -15,6 +19,10 @@ public:
     // Copies the PNG file at filePath into the pictures folder; returns the copy's path, or
     // empty (with an error line) when the file is no PNG or the folder cannot take it.
     static std::string SharePicture(const std::string& filePath);
+    // Writes the picture as a PNG to filePath and shares that file; the mentor says where the
+    // copy was saved, or (after an error line) that it could not be shared. Returns the copy's
+    // path, empty when nothing was shared.
+    static std::string ShareAndTell(const engine::Texture& picture, const std::string& filePath);
 };
 
 } // namespace Services

@@ -17,8 +17,14 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
+#include <string>
+
 class Checkbox;
 class TouchItem;
+
+namespace Marvolt {
+class Text;
+} // namespace Marvolt
 
 namespace engine {
 class SpriteRenderer;
@@ -55,6 +61,15 @@ struct ScreenFrames {
     };
     static TickBoxParts TickBox(engine::GameObject* parent, engine::Vector3 at, int order,
                                 engine::Vector3 labelAt, const char* layer = "Popup");
+    // The paper of a window that draws its own (the frame's reward look): the panel "Panel",
+    // the white title "Title" on its band (the key's text; none without a key) and the close
+    // button "CloseButton". Returns the title's label and the close button's touch item.
+    struct PaperWindowParts {
+        Marvolt::Text* title;
+        TouchItem* close;
+    };
+    static PaperWindowParts PaperWindow(engine::GameObject* root, const std::string& titleKey,
+                                        const char* layer = "Window");
     // The render layer "Popup" for the object and everything under it.
     static void PutOnPopupLayer(engine::GameObject* object);
 };

@@ -4,6 +4,7 @@
 // the frame's area at Coef pixels a unit, at most 1024 wide, written as a PNG of that size.
 
 #include "screens/UISideGameplay.h"
+#include "screens/NewHighBuilding.h"
 
 #include "board/Board.h"
 #include "board/SessionController.h"
@@ -166,6 +167,16 @@ TEST_F(UISideGameplayTest, ACaptureIsTheFrameAtCoefPixelsAUnitAtMost1024Wide) {
     }
     EXPECT_EQ(completes, 2) << "each capture is announced";
     EXPECT_FALSE(hud->ScreenshotCamera->enabled()) << "the capture's camera is off again";
+}
+
+TEST_F(UISideGameplayTest, TheNewBuildingsRequestForAPictureIsAnsweredWithACapture) {
+    MakeHud();
+    UISideGameplay::Screenshot() = nullptr;
+    int completes = 0;
+    UISideGameplay::ScreenShotComplete().Add([&completes] { ++completes; });
+    NewHighBuilding::MakeScreenShot().SafeInvoke();
+    EXPECT_NE(UISideGameplay::Screenshot(), nullptr);
+    EXPECT_EQ(completes, 1);
 }
 
 TEST_F(UISideGameplayTest, TheSharePathWritesAPngOfTheCapturesSize) {

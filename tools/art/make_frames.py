@@ -127,10 +127,12 @@ PICTURES = {
     "close_button": close_button,
     "button_green": lambda: button("button_green", P["green"]),
     "button_red": lambda: button("button_red", P["red"]),
+    "button_blue": lambda: button("button_blue", P["blue"]),
     "preloader": preloader,
 }
 
-NAMES = ["popup_box", "window_panel", "close_button", "button_green", "button_red", "preloader_panel",
+NAMES = ["popup_box", "window_panel", "close_button", "button_green", "button_red", "button_blue",
+         "preloader_panel",
          "preloader_spinner"]
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the reminders' and the sharing windows into assets/Sprites/Sharing/
-(PNG at 100 pixels per world unit): the notify-me window's golden bell, the light behind the
-new highest building and the blue share button's icon.
+(PNG at 100 pixels per world unit): the notify-me window's golden bell and the light behind the
+new highest building.
 
     tools/art/make_sharing_pictures.py [--check]
 """
@@ -49,18 +49,8 @@ def building_light():
     kit.render(svg, out("building_light"))
 
 
-def share_icon():
-    """The share mark on the blue button: a box with an arrow out of it, 0.8 units."""
-    s = 80
-    svg = kit.Svg(s, s)
-    svg.add(kit.stroke_path("M 20 38 L 20 66 L 60 66 L 60 38", P["white"], 7, outline=P["ink"]))
-    svg.add(kit.stroke_path("M 40 52 L 40 18", P["white"], 7, outline=P["ink"]))
-    svg.add(kit.arrow_head((40, 6), (26, 22), (54, 22), P["white"], outline=P["ink"], stroke=3))
-    kit.render(svg, out("share_icon"))
-
-
-DRAWS = [notify_bell, building_light, share_icon]
-FILES = [out(n) for n in ["notify_bell", "building_light", "share_icon"]]
+DRAWS = [notify_bell, building_light]
+FILES = [out(n) for n in ["notify_bell", "building_light"]]
 
 if __name__ == "__main__":
     kit.main(DRAWS, FILES)

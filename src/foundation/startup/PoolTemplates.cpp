@@ -19,6 +19,7 @@
 #include "screens/GameOverDialog.h"
 #include "screens/LeagueDescription.h"
 #include "screens/MentorPopups.h"
+#include "screens/NewHighBuilding.h"
 #include "screens/SettingsWindow.h"
 #include "screens/UICheats.h"
 #include "screens/UICredits.h"
@@ -84,6 +85,7 @@ void RegisterPoolTemplates() {
     ExitDialogPopup::Register();
     Services::VideoAdsPopup::Register();
     Services::NotificateMeWindow::Register();
+    NewHighBuilding::Register();
     ChestPopup::Register();
     AdditionalChestPopup::Register();
     MentorDealerWindow::Register();
