@@ -13,6 +13,7 @@
 #include "missions/Missions.h"
 #include "services/ReminderFile.h"
 #include "services/StatisticsController.h"
+#include "store/SpecialOffers.h"
 #include "tournament/Tournament.h"
 
 #include <algorithm>
@@ -162,8 +163,8 @@ NotificationManager::AwayFacts NotificationManager::ReadAwayFacts() {
     f.missionsComingSoon = Missions::Missions::HasComingSoonMissions();
     f.longestMissionWait = Missions::Missions::LongestMissionWaitingTime();
 
-    // The free gift is not offered yet: no timer of it runs.
-    f.freeGiftSecondsLeft = 0;
+    f.freeGiftSecondsLeft =
+        Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::Offers().DurationFreeGiftSecondsLeft();
 
     auto& heroes = StoreHeroesController::Instance();
     f.heroCardsBought = !heroes.BoughtHeroes().empty();
