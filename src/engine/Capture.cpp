@@ -118,4 +118,30 @@ bool Capture::WritePng(const Texture& picture, const std::string& path) {
     return true;
 }
 
+std::shared_ptr<Texture> Capture::ReadPng(std::span<const uint8_t> bytes, int maxSide, std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = std::string("no PNG picture: ") + image.message;
+        return nullptr;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSide) ||
+        image.height > static_cast<png_uint_32>(maxSide)) {
+        error = "a picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                " pixels is larger than " + std::to_string(maxSide) + " a side";
+        png_image_free(&image);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto picture =
+        std::make_shared<Texture>("Picture", static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, picture->pixels().data(), 0, nullptr)) {
+        error = std::string("a damaged PNG picture: ") + image.message;
+        png_image_free(&image);
+        return nullptr;
+    }
+    picture->MarkChanged();
+    return picture;
+}
+
 } // namespace engine

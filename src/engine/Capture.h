@@ -3,11 +3,14 @@
 // its own into a picture of the screen's size and a rectangle of it copied into a texture,
 // a bilinear rescale, and a texture written as an RGB PNG. Only a window build draws; a
 // headless run has nothing drawn and fills the rectangle with the camera's background colour
-// (and says so in an info line), so the sizes are the same in every build.
+// (and says so in an info line), so the sizes are the same in every build. Also the reading of
+// a PNG picture handed over as bytes (a downloaded one).
 
 #include "engine/Texture.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -28,6 +31,9 @@ public:
     // Writes the texture as an 8-bit RGB PNG (alpha dropped), replacing any file there. False,
     // with an error line, when it cannot be written.
     static bool WritePng(const Texture& picture, const std::string& path);
+    // The PNG picture in bytes as an RGBA texture; null, with why in error, for bytes that are
+    // no PNG or one wider or taller than maxSide pixels (its pixels are then never unpacked).
+    static std::shared_ptr<Texture> ReadPng(std::span<const uint8_t> bytes, int maxSide, std::string& error);
 };
 
 } // namespace engine

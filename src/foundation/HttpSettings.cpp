@@ -84,8 +84,7 @@ State Load() {
 // (the network clock falls back to the device clock) unless a caller sets an address itself.
 State LoadWithOfflineSwitch() {
     State s = Load();
-    const char* offline = std::getenv("BRICKMOOR_OFFLINE");
-    if (offline && *offline && std::string(offline) != "0") {
+    if (HttpSettings::Offline()) {
         s.timeServer.url.clear();
         s.remoteSettings.url.clear();
     }
@@ -115,6 +114,11 @@ HttpRequest HttpEndpoint::Request() const {
     r.connectTimeoutMs = connectTimeoutMs;
     r.totalTimeoutMs = totalTimeoutMs;
     return r;
+}
+
+bool HttpSettings::Offline() {
+    const char* offline = std::getenv("BRICKMOOR_OFFLINE");
+    return offline && *offline && std::string(offline) != "0";
 }
 
 HttpEndpoint& HttpSettings::TimeServer() { return S().timeServer; }

@@ -25,6 +25,9 @@ public:
     static constexpr const char* DefaultTimeServerUrl = "https://www.google.com/generate_204";
 
     // Both may be changed by the caller for the rest of the run (tests point them at a local server).
+    // Test runs and offline machines set BRICKMOOR_OFFLINE (not "0"): the game's own requests
+    // are then not made.
+    static bool Offline();
     static HttpEndpoint& TimeServer();
     static HttpEndpoint& RemoteSettings();
 };
