@@ -4,6 +4,8 @@
 
 #include "services/Share.h"
 
+#include "services/NativeSharing.h"
+
 #include "engine/Capture.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -75,6 +77,23 @@ TEST_F(ShareTest, WhatIsNoPngOrCannotBeSavedIsRefusedWithAnErrorLine) {
     EXPECT_EQ(Share::SharePicture(png), "");
     EXPECT_GE(logs->Count(LogLevel::Error, pictures().string()), 1);
     EXPECT_EQ(Bytes(pictures()), "in the way") << "nothing lost";
+}
+
+TEST_F(ShareTest, APictureSharedWithATextIsWrittenAsSharePngAndLandsInThePicturesFolder) {
+    engine::Texture picture("Shot", 5, 3);
+    const std::string saved = Services::NativeSharing::ShareScreenshotWithText("Look at my city", picture);
+    EXPECT_EQ(fs::path(Services::NativeSharing::pathToScreenshot()), dataDir->path() / "Share.png");
+    EXPECT_EQ(fs::path(saved), pictures() / "Brickmoor 1.png");
+    EXPECT_EQ(Bytes(saved), Bytes(Services::NativeSharing::pathToScreenshot()));
+    EXPECT_TRUE(logs->Has(LogLevel::Info, "with the text: Look at my city"));
+
+    fs::remove(Services::NativeSharing::pathToScreenshot());
+    fs::create_directory(Services::NativeSharing::pathToScreenshot()); // in the way
+    bool completed = false;
+    EXPECT_FALSE(Services::NativeSharing::SaveTextureToFile(picture, [&completed] { completed = true; }));
+    EXPECT_FALSE(completed) << "nothing is shared when the picture could not be written";
+    EXPECT_EQ(Services::NativeSharing::ShareScreenshotWithText("again", picture), "");
+    EXPECT_FALSE(fs::exists(pictures() / "Brickmoor 2.png"));
 }
 
 } // namespace
