@@ -124,8 +124,8 @@ TEST_F(NewHighBuildingTest, AShareWithoutAPictureSharesNothingAndSaysSo) {
 TEST_F(NewHighBuildingTest, EveryCloseLeadsToTheTournamentWindowAfterAGame) {
     enum class Way { Continue, CloseButton, Back };
     std::vector<std::string> opened;
-    tournament->Opened.Add([&opened, this] {
-        opened.push_back(tournament->IsGameOver() ? "tournament after a game" : "tournament");
+    tournament->Opened.Add([&opened] {
+        opened.push_back(WindowCurrentTournamentInfo::IsGameOver ? "tournament after a game" : "tournament");
     });
     for (Way way : {Way::Continue, Way::CloseButton, Way::Back}) {
         const int name = static_cast<int>(way);
@@ -142,6 +142,8 @@ TEST_F(NewHighBuildingTest, EveryCloseLeadsToTheTournamentWindowAfterAGame) {
         EXPECT_FALSE(WindowManager::IsOpen(WindowID::NewHighBuilding)) << name;
         EXPECT_EQ(opened, (std::vector<std::string>{"tournament after a game"})) << name;
         EXPECT_EQ(UISideGameplay::Screenshot(), nullptr) << name << ": the picture is dropped";
+        // The tournament window stays until the player leaves it; leave it before the next way.
+        WindowManager::Close(WindowID::TournamentCurrentInfo);
         Advance(1);
     }
     tournament->Opened.Clear();
