@@ -122,9 +122,8 @@ engine::GameObject* BackHomeRewardWindow::Build(engine::Transform* parent) {
     Label(Child(claim, "Label", {0, 0.05f, -0.05f}), 0.55f, white, 24, 0, "button_label_get_daily_reward",
           "Window");
     window->ClaimButton = TouchArea(claim, {3.2f, 1.3f});
-    auto* close = Child(root, "CloseButton", {4.45f, 5.15f, -0.2f});
-    Picture(close, "UI/close_button", 23, "Window");
-    window->CloseClaimButton = TouchArea(close, {1.2f, 1.2f});
+    window->CloseClaimButton =
+        Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window", {4.45f, 5.15f, -0.2f});
     root->SetActive(true);
     return root;
 }

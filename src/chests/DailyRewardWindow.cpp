@@ -236,11 +236,7 @@ engine::GameObject* DailyRewardWindow::Build(engine::Transform* parent) {
     auto* x2 = Child(root, "X2Button", {1.8f, -4.95f, -0.2f});
     Picture(x2, "DailyReward/x2_button", 23, "Window");
     window->X2Button = TouchArea(x2, {3.2f, 1.3f});
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 23, "Window");
-    window->closeButton = TouchArea(close, {1.2f, 1.2f});
+    window->closeButton = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window");
     root->SetActive(true);
     return root;
 }

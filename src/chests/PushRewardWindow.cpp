@@ -177,9 +177,7 @@ engine::GameObject* PushRewardWindow::Build(engine::Transform* parent) {
     auto* root = engine::GameObject::Create(TemplateName, parent, false);
     Picture(Child(root, "Panel"), "Settings/panel", 20, Layer);
     Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f, white, 22, 0, "pushReward_window_label", Layer);
-    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
-    Picture(close, "UI/close_button", 23, Layer);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, Layer, {3.95f, 4.3f, -0.2f});
 
     auto* window = root->AddComponent<PushRewardWindow>();
     struct Look {

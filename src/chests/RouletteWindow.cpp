@@ -443,11 +443,7 @@ engine::GameObject* RouletteWindow::Build(engine::Transform* parent) {
         Label(Child(free, "Timer", {2.1f, 0.02f, -0.05f}), 0.5f, {255, 214, 90, 255}, 24, 0, {}, "Window");
     window->FreeDescGO = free;
 
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 23, "Window");
-    window->closeButton = TouchArea(close, {1.2f, 1.2f});
+    window->closeButton = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window");
     root->SetActive(true);
     return root;
 }

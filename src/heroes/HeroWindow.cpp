@@ -154,9 +154,5 @@ void HeroWindow::BuildParts(engine::GameObject* root, HeroWindow* window, float 
     scroll->isDynamic = true;
     window->Scroll = scroll;
     window->HeroViewsContainer = scroll->transform();
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 27, "Window");
-    window->closeButton = TouchArea(close, {1.2f, 1.2f});
+    window->closeButton = Marvolt::UI::ScreenFrames::CloseButton(root, 27, "Window");
 }

@@ -287,9 +287,7 @@ engine::GameObject* UIBuildings::BuildTemplate(engine::Transform* parent) {
     Picture(Child(root, "TitleBand", {0, 7.95f, -0.35f}), "MainMenu/title_band", 14, L);
     Label(Child(root, "Title", {0, 8.0f, -0.4f}), 0.8f, white, 15, 0, "windows_buyBuildingWindow_buildings",
           L);
-    auto* close = Child(root, "CloseButton", {4.3f, 7.95f, -0.45f});
-    Picture(close, "UI/close_button", 16, L);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 16, L, {4.3f, 7.95f, -0.45f});
     auto* info = Child(root, "InfoButton", {-4.3f, 7.95f, -0.45f});
     Picture(info, "Buildings/info_button", 16, L);
     TouchItem* infoItem = TouchArea(info, {1.2f, 1.2f});

@@ -145,9 +145,7 @@ engine::GameObject* UICredits::Build(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("Credits", parent, false);
     Label(Child(root, "Title", {0, ScreenFrames::CloseButtonY, -0.1f}), 0.8f, {255, 255, 255, 255}, 22, 0,
           "credits_label", Layer);
-    auto* close = Child(root, "CloseButton", {ScreenFrames::CloseButtonX, ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 23, Layer);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, Layer);
     Marvolt::Text* version = Label(Child(root, "Version", {0, 6.25f, -0.1f}), 0.45f, Ink, 22, 0, {}, Layer);
 
     // The list rolls up inside the band between the version and the buttons.

@@ -186,11 +186,7 @@ engine::GameObject* UILanguage::Build(engine::Transform* parent) {
     auto* root = engine::GameObject::Create("Languages", parent, false);
     Label(Child(root, "Title", {0, Marvolt::UI::ScreenFrames::CloseButtonY, -0.1f}), 0.8f,
           {255, 255, 255, 255}, 22, 0, "languages_label", Layer);
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 23, Layer);
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, Layer);
 
     auto* window = root->AddComponent<UILanguage>();
     const std::vector<std::string> languages = OfferedLanguages();

@@ -153,11 +153,7 @@ engine::GameObject* MembershipPositive::Build(engine::Transform* parent) {
     Picture(cont, "Membership/continue_button", 23, "Window");
     Label(Child(cont, "Label", {0, 0.05f, -0.05f}), 0.6f, white, 24, 0, "button_text_continue", "Window");
     TouchItem* continueItem = TouchArea(cont, {4.6f, 1.4f});
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 23, "Window");
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window");
 
     auto* window = root->AddComponent<MembershipPositive>();
     window->ContinueButton = continueItem;

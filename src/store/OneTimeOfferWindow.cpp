@@ -166,11 +166,7 @@ engine::GameObject* OneTimeOfferWindow::Build(engine::Transform* parent) {
     oldPrice->SetOldPriceValue("$19.99");
     TouchItem* itemTouch = TouchArea(item, {6.2f, 7.6f});
 
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 23, "Window");
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window");
 
     auto* window = root->AddComponent<OneTimeOfferWindow>();
     window->ConsumableName = name;

@@ -149,9 +149,7 @@ engine::GameObject* ProposeStore::Build(engine::Transform* parent) {
         Label(Child(button, "Label", {0, 0.05f, -0.05f}), 0.6f, white, 24, 0, "store_title", "Window");
     label->style = engine::FontStyle::Bold;
     TouchItem* buttonItem = TouchArea(button, {4.6f, 1.4f});
-    auto* close = Child(root, "CloseButton", {4.1f, 5.45f, -0.2f});
-    Picture(close, "UI/close_button", 23, "Window");
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window", {4.1f, 5.45f, -0.2f});
 
     auto* window = root->AddComponent<ProposeStore>();
     window->InStoreButton = buttonItem;

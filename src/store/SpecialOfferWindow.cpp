@@ -127,11 +127,7 @@ engine::GameObject* SpecialOfferWindow::Build(engine::Transform* parent) {
     auto* timer = Label(Child(root, "Timer", {0.2f, 5.6f, -0.1f}), 0.42f, white, 23, 0, {}, "Window");
     timer->style = engine::FontStyle::Bold;
     auto* offerParent = Child(root, "OfferParent", {0, 0.4f, -0.1f});
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Picture(close, "UI/close_button", 23, "Window");
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window");
 
     auto* window = root->AddComponent<SpecialOfferWindow>();
     window->OfferParent = offerParent->transform();

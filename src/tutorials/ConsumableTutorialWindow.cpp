@@ -67,11 +67,7 @@ engine::GameObject* ConsumableTutorialWindow::Build(engine::Transform* parent) {
         Label(Child(root, "FirstLine", {0, 0.4f, -0.1f}), 0.6f, ink, 22, 8.4f, "tutorial_change_2", "Window");
     auto* second = Label(Child(root, "SecondLine", {0, -1.6f, -0.1f}), 0.6f, ink, 22, 8.4f,
                          "tutorial_change_3", "Window");
-    auto* close =
-        Child(root, "CloseButton",
-              {Marvolt::UI::ScreenFrames::CloseButtonX, Marvolt::UI::ScreenFrames::CloseButtonY, -0.2f});
-    Marvolt::UI::TemplateParts::Picture(close, "UI/close_button", 23, "Window");
-    TouchItem* closeItem = TouchArea(close, {1.2f, 1.2f});
+    TouchItem* closeItem = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window");
 
     auto* window = root->AddComponent<ConsumableTutorialWindow>();
     window->Title = title;

@@ -65,9 +65,14 @@ ScreenFrames::PaperWindowParts ScreenFrames::PaperWindow(engine::GameObject* roo
     Picture(Child(root, "Panel", {0, 0, 0}), "Settings/panel", 20, layer);
     Marvolt::Text* title =
         Label(Child(root, "Title", {0, 3.94f, -0.1f}), 0.8f, {255, 255, 255, 255}, 22, 0, titleKey, layer);
-    auto* close = Child(root, "CloseButton", {3.95f, 4.3f, -0.2f});
-    Picture(close, "UI/close_button", 23, layer);
-    return {title, TouchArea(close, {1.2f, 1.2f})};
+    return {title, CloseButton(root, 23, layer, {3.95f, 4.3f, -0.2f})};
+}
+
+TouchItem* ScreenFrames::CloseButton(engine::GameObject* parent, int order, const char* layer,
+                                     engine::Vector3 at) {
+    auto* close = Child(parent, "CloseButton", at);
+    Picture(close, "UI/close_button", order, layer);
+    return TouchArea(close, {1.2f, 1.2f});
 }
 
 ScreenFrames::TickBoxParts ScreenFrames::TickBox(engine::GameObject* parent, engine::Vector3 at, int order,

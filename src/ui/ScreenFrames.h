@@ -70,6 +70,10 @@ struct ScreenFrames {
     };
     static PaperWindowParts PaperWindow(engine::GameObject* root, const std::string& titleKey,
                                         const char* layer = "Window");
+    // The round close button "CloseButton" (the picture at the sorting order, a touch area of
+    // 1.2 x 1.2), by default in the window panel's top right corner. Returns its touch item.
+    static TouchItem* CloseButton(engine::GameObject* parent, int order, const char* layer,
+                                  engine::Vector3 at = {CloseButtonX, CloseButtonY, -0.2f});
     // The render layer "Popup" for the object and everything under it.
     static void PutOnPopupLayer(engine::GameObject* object);
 };
