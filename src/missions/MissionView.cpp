@@ -276,11 +276,11 @@ MissionView* MissionView::Build(engine::Transform* parent, const char* name, eng
     auto* barObject = Child(additional, "Bar", DescriptionAdditionalView::BarPosition);
     auto* bar = barObject->AddComponent<ProgressBar>();
     bar->spriteBackground =
-        Sliced(Child(barObject, "Back", {2.6f, 0, 0}), "level_bar_back", {5.2f, 0.5f}, 4, Layer);
-    // A full bar is 100 wide in the fill's own units.
-    auto* fillObject = Child(barObject, "Fill", {2.6f, -0.25f, -0.01f});
-    fillObject->transform()->SetLocalScale({0.052f, 1, 1});
-    bar->spriteProgress = Sliced(fillObject, "level_bar_fill", {0, 0.5f}, 5, Layer);
+        Sliced(Child(barObject, "Back", {2.6f, 0, 0}), "Missions/bar_back", {5.2f, 0.5f}, 4, Layer);
+    // The fill grows from the bar's left end; a full bar is 100 wide in the fill's own units.
+    auto* fillObject = Child(barObject, "Fill", {0.05f, 0, -0.01f});
+    fillObject->transform()->SetLocalScale({0.051f, 1, 1});
+    bar->spriteProgress = Sliced(fillObject, "Missions/bar_fill", {0, 0.4f}, 5, Layer);
     bar->text = Label(Child(barObject, "Label", {2.6f, 0.02f, -0.02f}), 0.36f, White, 6, 0, {}, Layer);
     auto* additionalView = additional->AddComponent<DescriptionAdditionalView>();
     additionalView->progressBar = bar;

@@ -82,7 +82,7 @@ void UISideMissions::OnScrolled(float value) {
 
 void UISideMissions::InitBottomPlate() {
     if (StoreScroll* scroll = _scroll.get())
-        scroll->PlaceBottomPlate(_bottomPlateParent.get(), _bottomPlateContentParent.get());
+        scroll->PlaceBottomPlate(_bottomPlateParent.get(), _bottomPlateContentParent.get(), PlateAboveTabBar);
 }
 
 void UISideMissions::SetLength(float length) {

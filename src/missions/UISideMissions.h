@@ -40,10 +40,12 @@ public:
     static constexpr float FirstPlateY = 5.9f;
     static constexpr float PlateSpacing = 3.8f;
     static constexpr float TrackY = -6.2f;
-    static constexpr float BottomPlateY = -8.2f;
+    // The pinned plate stands on the tab bar, its middle this high above the bar's place.
+    static constexpr float PlateAboveTabBar = 2.2f;
+    static constexpr float BottomPlateY = -9.5f + PlateAboveTabBar;
     // The content's length and the view's (from under the title to the pinned plate).
     static constexpr float ContentLength = 17.0f;
-    static constexpr float ViewLength = 15.0f;
+    static constexpr float ViewLength = 14.2f;
     static constexpr float BannerLonger = 1.0f;
     static constexpr float TallShorter = 4.5f;
     static constexpr engine::Vector3 TallScale{0.8f, 0.8f, 1};

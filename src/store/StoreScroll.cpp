@@ -102,12 +102,13 @@ void StoreScroll::FollowBottomPlate(float value, engine::Transform* fixed, engin
     plate->SetLocalPosition({0, 0, 0});
 }
 
-void StoreScroll::PlaceBottomPlate(engine::Transform* fixed, engine::Transform* inContent) {
+void StoreScroll::PlaceBottomPlate(engine::Transform* fixed, engine::Transform* inContent,
+                                   float aboveTabBar) {
     if (!fixed || !inContent)
         return;
     if (SideMenuButtonsController* bar = SideMenuButtonsController::Instance()) {
         engine::Vector3 at = fixed->position();
-        fixed->SetPosition({at.x, bar->transform()->position().y + PlateAboveTabBar, at.z});
+        fixed->SetPosition({at.x, bar->transform()->position().y + aboveTabBar, at.z});
     }
     const float was = Value();
     SetValue(1);

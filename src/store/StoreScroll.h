@@ -20,7 +20,7 @@ namespace Marvolt::Brickmoor::UI {
 class StoreScroll : public engine::Component {
 public:
     static constexpr float SwipeThreshold = 0.3f;
-    // The pinned plate's height above the tab bar.
+    // The store's pinned plate's height above the tab bar.
     static constexpr float PlateAboveTabBar = 1.3f;
 
     // Every change of the value, with the new value.
@@ -48,9 +48,10 @@ public:
     // changes, to the anchor's place.
     static void FollowBottomPlate(float value, engine::Transform* fixed, engine::Transform* inContent,
                                   engine::Transform* plate);
-    // The fixed anchor just above the tab bar, and the content's anchor where the fixed one
-    // stands while the content is at its end; the value is left as it was.
-    void PlaceBottomPlate(engine::Transform* fixed, engine::Transform* inContent);
+    // The fixed anchor the height above the tab bar, and the content's anchor where the fixed
+    // one stands while the content is at its end; the value is left as it was.
+    void PlaceBottomPlate(engine::Transform* fixed, engine::Transform* inContent,
+                          float aboveTabBar = PlateAboveTabBar);
 
     void Start() override;
     void Update() override;

@@ -10,6 +10,7 @@
 #include "missions/MissionSpecialView.h"
 #include "missions/Missions.h"
 #include "missions/UISideMissions.h"
+#include "store/StoreScroll.h"
 
 #include "chests/ChestEffects.h"
 #include "gameui/FadedButton.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     auto* strip = engine::GameObject::Create("SideMenus");
     UISideMissions* menu = UISideMissions::Build(strip->transform(), 0);
     testing_support::PlayFrames(2);
+    // The track stands at the end of the side menu's scroll.
+    menu->_scroll->SetValue(1);
     MissionsController::Run();
     testing_support::PlayFrames(45); // the half-second fades, and the light turning
     Checker check;

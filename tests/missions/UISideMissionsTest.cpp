@@ -137,7 +137,7 @@ TEST_F(UISideMissionsTest, TheTabBarPlacesTheBottomPlateAboveItself) {
     ASSERT_NE(bar, nullptr);
     bar->transform()->SetPosition({0, -9.7f, -3});
     menu->InitBottomPlate();
-    EXPECT_NEAR(menu->_bottomPlateParent->position().y, -9.7f + StoreScroll::PlateAboveTabBar, 1e-4);
+    EXPECT_NEAR(menu->_bottomPlateParent->position().y, -9.7f + UISideMissions::PlateAboveTabBar, 1e-4);
     EXPECT_FLOAT_EQ(menu->_scroll->Value(), 0) << "back at the top";
     menu->_scroll->SetValue(1);
     EXPECT_NEAR(menu->_bottomPlateContentParent->position().y, menu->_bottomPlateParent->position().y, 1e-4);

@@ -10,7 +10,9 @@ units, green with a white tick) and the turning round light behind a claimable c
 coming soon; 10.0 x 2.8 units), the difficulty badge, the change button, the propose panel
 and the reward ribbon under an unfinished mission's chest; and the side menu's backdrop
 ("background", 10.8 x 22 units, a deep violet gradient with faint stars) and the band under
-its title ("top_band", 10.8 x 2.3 units); its pinned bottom plate is the store's.
+its title ("top_band", 10.8 x 2.3 units); its pinned bottom plate is the store's. The plates'
+progress bar: its navy track ("bar_back") and its green fill ("bar_fill", drawn from its left
+end), both drawn sliced across the bar (sidecars beside them).
 
     tools/art/make_mission_pictures.py [--check]
 """
@@ -151,6 +153,22 @@ def top_band():
     kit.render(svg, out("top_band"))
 
 
+def bar_back():
+    w, h = 60, 50
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(2, 2, w - 4, h - 4, "#2b2a44", radius=20, stroke=3, shadow=False, bevel=False))
+    kit.render(svg, out("bar_back"))
+    kit.sidecar(out("bar_back"), border=(22, 0, 22, 0))
+
+
+def bar_fill():
+    w, h = 44, 40
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(1, 1, w - 2, h - 2, P["green"], radius=16, stroke=2, shadow=False))
+    kit.render(svg, out("bar_fill"))
+    kit.sidecar(out("bar_fill"), border=(18, 0, 18, 0), pivot=(0, 0.5))
+
+
 PICTURES = {
     out("track_plate"): track_plate,
     out("free_chest_1"): lambda: free_chest("free_chest_1", P["red"], P["gold"], True),
@@ -166,6 +184,8 @@ PICTURES = {
     out("reward_ribbon"): reward_ribbon,
     out("background"): background,
     out("top_band"): top_band,
+    out("bar_back"): bar_back,
+    out("bar_fill"): bar_fill,
 }
 
 
