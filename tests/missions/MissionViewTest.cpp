@@ -148,6 +148,7 @@ TEST_F(MissionViewTest, ACompleteMissionShowsItsJumpingChestAndNoChangeButton) {
     plate->SetMission(normal);
     auto* reward = plate->_rewardClaimView.get();
     EXPECT_TRUE(reward->ribbon->enabled()) << "in progress: the reward ribbon";
+    EXPECT_EQ(reward->ChestType(), ChestType::Box) << "a Normal mission's chest";
     EXPECT_EQ(reward->chestAnimation->GetCurrent(0)->animation, "Idle");
     EXPECT_TRUE(plate->_changeMissionButton->ItemCollider()->enabled());
     Shuffle();
@@ -175,6 +176,7 @@ TEST_F(MissionViewTest, TheClaimOpensTheChestPopupAndTheCooldownFollows) {
     for (int i = 0; i < hard->TotalCount(); ++i)
         Shuffle();
     ASSERT_TRUE(hard->IsComplete());
+    EXPECT_EQ(plate->_rewardClaimView->ChestType(), ChestType::Gold) << "a Hard mission's chest";
     int claimed = 0;
     UISideMissions::Claimed().Add([&](Mission& m, int index) { claimed += &m == hard && index == 2; });
     plate->_rewardClaimView->openRewardButton->OnClick.SafeInvoke();
