@@ -70,10 +70,18 @@ inline bool SaveFrame(const char* path) {
     return saved;
 }
 
-// Draws three more frames, saves the last to the file and reads it back into shot; false
-// (the engine stopped) when there is no picture.
+// Frames of a sixtieth of a second each, however long the machine takes to draw them, so
+// that animations stand where they should when a picture is taken.
+inline void PlayFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine::Engine::Frame(1.0f / 60.0f);
+}
+
+// Draws three more frames of a sixtieth of a second each (a loaded machine must not move a
+// turning wheel or a fade on by its own slowness), saves the last to the file and reads it
+// back into shot; false (the engine stopped) when there is no picture.
 inline bool DrawAndReadFrame(const char* path, Image& shot, Checker& check) {
-    engine::Engine::Run(3);
+    PlayFrames(3);
     if (!SaveFrame(path))
         return false;
     check.Expect(shot.Read(path), "the screenshot reads back as a PNG");
@@ -93,13 +101,6 @@ inline engine::Camera* LayerCamera(const char* name, float depth, uint32_t mask,
     camera->clearColor = clear;
     camera->backgroundColor = backdrop;
     return camera;
-}
-
-// Frames of a sixtieth of a second each, however long the machine takes to draw them, so
-// that animations stand where they should when a picture is taken.
-inline void PlayFrames(int frames) {
-    for (int i = 0; i < frames; ++i)
-        engine::Engine::Frame(1.0f / 60.0f);
 }
 
 // A click of the mouse on a world point as the camera shows it: pressed for the frames given,
