@@ -71,7 +71,7 @@ View* Card(engine::GameObject* parent, const char* name, float x, const char* pi
     auto* card = Child(parent, name, {x, -0.25f, -0.05f});
     Picture(card, picture, CardOrder);
     auto* view = card->AddComponent<View>();
-    Bold(card, "Title", {0, 1.45f, -0.02f}, 0.38f, White, LabelOrder, title);
+    Bold(card, "Title", {0, 1.45f, -0.02f}, 0.33f, White, LabelOrder, title);
     auto* content = Child(card, "Content", {0, 0, -0.02f});
     view->chestSprite = Scaled(content, "Chest", {-0.95f, 0.15f, 0}, OfferChestSprite, 0.75f);
     view->hardSprite = Scaled(content, "Crystal", {0.55f, 0.15f, 0}, "Currency/crystal", 0.55f);
