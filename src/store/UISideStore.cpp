@@ -206,7 +206,10 @@ void UISideStore::OnGameLoaded() {
     }
     if (Tutorial::IsCompleted()) {
         FillHeroCards();
-        StoreHeroesController::Instance().StartSellTimer();
+        auto& shop = StoreHeroesController::Instance();
+        shop.StartSellTimer();
+        // The time left shows at once, not at the countdown's first tick.
+        OnTimerTicked(static_cast<float>(std::max(0.0, shop.SellTimerSecondsLeft())));
     }
 }
 

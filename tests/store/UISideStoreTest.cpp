@@ -317,6 +317,7 @@ TEST_F(UISideStoreRotationTest, TheFirstLoadAfterTheTutorialEndsARotationAndDraw
     EXPECT_TRUE(Shop().IsTimerRunning());
     EXPECT_TRUE(store->_bageNotificator->show);
     EXPECT_EQ(store->_bageNotificator->Text().value_or(""), "1");
+    EXPECT_EQ(store->HeroesTimer->TextValue(), "12:00:00") << "the time left shows before the first tick";
     Marvolt::GlobalTimer::Tick().SafeInvoke();
     EXPECT_EQ(store->HeroesTimer->TextValue(), "11:59:59");
 }
