@@ -136,7 +136,7 @@ void MentorDealerWindow::OnOpen() {
         }
         if (engine::SpriteRenderer* glow = light->RoundLight.get())
             engine::Tweens::Fade(glow, 1, FadeSeconds);
-        engine::Tweens::Scale(light->transform(), 1.0f, FadeSeconds).OnComplete([self] {
+        engine::Tweens::Scale(light->transform(), RoundLightScale, FadeSeconds).OnComplete([self] {
             if (MentorDealerWindow* w = self.get())
                 w->animating_ = false;
         });

@@ -35,6 +35,8 @@ public:
     static constexpr engine::Vector3 CoatEndScale{0.98f, 0.98f, 1};
     static constexpr engine::Vector3 CoatStartScale{0.54f, 0.98f, 1};
     static constexpr engine::Vector3 MentorPunch{0.07f, -0.1f, 1};
+    // The light's full size: its rays end inside the paper.
+    static constexpr float RoundLightScale = 0.62f;
 
     // The video was watched.
     static Marvolt::Event<>& Watched();
