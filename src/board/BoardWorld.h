@@ -19,12 +19,12 @@
 #include "board/rules/BoardRules.h"
 #include "common/HeroId.h"
 #include "common/LeagueType.h"
+#include "engine/Installable.h"
 #include "engine/Math.h"
 #include "foundation/Event.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,7 +49,7 @@ class IRepaintBoard;
 class Level10FX;
 class MatchingAnimationParam;
 
-class BoardWorld {
+class BoardWorld : public engine::Installable<BoardWorld> {
 public:
     virtual ~BoardWorld() = default;
 
@@ -149,10 +149,4 @@ public:
     virtual bool LevelUpText(int level, Content* content) { return false; }
     virtual void PlayConfetti() {}
     virtual void StopConfetti() {}
-
-    // The answers installed last, else the defaults.
-    static BoardWorld& Current();
-    // Replaces the answers; null goes back to the defaults.
-    static void Install(std::shared_ptr<BoardWorld> world);
-    static bool Installed();
 };

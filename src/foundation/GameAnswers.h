@@ -14,11 +14,11 @@
 //
 // Main thread only.
 
-#include <memory>
+#include "engine/Installable.h"
 
 namespace Marvolt {
 
-class GameAnswers {
+class GameAnswers : public engine::Installable<GameAnswers, engine::AtReset::Forgotten> {
 public:
     virtual ~GameAnswers() = default;
 
@@ -32,12 +32,6 @@ public:
     virtual bool BannerShowed() { return false; }
     // The back action: the first-run tutorial is complete.
     virtual bool IsTutorialCompleted() { return true; }
-
-    // The answers installed last, else the defaults.
-    static GameAnswers& Current();
-    // Replaces the answers; null goes back to the defaults. A test's reset does that too.
-    static void Install(std::shared_ptr<GameAnswers> answers);
-    static bool Installed();
 };
 
 } // namespace Marvolt

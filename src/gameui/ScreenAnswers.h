@@ -16,15 +16,14 @@
 //
 // Main thread only.
 
+#include "engine/Installable.h"
 #include "engine/Math.h"
-
-#include <memory>
 
 namespace engine {
 class GameObject;
 }
 
-class ScreenAnswers {
+class ScreenAnswers : public engine::Installable<ScreenAnswers> {
 public:
     virtual ~ScreenAnswers() = default;
 
@@ -50,7 +49,4 @@ public:
     // The menu's badge counts the heroes and buildings to look at again
     // (UIGameplay::CheckHeroAndBuildingsToNotificationCount).
     virtual void CheckHeroAndBuildingsToNotificationCount() {}
-
-    static ScreenAnswers& Current();
-    static void Install(std::shared_ptr<ScreenAnswers> answers);
 };

@@ -5,13 +5,13 @@
 // this interface, which they install as every program that links the game starts
 // (InstallScreenAnswers); until then the collector hears none of them.
 
-#include <memory>
+#include "engine/Installable.h"
 
 namespace Services {
 
 class AnalyticsCollector;
 
-class AnalyticsScreenEvents {
+class AnalyticsScreenEvents : public engine::Installable<AnalyticsScreenEvents> {
 public:
     virtual ~AnalyticsScreenEvents() = default;
 
@@ -20,9 +20,6 @@ public:
     virtual void Subscribe(AnalyticsCollector& collector) {}
     // Removes the owner's handlers from those events.
     virtual void Unsubscribe(const void* owner) {}
-
-    static AnalyticsScreenEvents& Current();
-    static void Install(std::shared_ptr<AnalyticsScreenEvents> events);
 };
 
 } // namespace Services

@@ -9,11 +9,11 @@
 //
 // Main thread only.
 
-#include <memory>
+#include "engine/Installable.h"
 
 namespace Marvolt::Brickmoor {
 
-class SettingsFacts {
+class SettingsFacts : public engine::Installable<SettingsFacts> {
 public:
     virtual ~SettingsFacts() = default;
 
@@ -27,11 +27,6 @@ public:
     virtual bool DealerBoostRunning() { return false; }
     // The membership offer opens as the settings' pacing asks.
     virtual void ReportMembershipOfferShown() {}
-
-    // The facts installed last, else the defaults.
-    static SettingsFacts& Current();
-    // Replaces the facts; null goes back to the defaults.
-    static void Install(std::shared_ptr<SettingsFacts> facts);
 };
 
 } // namespace Marvolt::Brickmoor
