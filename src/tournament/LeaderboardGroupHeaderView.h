@@ -1,7 +1,9 @@
 #pragma once
 // The header of a place group in the league table: the group's cup ("place_cup_{n}") and
-// name, and the chest of the first group. Which ranks open a group comes from the league's
-// place groups (GroupHeaderRanks).
+// name, the coins and crystals (when there are any) of the group's reward, and the first
+// group's chest (the Gold chest, the Epic one in the tutorial). Which ranks open a group
+// comes from the league's place groups (GroupHeaderRanks). Drawn beneath the player's pinned
+// row.
 
 #include "common/ChestType.h"
 #include "engine/Ref.h"
@@ -17,6 +19,7 @@ class SpriteRenderer;
 namespace Marvolt {
 class Text;
 }
+class ChestFigure;
 class Group;
 
 class LeaderboardGroupHeaderView : public ListItem {
@@ -27,8 +30,9 @@ public:
     static constexpr int Headers = 4;
 
     // Scene data.
-    engine::Ref<engine::SpriteRenderer> _spriteBackground, _spriteCup, _chest;
-    engine::Ref<Marvolt::Text> _textGroupName;
+    engine::Ref<engine::SpriteRenderer> _spriteBackground, _spriteCup, _hardSprite, _softSprite;
+    engine::Ref<Marvolt::Text> _textGroupName, _hardCount, _softCount;
+    engine::Ref<ChestFigure> _chestAnimation;
 
     int Number() const { return _number; }
     void SetNumber(int number);

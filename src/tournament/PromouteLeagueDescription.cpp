@@ -87,24 +87,26 @@ void PromouteLeagueDescription::SetActiveState(bool state) {
     gameObject()->SetActive(state);
 }
 
-PromouteLeagueDescription* PromouteLeagueDescription::Build(engine::Transform* parent, engine::Vector3 at) {
+PromouteLeagueDescription* PromouteLeagueDescription::Build(engine::Transform* parent, engine::Vector3 at,
+                                                            int order) {
     using namespace Marvolt::UI::TemplateParts;
     auto* root = engine::GameObject::Create("PromouteLeagueDescription", parent, false);
     root->transform()->SetLocalPosition(at);
-    auto* back = Sliced(root, "UI/Results/row", {8.8f, 1.9f}, 2, PlateLayer);
-    auto* description =
-        Label(Child(root, "Description", {-0.5f, 0.45f, -0.02f}), 0.34f, Ink, 5, 7.2f, {}, PlateLayer);
+    auto* back = Sliced(root, "UI/Results/row", {8.8f, 1.9f}, order, PlateLayer);
+    auto* description = Label(Child(root, "Description", {-0.5f, 0.45f, -0.02f}), 0.34f, Ink, order + 3, 7.2f,
+                              {}, PlateLayer);
     auto* barObject = Child(root, "Bar", {-0.5f, -0.35f, -0.02f});
-    Sliced(barObject, "UI/Results/bar_back", {BarWidth + 0.12f, BarHeight + 0.12f}, 4, PlateLayer);
+    Sliced(barObject, "UI/Results/bar_back", {BarWidth + 0.12f, BarHeight + 0.12f}, order + 2, PlateLayer);
     auto* fill = Sliced(Child(barObject, "Fill", {-BarWidth / 2, 0, -0.01f}), "UI/Results/bar_fill",
-                        {BarWidth, BarHeight}, 5, PlateLayer);
-    auto* count = Label(Child(barObject, "Count", {0, 0.02f, -0.02f}), 0.3f, White, 6, 0, {}, PlateLayer);
+                        {BarWidth, BarHeight}, order + 3, PlateLayer);
+    auto* count =
+        Label(Child(barObject, "Count", {0, 0.02f, -0.02f}), 0.3f, White, order + 4, 0, {}, PlateLayer);
     auto* bar = barObject->AddComponent<ChestHeroCardProgressbarView>();
     bar->progressSprite = fill;
     bar->progressText = count;
     auto* arrowObject = Child(root, "LevelUpArrow", {3.75f, 0, -0.03f});
     arrowObject->transform()->SetLocalScale({0.9f, 0.9f, 1});
-    auto* arrow = Picture(arrowObject, "Tournament/levelup_arrow", 6, PlateLayer);
+    auto* arrow = Picture(arrowObject, "Tournament/levelup_arrow", order + 4, PlateLayer);
     arrow->color.a = 0;
     auto* plate = root->AddComponent<PromouteLeagueDescription>();
     plate->Description = description;

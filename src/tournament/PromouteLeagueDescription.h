@@ -33,8 +33,9 @@ public:
     int EndValue() const { return _endValue; }
     int NowValue() const { return _nowValue; }
 
-    // The plate with its bar, arrow and description, under the parent.
-    static PromouteLeagueDescription* Build(engine::Transform* parent, engine::Vector3 at);
+    // The plate with its bar, arrow and description, under the parent, its pictures drawn
+    // from the sorting order given up.
+    static PromouteLeagueDescription* Build(engine::Transform* parent, engine::Vector3 at, int order = 2);
 
     void Start() override;
     void OnDestroy() override;

@@ -6,6 +6,7 @@
 #include "engine/Rendering.h"
 #include "engine/Transform.h"
 #include "foundation/Application.h"
+#include "foundation/LayerHelper.h"
 #include "foundation/PoolObjects.h"
 #include "localization/Texts.h"
 #include "services/AnalyticsCollector.h"
@@ -13,11 +14,13 @@
 #include "services/SocialManager.h"
 #include "text/Text.h"
 #include "tournament/Leaderboard.h"
+#include "tournament/LeaderboardData.h"
 #include "tournament/LeaderboardGroupHeaderView.h"
 #include "tournament/LeaderboardHeaderListView.h"
-#include "tournament/LeagueTableRow.h"
+#include "tournament/PromouteLeagueDescription.h"
 #include "tournament/RestLeaderboard.h"
 #include "tournament/Tournament.h"
+#include "tournament/TournamentPlayerInfoView.h"
 #include "tournament/TournamentTimerView.h"
 #include "tutorials/Tutorial.h"
 #include "ui/DialogData.h"
@@ -240,7 +243,8 @@ void TabGlobalItemView::FillTableToday(Rows users, Callback complete) {
                 ? Leaderboard::UltimateGroups()
                 : Leaderboard::StandardGroups());
     const std::string id = Tournament::PlayerId();
-    const Rows& newPlayers = RestLeaderboard::Instance().NewPlayers();
+    // A copy: a row's new-entry mark takes its entry off the league's list.
+    const Rows newPlayers = RestLeaderboard::Instance().NewPlayers();
     size_t nextHeader = 0;
     for (size_t i = 0; i < users.size() && list; ++i) {
         if (nextHeader < headerRanks.size() && i + 1 == headerRanks[nextHeader]) {
@@ -257,19 +261,19 @@ void TabGlobalItemView::FillTableToday(Rows users, Callback complete) {
         if (!row)
             continue;
         if (row->UserId == id) {
-            if (PromotePlateCanShow()) {
-                SetPromotePlateActive(true);
-                if (Marvolt::Text* text = PromouteText.get())
-                    text->SetTextValue(std::to_string(std::max(0, row->Score())) + " / " +
-                                       std::to_string(_promoteScore));
+            if (PromouteLeagueDescription* plate = PromouteDescPlate.get(); plate && plate->CanShow) {
+                SetPromotePlateShown(true);
+                plate->SetProgress(row->Score());
             }
-            if (auto* mine = Marvolt::PoolObjects::Get<LeagueTableMarkedRow>(list->container.get())) {
+            if (auto* mine = OnTabLayer(
+                    Marvolt::PoolObjects::Get<TournamentMarkedPlayerInfoView>(list->container.get()))) {
                 mine->Set(row);
                 list->AddFloating(mine);
             }
             continue;
         }
-        if (auto* other = Marvolt::PoolObjects::Get<LeagueTableRow>(list->container.get())) {
+        if (auto* other =
+                OnTabLayer(Marvolt::PoolObjects::Get<TournamentPlayerInfoView>(list->container.get()))) {
             other->Set(row);
             other->SetNewPlayer(std::find(newPlayers.begin(), newPlayers.end(), row) != newPlayers.end());
             list->Add(other);
@@ -289,7 +293,7 @@ void TabGlobalItemView::FillTableToday(Rows users, Callback complete) {
 }
 
 void TabGlobalItemView::LoadingDataFailed() {
-    SetPromotePlateActive(false);
+    SetPromotePlateShown(false);
     _isLoadingInProgress = false;
     ShowLoading(false);
     HideTimerView();
@@ -385,16 +389,15 @@ void TabGlobalItemView::HideTimerView() {
         timer->Hide();
 }
 
-void TabGlobalItemView::InitPromotePlate(int promotionScore) {
-    _promoteScore = promotionScore;
-    SetPromotePlateActive(PromotePlateCanShow());
-    if (Marvolt::Text* text = PromouteText.get())
-        text->SetTextValue("0 / " + std::to_string(promotionScore));
+void TabGlobalItemView::SetPromotePlateShown(bool shown) {
+    if (PromouteLeagueDescription* plate = PromouteDescPlate.get())
+        SetShown(plate, shown);
 }
 
-void TabGlobalItemView::SetPromotePlateActive(bool active) {
-    if (engine::GameObject* plate = PromouteDescPlate.get(); plate && plate->activeSelf() != active)
-        plate->SetActive(active);
+template <class Row> Row* TabGlobalItemView::OnTabLayer(Row* row) {
+    if (row)
+        Marvolt::LayerHelper::SetLayerRecursively(row->gameObject(), gameObject()->layer());
+    return row;
 }
 
 void TabGlobalItemView::ClearList() {

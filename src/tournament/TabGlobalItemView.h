@@ -29,6 +29,7 @@ class LeaderboardHeaderListView;
 class ListView;
 class LoadingIndicator;
 class NoConnectIndicator;
+class PromouteLeagueDescription;
 class TouchItem;
 class TournamentTimerView;
 
@@ -40,8 +41,6 @@ public:
     static constexpr float FillDelay = 0.3f;
     static constexpr float FirstFillDelay = 0.7f;
     static constexpr float BackdropHeight = 455;
-    // The promotion score of a league that promotes nobody.
-    static constexpr int NoPromotion = 999999999;
 
     // Scene data.
     engine::Ref<TouchItem> ButtonLogin;
@@ -52,9 +51,7 @@ public:
     engine::Ref<TournamentTimerView> _timerView;
     engine::Ref<NoConnectIndicator> _noConnectIndicator;
     engine::Ref<TouchItem> _buttonShowBoard;
-    // The promotion plate and its text.
-    engine::Ref<engine::GameObject> PromouteDescPlate;
-    engine::Ref<Marvolt::Text> PromouteText;
+    engine::Ref<PromouteLeagueDescription> PromouteDescPlate;
     bool ShowPlayersWithLoading = false;
 
     // A load started by the window's opening has filled the list.
@@ -75,11 +72,6 @@ public:
     LeaderboardHeaderListView* LeaderBoardHeader() const;
     const Rows* UsersToday() const { return _hasToday ? &_usersToday : nullptr; }
 
-    // The promotion plate: its goal, and the player's score on it.
-    void InitPromotePlate(int promotionScore);
-    void SetPromotePlateActive(bool active);
-    bool PromotePlateCanShow() const { return _promoteScore != NoPromotion; }
-
     void ButtonLogin_Click();
     void NoConnectIndicator_ClickRefresh();
 
@@ -90,6 +82,9 @@ private:
     void ClearList();
     void ShowLoading(bool shown);
     void SetBackdrop(bool filled);
+    void SetPromotePlateShown(bool shown);
+    // A row from the pool put on the tab's render layer.
+    template <class Row> Row* OnTabLayer(Row* row);
     void Tournament_LoginCompleteSuccess();
     void Tournament_LoginCompleteFailure();
     void UnsubscribeLogin();
@@ -101,5 +96,4 @@ private:
     bool _hasToday = false;
     bool _isLoadingInProgress = false;
     bool _isLoginInProgress = false;
-    int _promoteScore = NoPromotion;
 };

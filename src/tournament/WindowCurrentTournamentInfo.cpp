@@ -12,7 +12,7 @@
 #include "text/Text.h"
 #include "tournament/LeaderboardGroupHeaderView.h"
 #include "tournament/LeaderboardHeaderListView.h"
-#include "tournament/LeagueTableRow.h"
+#include "tournament/PromouteLeagueDescription.h"
 #include "tournament/RestLeaderboard.h"
 #include "tournament/TabGlobalItemView.h"
 #include "tournament/TabView.h"
@@ -208,9 +208,14 @@ void WindowCurrentTournamentInfo::TournamentOnComplete(uint32_t) {
 void WindowCurrentTournamentInfo::LeagueChanged() { InitPromoutePlate(); }
 
 void WindowCurrentTournamentInfo::InitPromoutePlate() {
+    _promouteScore = RestLeaderboard::Instance().GetPromouteScoreForLeague();
     if (::TabView* tabs = _tabView.get())
         if (TabGlobalItemView* tab = tabs->TabGlobal())
-            tab->InitPromotePlate(RestLeaderboard::Instance().GetPromouteScoreForLeague());
+            if (PromouteLeagueDescription* plate = tab->PromouteDescPlate.get()) {
+                plate->SetActiveState(_promouteScore != PromouteLeagueDescription::NoPromotion);
+                plate->InitDescription(_promouteScore);
+                plate->ResetProgress();
+            }
 }
 
 int WindowCurrentTournamentInfo::RemoveHourStep(float secondsLeft) {
@@ -293,14 +298,11 @@ engine::GameObject* WindowCurrentTournamentInfo::BuildTemplate(engine::Transform
     position->gameObject()->SetActive(false);
     tab->_positionText = position;
 
-    // The promotion plate under the list.
-    auto* promote = Child(global, "PromotePlate", {0, -6.2f, -0.3f});
-    Sliced(promote, "UI/notificator_banner", {9.4f, 1.3f}, 50, L);
-    Label(Child(promote, "Caption", {0, 0.22f, -0.01f}), 0.3f, ink, 51, 0, "tournament_description_promout",
-          L);
-    tab->PromouteText = Label(Child(promote, "Progress", {0, -0.25f, -0.01f}), 0.4f, ink, 51, 0, {}, L);
+    // The promotion plate under the list, over the cover.
+    PromouteLeagueDescription* promote =
+        PromouteLeagueDescription::Build(global->transform(), {0, -6.1f, -0.3f}, 48);
+    promote->transform()->SetLocalScale({0.7f, 0.7f, 1});
     tab->PromouteDescPlate = promote;
-    promote->SetActive(false);
 
     auto* login = Child(global, "LoginButton", {-3.3f, -7.4f, -0.4f});
     Picture(login, "League/leaderboard_fb", 52, L);
@@ -327,7 +329,6 @@ engine::GameObject* WindowCurrentTournamentInfo::BuildTemplate(engine::Transform
 }
 
 void WindowCurrentTournamentInfo::Register() {
-    LeagueTableRow::Register();
     LeaderboardGroupHeaderView::Register();
     LeaderboardHeaderListView::Register();
     Marvolt::PoolObjects::RegisterTemplate(TemplateName,

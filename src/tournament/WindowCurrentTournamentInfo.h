@@ -66,4 +66,6 @@ private:
     bool _gameRestarted = false;
     bool _tabGlobalButtonClicked = false;
     bool _created = false;
+    // The current league's promotion score (999,999,999: it promotes nobody).
+    int _promouteScore = 999999999;
 };

@@ -7,12 +7,15 @@
 
 #include "LeagueTesting.h"
 
+#include "tournament/LeaderboardData.h"
 #include "tournament/LeaderboardGroupHeaderView.h"
 #include "tournament/LeaderboardHeaderListView.h"
-#include "tournament/LeagueTableRow.h"
+#include "tournament/LeaderboardRows.h"
+#include "tournament/PromouteLeagueDescription.h"
 #include "tournament/RewardView.h"
 #include "tournament/TabGlobalItemView.h"
 #include "tournament/TabView.h"
+#include "tournament/TournamentPlayerInfoView.h"
 #include "tournament/WindowCurrentTournamentInfo.h"
 
 #include "screens/Monolog.h"
@@ -20,14 +23,19 @@
 
 #include "board/Board.h"
 #include "board/GameOverEventArgs.h"
+#include "chests/ChestAnimationView.h"
+#include "chests/ChestFigure.h"
+#include "engine/AnimationSkeleton.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Rendering.h"
+#include "engine/Transform.h"
 #include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
 #include "localization/Texts.h"
 #include "services/AdvertisementService.h"
 #include "services/Advertisements.h"
+#include "text/Text.h"
 #include "tournament/Leaderboard.h"
 #include "ui/FrameTestScene.h"
 #include "ui/ListView.h"
@@ -69,12 +77,13 @@ protected:
         engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::Clock::Freeze(MarchFirst(10));
         WindowCurrentTournamentInfo::Register();
+        LeaderboardRows::Register();
         Marvolt::PoolObjects::RegisterTemplate(Monolog::TemplateName, &Monolog::BuildTemplate);
         Marvolt::PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                                &TournamentResultWindow::BuildTemplate);
         nlohmann::json pool = {{"objects",
-                                {{{"template", "LeagueTableRow"}, {"count", 0}},
-                                 {{"template", "LeagueTableRowMarked"}, {"count", 0}},
+                                {{{"template", "TournamentPlayerInfoView"}, {"count", 0}},
+                                 {{"template", "TournamentMarkedPlayerInfoView"}, {"count", 0}},
                                  {{"template", "LeaderboardGroupHeader"}, {"count", 0}},
                                  {{"template", "LeaderboardHeaderList"}, {"count", 0}}}},
                                {"PopupList", {"Monolog"}},
@@ -151,8 +160,8 @@ protected:
                 out += "P";
             else if (auto* header = dynamic_cast<LeaderboardGroupHeaderView*>(item))
                 out += "H" + std::to_string(header->Number());
-            else if (auto* row = dynamic_cast<LeagueTableRow*>(item))
-                out += (item == list->floatingItem.get() ? "*" : "") + std::to_string(row->Data()->Rank);
+            else if (auto* row = dynamic_cast<TournamentPlayerInfoView*>(item))
+                out += (item == list->floatingItem.get() ? "*" : "") + std::to_string(row->PlayerInfo->Rank);
         }
         return out;
     }
@@ -192,7 +201,8 @@ TEST_F(WindowCurrentTournamentInfoTest, OfflineAfterTheTutorialTheNoticeShowsAnd
     EXPECT_TRUE(NoticeShown());
     EXPECT_EQ(ListText(), "");
     EXPECT_EQ(failedRanks, 1);
-    EXPECT_FALSE(Tab()->PromouteDescPlate->activeSelf()) << "no promotion plate without a table";
+    EXPECT_FALSE(Tab()->PromouteDescPlate->gameObject()->activeSelf())
+        << "no promotion plate without a table";
     EXPECT_TRUE(Window()->CanCloseOpen());
 }
 
@@ -342,7 +352,7 @@ TEST_F(WindowCurrentTournamentInfoTest, ALeagueWithoutPromotionHidesThePromotion
          {std::pair{LeagueType::Quella, true}, std::pair{LeagueType::Ultimate, false}}) {
         tournament_testing::UsePlayer(league);
         League().LeagueChanged.SafeInvoke();
-        EXPECT_EQ(Tab()->PromouteDescPlate->activeSelf(), shown) << static_cast<int>(league);
+        EXPECT_EQ(Tab()->PromouteDescPlate->gameObject()->activeSelf(), shown) << static_cast<int>(league);
     }
 }
 
@@ -413,24 +423,29 @@ TEST_F(OnlineTableTest, AWindowClosedWhileItsRowsWaitStaysEmptyAndEndsItsLoad) {
     EXPECT_EQ(ListText(), "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15") << "the next opening fills";
 }
 
-TEST_F(OnlineTableTest, EqualScoresKeepTheirOrderAndNewRowsShowTheirMark) {
+TEST_F(OnlineTableTest, EqualScoresKeepTheirOrderAndNewRowsShowTheirMarkOnce) {
     LeagueTable(LeagueType::Quella, 14, 500);
     auto& data = League().Data();
     data.Today[3]->SetScore(data.Today[2]->Score());
     const std::string third = data.Today[2]->UserId, fourth = data.Today[3]->UserId;
     data.NewPlayers = {data.Today[5]};
     const std::string newcomer = data.Today[5]->UserId;
-    Open(false);
-    ListView* list = Tab()->_listView.get();
-    std::vector<std::string> order;
-    for (int i = 0; i < list->Count(); ++i)
-        if (auto* row = dynamic_cast<LeagueTableRow*>(list->Item(i))) {
-            order.push_back(row->Data()->UserId);
-            EXPECT_EQ(row->IsNewPlayer(), row->Data()->UserId == newcomer) << row->Data()->UserId;
-        }
-    ASSERT_GE(order.size(), 4u);
-    EXPECT_EQ(order[2], third);
-    EXPECT_EQ(order[3], fourth);
+    for (bool first : {true, false}) {
+        Open(false);
+        ListView* list = Tab()->_listView.get();
+        std::vector<std::string> order;
+        for (int i = 0; i < list->Count(); ++i)
+            if (auto* row = dynamic_cast<TournamentPlayerInfoView*>(list->Item(i))) {
+                const std::string& id = row->PlayerInfo->UserId;
+                order.push_back(id);
+                EXPECT_EQ(row->_newSprite->activeSelf(), first && id == newcomer) << id << " first " << first;
+            }
+        ASSERT_GE(order.size(), 4u);
+        EXPECT_EQ(order[2], third);
+        EXPECT_EQ(order[3], fourth);
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+    }
 }
 
 TEST_F(OnlineTableTest, AfterAGameOverThePlatesMoreButtonHides) {
@@ -438,10 +453,100 @@ TEST_F(OnlineTableTest, AfterAGameOverThePlatesMoreButtonHides) {
     for (bool gameOver : {true, false}) {
         Open(gameOver);
         EXPECT_EQ(Tab()->LeaderBoardHeader()->_buttonMore->gameObject()->activeSelf(), !gameOver) << gameOver;
-        EXPECT_TRUE(Tab()->PromouteDescPlate->activeSelf()) << "Quella promotes";
+        EXPECT_TRUE(Tab()->PromouteDescPlate->gameObject()->activeSelf()) << "Quella promotes";
         Window()->ContinueButtonOnClick();
         Advance(1);
     }
+}
+
+TEST_F(OnlineTableTest, TheRowsShowTheirEntriesTheHeadersTheirRewardsAndThePlateTheScore) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Open(false);
+    ListView* list = Tab()->_listView.get();
+    auto* pinned = dynamic_cast<TournamentMarkedPlayerInfoView*>(list->floatingItem.get());
+    ASSERT_TRUE(pinned);
+    EXPECT_EQ(pinned->TextName->TextValue(), Marvolt::Localization::Texts::Tournament_label_you());
+    EXPECT_EQ(pinned->TextRank->TextValue(), "15.");
+    EXPECT_TRUE(pinned->spriteBackground->enabled()) << "the player's row on its highlight";
+    TournamentPlayerInfoView* top = nullptr;
+    std::vector<LeaderboardGroupHeaderView*> headers;
+    for (int i = 0; i < list->Count(); ++i) {
+        if (auto* header = dynamic_cast<LeaderboardGroupHeaderView*>(list->Item(i)))
+            headers.push_back(header);
+        else if (auto* row = dynamic_cast<TournamentPlayerInfoView*>(list->Item(i)); row && !top)
+            top = row;
+    }
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->TextName->TextValue(), "bot 0");
+    EXPECT_EQ(top->TextScores->TextValue(), PlayerInfoView::ScoreText(1000));
+    EXPECT_EQ(top->TextRank->TextValue(), "1.");
+    ASSERT_EQ(headers.size(), 3u);
+    for (LeaderboardGroupHeaderView* header : headers) {
+        const int n = header->Number();
+        EXPECT_EQ(header->_softCount->TextValue(), std::to_string(TournamentResultWindow::GetSoftCount(n)))
+            << n;
+        EXPECT_EQ(header->_hardCount->gameObject()->activeSelf(), TournamentResultWindow::GetHardCount(n) > 0)
+            << n;
+        EXPECT_EQ(header->_chestAnimation->gameObject()->activeSelf(), n == 1) << n;
+    }
+    EXPECT_EQ(headers[0]->_chestAnimation->skeleton->skin(),
+              ChestAnimationView::GetChestSkinString(ChestType::Gold));
+    PromouteLeagueDescription* plate = Tab()->PromouteDescPlate.get();
+    ASSERT_TRUE(plate->gameObject()->activeSelf());
+    EXPECT_EQ(plate->NowValue(), 500) << "the player's score on the promotion bar";
+    EXPECT_EQ(plate->EndValue(), League().GetPromouteScoreForLeague());
+}
+
+TEST_F(OnlineTableTest, TheFirstFillingSlidesThePlatesNamesAndWaitsLonger) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Window();
+    Tab()->ShowPlayersWithLoading = true;
+    OpenWithoutWaiting(false);
+    LeaderboardHeaderListView* plate = Tab()->LeaderBoardHeader();
+    Advance(TabGlobalItemView::FillDelay + 0.05f);
+    EXPECT_EQ(ListText(), "P") << "the first filling waits 0.7 s";
+    EXPECT_NEAR(plate->_textTransform->localPosition().x, LeaderboardHeaderListView::SlideX, 1e-3f);
+    EXPECT_FLOAT_EQ(plate->NowLeagueText->horizontalScaleSize, LeaderboardHeaderListView::NextWidth);
+    EXPECT_FLOAT_EQ(plate->NextLeagueText->size, LeaderboardHeaderListView::NowSize);
+    EXPECT_NEAR(plate->NowLeagueText->GetColor32().a, 128, 1);
+    EXPECT_EQ(plate->NextLeagueText->GetColor32().a, 255);
+    EXPECT_EQ(plate->NewNextLeagueText->SortingOrder(), LeaderboardHeaderListView::HiddenOrder);
+    EXPECT_EQ(plate->PrevLeagueText->SortingOrder(), LeaderboardHeaderListView::ShownOrder);
+    Advance(TabGlobalItemView::FirstFillDelay - TabGlobalItemView::FillDelay);
+    EXPECT_EQ(ListText(), "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15");
+    EXPECT_FALSE(Tab()->ShowPlayersWithLoading) << "only the first filling";
+
+    // The close puts the names back at rest.
+    Window()->ContinueButtonOnClick();
+    Advance(1);
+    EXPECT_FLOAT_EQ(plate->_textTransform->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(plate->NowLeagueText->horizontalScaleSize, LeaderboardHeaderListView::NowWidth);
+    EXPECT_FLOAT_EQ(plate->NowLeagueText->size, LeaderboardHeaderListView::NowSize);
+    EXPECT_FLOAT_EQ(plate->NextLeagueText->size, LeaderboardHeaderListView::NextSize);
+    EXPECT_EQ(plate->NowLeagueText->GetColor32().a, 255);
+    EXPECT_NEAR(plate->NextLeagueText->GetColor32().a, 128, 1);
+    EXPECT_EQ(plate->PrevLeagueText->SortingOrder(), LeaderboardHeaderListView::HiddenOrder);
+    EXPECT_EQ(plate->NewNextLeagueText->SortingOrder(), LeaderboardHeaderListView::ShownOrder);
+
+    // The next opening waits the usual time and does not slide.
+    OpenWithoutWaiting(false);
+    Advance(TabGlobalItemView::FillDelay + 0.05f);
+    EXPECT_EQ(ListText(), "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15");
+    EXPECT_FLOAT_EQ(plate->_textTransform->localPosition().x, 0);
+}
+
+TEST_F(OnlineTableTest, TheInfoButtonPutsTheSlidNamesBack) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Window();
+    Tab()->ShowPlayersWithLoading = true;
+    OpenWithoutWaiting(false);
+    Advance(1);
+    LeaderboardHeaderListView* plate = Tab()->LeaderBoardHeader();
+    ASSERT_NEAR(plate->_textTransform->localPosition().x, LeaderboardHeaderListView::SlideX, 1e-3f);
+    Window()->InfoButton->OnClick.SafeInvoke();
+    Advance(0.1f);
+    EXPECT_FLOAT_EQ(plate->_textTransform->localPosition().x, 0);
+    EXPECT_EQ(plate->NowLeagueText->GetColor32().a, 255);
 }
 
 TEST_F(WindowCurrentTournamentInfoTest, TheRewardViewWritesItsCountsAndSwitchesItsIndicators) {

@@ -1,7 +1,8 @@
 // The running tournament's window over the game scene in a window, online (the network time
 // from the loopback time server), with the player fifth in a Quella table: the league plate
-// shows Antiquity's golden emblem, the first group's header its gold cup, the player's own
-// row stands on its gold plate, and the countdown's digits are drawn under the title.
+// shows Antiquity's golden emblem, the first group's header its gold cup and coins, the
+// player's own row stands on its gold plate with its name, the promotion plate's words are
+// drawn under the list, and the countdown's digits under the title.
 //
 //   tournament_window_screenshot FILE.png    (needs a display: run under xvfb-run -a)
 
@@ -16,13 +17,15 @@
 #include "foundation/startup/OnlineLeague.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
+#include "tournament/LeaderboardData.h"
 #include "tournament/LeaderboardGroupHeaderView.h"
 #include "tournament/LeaderboardHeaderListView.h"
-#include "tournament/LeagueTableRow.h"
+#include "tournament/PromouteLeagueDescription.h"
 #include "tournament/RestLeaderboard.h"
 #include "tournament/TabGlobalItemView.h"
 #include "tournament/TabView.h"
 #include "tournament/Tournament.h"
+#include "tournament/TournamentPlayerInfoView.h"
 #include "tournament/TournamentTimerView.h"
 #include "tournament/WindowCurrentTournamentInfo.h"
 #include "tutorials/Tutorial.h"
@@ -91,8 +94,9 @@ int main(int argc, char** argv) {
         return stop();
     check.Expect(list->Count() == 1 + 3 + 15,
                  "the plate, three headers and fifteen rows (" + std::to_string(list->Count()) + ")");
-    auto* pinned = dynamic_cast<LeagueTableRow*>(list->floatingItem.get());
-    check.Expect(pinned && pinned->Data() && pinned->Data()->Rank == 5, "the player's fifth row is pinned");
+    auto* pinned = dynamic_cast<TournamentMarkedPlayerInfoView*>(list->floatingItem.get());
+    check.Expect(pinned && pinned->PlayerInfo && pinned->PlayerInfo->Rank == 5,
+                 "the player's fifth row is pinned");
     LeaderboardGroupHeaderView* first = nullptr;
     for (int i = 0; i < list->Count() && !first; ++i)
         first = dynamic_cast<LeaderboardGroupHeaderView*>(list->Item(i));
@@ -114,6 +118,17 @@ int main(int argc, char** argv) {
     check.Expect(cup > 25, "the first group's gold cup (" + std::to_string(cup) + " %)");
     const double own = share(pinned->transform()->position(), 4.0f, 0.4f, Gold);
     check.Expect(own > 30, "the player's row on its own plate (" + std::to_string(own) + " %)");
+    const double name = share(pinned->TextName->transform()->position(), 0.5f, 0.2f, Dark);
+    check.Expect(name > 3, "the player's name is drawn on the pinned row (" + std::to_string(name) + " %)");
+    const double coin = share(first->_softSprite->transform()->position(), 0.2f, 0.2f, Gold);
+    check.Expect(coin > 25, "the first group's coins (" + std::to_string(coin) + " %)");
+    PromouteLeagueDescription* promote = tab->PromouteDescPlate.get();
+    check.Expect(promote && promote->gameObject()->activeInHierarchy() && promote->NowValue() > 0,
+                 "the promotion plate shows the player's score");
+    if (promote) {
+        const double words = share(promote->Description->transform()->position(), 2.0f, 0.15f, Dark);
+        check.Expect(words > 3, "the promotion plate's words are drawn (" + std::to_string(words) + " %)");
+    }
     TournamentTimerView* timer = tab->_timerView.get();
     check.Expect(timer && timer->IsVisible(), "the countdown is shown");
     if (timer) {
