@@ -17,6 +17,7 @@
 #include "services/AnalyticsCollector.h"
 #include "services/Facebook.h"
 #include "services/FakeAds.h"
+#include "services/FakeLogins.h"
 #include "services/VideoAdsPopup.h"
 #include "store/Store.h"
 #include "tournament/Tournament.h"
@@ -34,39 +35,8 @@ namespace {
 using Type = AdditionalChestPopup::SubscribeType;
 using Marvolt::Localization::Texts;
 
-// A login service that refuses every login.
-class RefusingSdk : public Facebook::Sdk {
-public:
-    bool IsInitialized() const override { return true; }
-    void Init(std::function<void()> complete) override {
-        if (complete)
-            complete();
-    }
-    void ActivateApp() override {}
-    void LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()> result) override {
-        if (result)
-            result();
-    }
-    bool IsLoggedIn() const override { return false; }
-    std::optional<std::string> UserId() const override { return std::nullopt; }
-    void GraphRequest(const std::string&, HttpMethod,
-                      std::function<void(const GraphResult&)> result) override {
-        result({"refused", ""});
-    }
-    void AppRequest(const std::string&, std::function<void(const AppRequestResult&)> result) override {
-        result({"refused", false, ""});
-    }
-    void LogOut() override {}
-    std::optional<std::string> PictureAddress(const std::string&, int, int) const override {
-        return std::nullopt;
-    }
-};
-
-// A login service that never answers.
-class SilentSdk : public RefusingSdk {
-public:
-    void LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()>) override {}
-};
+using services_testing::RefusingSdk;
+using services_testing::SilentSdk;
 
 class AdditionalChestPopupTest : public chests_testing::ChestPopupScene {
 protected:

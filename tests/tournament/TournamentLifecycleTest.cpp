@@ -16,6 +16,7 @@
 #include "screens/GameOverDialog.h"
 #include "services/AnalyticsCollector.h"
 #include "services/Facebook.h"
+#include "services/FakeLogins.h"
 #include "services/StatisticsController.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenRegistry.h"
@@ -417,16 +418,10 @@ TEST_F(TournamentLifecycleTest, TheLocalAccountsLoginRegistersItsRowAndKeepsTheP
 }
 
 // A login service that answers only when the test says.
-class SilentSdk : public Facebook::Sdk {
+class SilentSdk : public services_testing::RefusingSdk {
 public:
     std::function<void()> pending;
     bool loggedIn = false;
-    bool IsInitialized() const override { return true; }
-    void Init(std::function<void()> complete) override {
-        if (complete)
-            complete();
-    }
-    void ActivateApp() override {}
     void LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()> result) override {
         pending = std::move(result);
     }
@@ -442,9 +437,6 @@ public:
     }
     void AppRequest(const std::string&, std::function<void(const AppRequestResult&)>) override {}
     void LogOut() override { loggedIn = false; }
-    std::optional<std::string> PictureAddress(const std::string&, int, int) const override {
-        return std::nullopt;
-    }
 };
 
 TEST_F(TournamentLifecycleTest, ALoginWithoutAnswerFailsOnceAfterFiveSecondsAndALateAnswerIsDropped) {

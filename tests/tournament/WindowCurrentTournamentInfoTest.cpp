@@ -33,8 +33,12 @@
 #include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
 #include "localization/Texts.h"
+#include "screens/UpdateDialog.h"
 #include "services/AdvertisementService.h"
 #include "services/Advertisements.h"
+#include "services/Facebook.h"
+#include "services/FakeLogins.h"
+#include "services/Rest.h"
 #include "text/Text.h"
 #include "tournament/Leaderboard.h"
 #include "ui/FrameTestScene.h"
@@ -79,6 +83,7 @@ protected:
         WindowCurrentTournamentInfo::Register();
         LeaderboardRows::Register();
         Marvolt::PoolObjects::RegisterTemplate(Monolog::TemplateName, &Monolog::BuildTemplate);
+        UpdateDialog::Register();
         Marvolt::PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                                &TournamentResultWindow::BuildTemplate);
         nlohmann::json pool = {{"objects",
@@ -86,7 +91,7 @@ protected:
                                  {{"template", "TournamentMarkedPlayerInfoView"}, {"count", 0}},
                                  {{"template", "LeaderboardGroupHeader"}, {"count", 0}},
                                  {{"template", "LeaderboardHeaderList"}, {"count", 0}}}},
-                               {"PopupList", {"Monolog"}},
+                               {"PopupList", {"Monolog", "UpdateDialog"}},
                                {"WindowList", {"TournamentResult"}}};
         Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(pool));
         Marvolt::PoolObjects::Instance().Init(nullptr);
@@ -547,6 +552,79 @@ TEST_F(OnlineTableTest, TheInfoButtonPutsTheSlidNamesBack) {
     Advance(0.1f);
     EXPECT_FLOAT_EQ(plate->_textTransform->localPosition().x, 0);
     EXPECT_EQ(plate->NowLeagueText->GetColor32().a, 255);
+}
+
+TEST_F(OnlineTableTest, AFailedOrTimedOutLoginSaysSoThenReloads) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Facebook::Sdk> sdk;
+        float wait;
+    };
+    const Case cases[] = {
+        {"refused", std::make_shared<services_testing::RefusingSdk>(), 0},
+        {"no answer", std::make_shared<services_testing::SilentSdk>(),
+         Tournament::Instance().MAX_TIME_TO_CONNECT},
+    };
+    const std::string full = "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15";
+    for (const Case& c : cases) {
+        LeagueTable(LeagueType::Quella, 14, 500);
+        Facebook::SetSdk(c.sdk);
+        Open(false);
+        ASSERT_TRUE(Tab()->ButtonLogin->gameObject()->activeSelf())
+            << c.name << ": the local player may log in";
+        Tab()->ButtonLogin_Click();
+        EXPECT_EQ(ListText(), "") << c.name << ": the list empties while the login runs";
+        Advance(c.wait + 0.5f);
+        auto param = PopupManager::Head().param();
+        auto monolog = param ? param->Monolog() : nullptr;
+        ASSERT_TRUE(monolog) << c.name;
+        EXPECT_EQ(monolog->Message, Marvolt::Localization::Texts::Store_label_error_occured()) << c.name;
+        EXPECT_EQ(ListText(), "") << c.name << ": no reload before the mentor is gone";
+        PopupManager::CloseLast();
+        Advance(1);
+        EXPECT_FALSE(Tab()->IsLoginInProgress()) << c.name;
+        EXPECT_EQ(ListText(), full) << c.name << ": the table loads again";
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+    }
+    Facebook::SetSdk(nullptr);
+}
+
+TEST_F(OnlineTableTest, TheLocalAccountsLoginReloadsAndHidesTheLoginButton) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Facebook::SetSdk(nullptr);
+    Open(false);
+    ASSERT_TRUE(Tab()->ButtonLogin->gameObject()->activeSelf());
+    Tab()->ButtonLogin_Click();
+    Advance(1);
+    EXPECT_NE(Tournament::PlayerId(), "0");
+    EXPECT_FALSE(Tab()->ButtonLogin->gameObject()->activeSelf()) << "a registered player has no login button";
+    EXPECT_FALSE(Tab()->IsLoginInProgress());
+    EXPECT_EQ(ListText(), "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15")
+        << "the login emptied the list; the table loads again with the registered player pinned";
+    EXPECT_FALSE(Tab()->IsLoadingInProgress());
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, TheRefreshOfAnOutdatedVersionOpensTheUpdateDialogInstead) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Open(false);
+    ASSERT_TRUE(NoticeShown());
+    Services::Rest::SetVersionCheck(true, false);
+    Services::Rest::SetIsShowedVersionWarning(false);
+    Tab()->NoConnectIndicator_ClickRefresh();
+    Advance(1);
+    EXPECT_EQ(PopupManager::Head().id(), PopupID::UpdateDialog);
+    EXPECT_EQ(failedRanks, 1) << "no load";
+    PopupManager::CloseLast();
+    Advance(1);
+    EXPECT_TRUE(Services::Rest::IsShowedVersionWarning()) << "the dialog's close records it";
+
+    // A valid version reloads instead.
+    Services::Rest::SetVersionCheck(true, true);
+    Tab()->NoConnectIndicator_ClickRefresh();
+    Advance(1);
+    EXPECT_NE(PopupManager::Head().id(), PopupID::UpdateDialog);
+    EXPECT_EQ(failedRanks, 2) << "offline, the reload fails again";
 }
 
 TEST_F(WindowCurrentTournamentInfoTest, TheRewardViewWritesItsCountsAndSwitchesItsIndicators) {
