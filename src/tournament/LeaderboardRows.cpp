@@ -4,7 +4,7 @@
 #include "foundation/PoolObjects.h"
 #include "text/Text.h"
 #include "tournament/LeaderboardHeroCardView.h"
-#include "tournament/PhotoView.h"
+#include "tournament/MarketPhotoView.h"
 #include "tournament/TournamentPlayerInfoView.h"
 #include "tournament/TournamentResultPlayerInfoView.h"
 #include "ui/LoadingIndicator.h"
@@ -23,14 +23,19 @@ const Marvolt::Color32 Ink{58, 42, 34, 255};
 const Marvolt::Color32 White{255, 255, 255, 255};
 
 // The avatar with its frame; its picture is the default avatar until a row sets one.
-PhotoView* Avatar(engine::GameObject* row, engine::Vector3 at, float scale) {
+MarketPhotoView* Avatar(engine::GameObject* row, engine::Vector3 at, float scale) {
     auto* slot = Child(row, "Photo", at);
     slot->transform()->SetLocalScale({scale, scale, 1});
     auto* photo = Picture(slot, PhotoView::DefaultSprite(), 4, RowLayer);
+    auto* fetched = Child(slot, "Fetched", {0, 0, -0.005f})->AddComponent<engine::MeshRenderer>();
+    fetched->sortingLayerName = RowLayer;
+    fetched->sortingOrder = 4;
+    fetched->SetEnabled(false);
     Picture(Child(slot, "Frame", {0, 0, -0.01f}), "Tournament/avatar_frame", 5, RowLayer);
     LoadingIndicator* loading = LoadingIndicator::Build(slot->transform());
-    auto* view = slot->AddComponent<PhotoView>();
+    auto* view = slot->AddComponent<MarketPhotoView>();
     view->_spritePhoto = photo;
+    view->_texturePhotoRenderer = fetched;
     view->loadingIndicator = loading;
     return view;
 }
@@ -55,8 +60,9 @@ engine::GameObject* TournamentRow(engine::Transform* parent, const char* name, b
                          {TournamentRowWidth, TournamentRowHeight - 0.08f}, marked ? 12 : 2, RowLayer);
     const int o = marked ? 10 : 0; // the pinned row is drawn over the others
     auto* rank = Label(Child(root, "Rank", {-4.15f, 0.02f, -0.02f}), 0.42f, Ink, 6 + o, 0, {}, RowLayer);
-    PhotoView* photo = Avatar(root, {-3.25f, 0, -0.02f}, 0.82f);
+    MarketPhotoView* photo = Avatar(root, {-3.25f, 0, -0.02f}, 0.82f);
     photo->_spritePhoto->sortingOrder += o;
+    photo->_texturePhotoRenderer->sortingOrder += o;
     auto* badgeObject = Child(root, "Badge", {-2.78f, 0.32f, -0.04f});
     badgeObject->transform()->SetLocalScale({0.55f, 0.55f, 1});
     auto* badge = Picture(badgeObject, PlayerInfoView::PrestigeBadge, 7 + o, RowLayer);
@@ -105,8 +111,9 @@ engine::GameObject* ResultRow(engine::Transform* parent, const char* name, bool 
     Sliced(root, marked ? "Tournament/row_marked" : "UI/Results/row",
            {ResultRowWidth, ResultRowHeight - 0.08f}, 2 + o, RowLayer);
     auto* rank = Label(Child(root, "Rank", {-3.55f, 0.02f, -0.02f}), 0.42f, Ink, 6 + o, 0, {}, RowLayer);
-    PhotoView* photo = Avatar(root, {-2.65f, 0, -0.02f}, 0.78f);
+    MarketPhotoView* photo = Avatar(root, {-2.65f, 0, -0.02f}, 0.78f);
     photo->_spritePhoto->sortingOrder += o;
+    photo->_texturePhotoRenderer->sortingOrder += o;
     auto* nameLabel =
         Label(Child(root, "Name", {-0.35f, 0.02f, -0.02f}), 0.4f, Ink, 6 + o, 3.4f, {}, RowLayer);
     auto* score = Label(Child(root, "Score", {2.75f, 0.02f, -0.02f}), 0.44f, Ink, 6 + o, 0, {}, RowLayer);

@@ -53,6 +53,6 @@ public:
 
     void Awake() override;
 
-private:
+protected:
     void ShowSprite(const std::string& sprite);
 };

@@ -2,24 +2,29 @@
 // from the loopback time server), with the player fifth in a Quella table: the league plate
 // shows Antiquity's golden emblem, the first group's header its gold cup and coins, the
 // player's own row stands on its gold plate with its name, the promotion plate's words are
-// drawn under the list, and the countdown's digits under the title.
+// drawn under the list, the countdown's digits under the title, and an opponent's avatar
+// fetched by address (from a fake fetcher: no network) is drawn in its frame.
 //
 //   tournament_window_screenshot FILE.png    (needs a display: run under xvfb-run -a)
 
 #include "engine/Camera.h"
+#include "engine/Capture.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/Resettable.h"
+#include "engine/Texture.h"
 #include "foundation/Application.h"
 #include "foundation/MainThreadHelper.h"
 #include "foundation/TimeManager.h"
 #include "foundation/startup/GameSceneWindow.h"
 #include "foundation/startup/OnlineLeague.h"
+#include "services/PhotosDownloader.h"
 #include "support/WindowTest.h"
 #include "text/Text.h"
 #include "tournament/LeaderboardData.h"
 #include "tournament/LeaderboardGroupHeaderView.h"
 #include "tournament/LeaderboardHeaderListView.h"
+#include "tournament/MarketPhotoView.h"
 #include "tournament/PromouteLeagueDescription.h"
 #include "tournament/RestLeaderboard.h"
 #include "tournament/TabGlobalItemView.h"
@@ -33,8 +38,12 @@
 #include "ui/WindowManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 using testing_support::Checker;
@@ -46,6 +55,36 @@ namespace {
 // Antiquity's emblem and the first cup: a warm gold.
 bool Gold(const Rgb& p) { return p[0] > 190 && p[1] > 130 && p[1] < 225 && p[2] < 120 && p[0] > p[2] + 90; }
 bool Dark(const Rgb& p) { return p[0] < 120 && p[1] < 100 && p[2] < 90; }
+bool Magenta(const Rgb& p) { return p[0] > 200 && p[1] < 60 && p[2] > 200; }
+
+// Answers every photo address with a magenta PNG picture, made once; counts the asks.
+class MagentaFetcher : public Services::PhotoFetcher {
+public:
+    explicit MagentaFetcher(const std::string& file) {
+        engine::Texture picture("Magenta", 240, 160);
+        for (size_t i = 0; i < picture.pixels().size(); i += 4) {
+            picture.pixels()[i] = 255;
+            picture.pixels()[i + 2] = 255;
+            picture.pixels()[i + 3] = 255;
+        }
+        if (engine::Capture::WritePng(picture, file)) {
+            std::ifstream in(file, std::ios::binary);
+            png_.assign(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    Marvolt::HttpResponse Get(const Marvolt::HttpRequest&) override {
+        ++asked;
+        Marvolt::HttpResponse answer;
+        answer.completed = true;
+        answer.status = 200;
+        answer.body = png_;
+        return answer;
+    }
+    std::atomic<int> asked{0};
+
+private:
+    std::string png_;
+};
 
 } // namespace
 
@@ -80,12 +119,23 @@ int main(int argc, char** argv) {
     RestLeaderboard::Instance().CreateTutorialData();
     RestLeaderboard::Instance().CreateFirstData(false);
     startup_testing::PlayerAtPlace(5);
+    // One opponent's avatar is fetched, from a fetcher that answers a magenta picture.
+    std::string fetchedId;
+    for (const auto& row : RestLeaderboard::Instance().Data().Today)
+        if (row && row != RestLeaderboard::Instance().Data().PlayerToday && fetchedId.empty()) {
+            row->PhotoUrl = "https://photos.example/avatar.png";
+            fetchedId = row->UserId;
+        }
+    auto fetcher = std::make_shared<MagentaFetcher>(path + ".photo.png");
+    Services::PhotosDownloaderStatic::SetFetcher(fetcher);
     Tournament& tournament = Tournament::Instance();
     tournament.SetStartTournamentTime(Marvolt::TimeManager::GetCurrentDateTime() - 12h);
     tournament.StartTimer();
 
     WindowManager::Open(WindowID::TournamentCurrentInfo, nullptr);
-    engine::Engine::Run(120);
+    engine::Engine::Run(60);
+    Services::PhotosDownloaderStatic::WaitForRequests();
+    engine::Engine::Run(60);
     auto* window = WindowManager::Get<WindowCurrentTournamentInfo>(WindowID::TournamentCurrentInfo);
     check.Expect(window && WindowManager::Opened() == WindowID::TournamentCurrentInfo, "the window is open");
     TabGlobalItemView* tab = window && window->TabView() ? window->TabView()->TabGlobal() : nullptr;
@@ -98,9 +148,18 @@ int main(int argc, char** argv) {
     check.Expect(pinned && pinned->PlayerInfo && pinned->PlayerInfo->Rank == 5,
                  "the player's fifth row is pinned");
     LeaderboardGroupHeaderView* first = nullptr;
-    for (int i = 0; i < list->Count() && !first; ++i)
-        first = dynamic_cast<LeaderboardGroupHeaderView*>(list->Item(i));
-    if (!pinned || !first || !tab->LeaderBoardHeader())
+    MarketPhotoView* fetched = nullptr;
+    for (int i = 0; i < list->Count(); ++i) {
+        if (!first)
+            first = dynamic_cast<LeaderboardGroupHeaderView*>(list->Item(i));
+        if (auto* row = dynamic_cast<TournamentPlayerInfoView*>(list->Item(i));
+            row && row->PlayerInfo && row->PlayerInfo->UserId == fetchedId)
+            fetched = dynamic_cast<MarketPhotoView*>(row->Photo.get());
+    }
+    check.Expect(fetcher->asked == 1,
+                 "the avatar was asked for once (" + std::to_string(fetcher->asked) + ")");
+    check.Expect(fetched && fetched->ShowsTexture(), "the opponent's fetched avatar is shown");
+    if (!pinned || !first || !fetched || !tab->LeaderBoardHeader())
         return stop();
 
     Image shot;
@@ -118,6 +177,8 @@ int main(int argc, char** argv) {
     check.Expect(cup > 25, "the first group's gold cup (" + std::to_string(cup) + " %)");
     const double own = share(pinned->transform()->position(), 4.0f, 0.4f, Gold);
     check.Expect(own > 30, "the player's row on its own plate (" + std::to_string(own) + " %)");
+    const double avatar = share(fetched->transform()->position(), 0.3f, 0.3f, Magenta);
+    check.Expect(avatar > 60, "the fetched avatar's pixels in its frame (" + std::to_string(avatar) + " %)");
     const double name = share(pinned->TextName->transform()->position(), 0.5f, 0.2f, Dark);
     check.Expect(name > 3, "the player's name is drawn on the pinned row (" + std::to_string(name) + " %)");
     const double coin = share(first->_softSprite->transform()->position(), 0.2f, 0.2f, Gold);
