@@ -19,6 +19,7 @@
 #include "tournament/LeaderboardHeaderListView.h"
 #include "tournament/PromouteLeagueDescription.h"
 #include "tournament/RestLeaderboard.h"
+#include "tournament/TabParts.h"
 #include "tournament/Tournament.h"
 #include "tournament/TournamentPlayerInfoView.h"
 #include "tournament/TournamentTimerView.h"
@@ -42,17 +43,12 @@ using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 using Marvolt::Localization::Texts;
 
+using TabParts::SetShown;
+
 namespace {
 
-void SetShown(engine::Component* part, bool shown) {
-    if (part && part->gameObject()->activeSelf() != shown)
-        part->gameObject()->SetActive(shown);
-}
-
 void Monolog(const std::string& text, MentorAlign align, std::function<void()> closed) {
-    auto monolog = std::make_shared<Marvolt::UI::MonologData>(text, MentorEmotion::Panic, align);
-    monolog->OnClickTapToContinue = std::move(closed);
-    PopupManager::Open(PopupID::Monolog, std::make_shared<Marvolt::UI::ViewParam>(monolog));
+    TabParts::Monolog(text, MentorEmotion::Panic, align, std::move(closed));
 }
 
 } // namespace
@@ -106,6 +102,7 @@ void TabGlobalItemView::OnOpenView() {
 }
 
 void TabGlobalItemView::OnCloseView() {
+    engine::StopRoutine(_refresh);
     if (!_isLoadingInProgress) {
         ShowLoading(false);
         UnsubscribeLogin();
@@ -377,6 +374,25 @@ void TabGlobalItemView::Tournament_LoginCompleteFailure() {
 void TabGlobalItemView::UnsubscribeLogin() {
     Tournament::LoginCompleteFailure().RemoveOwner(this);
     Tournament::LoginCompleteSuccess().RemoveOwner(this);
+}
+
+void TabGlobalItemView::StartRefresh() {
+    engine::StopRoutine(_refresh);
+    _refresh = engine::StartRoutine(this, Refresh(engine::Ref<TabGlobalItemView>(this)));
+}
+
+engine::Routine TabGlobalItemView::Refresh(engine::Ref<TabGlobalItemView> self) {
+    for (;;) {
+        co_await engine::WaitForSeconds(RefreshSeconds);
+        TabGlobalItemView* tab = self.get();
+        Marvolt::UI::View* owner = tab ? tab->view.get() : nullptr;
+        if (!owner || owner->state != ViewState::Open)
+            co_return;
+        if (tab->_isLoadingInProgress)
+            continue;
+        tab->ClearList();
+        tab->LoadingData(false, nullptr);
+    }
 }
 
 void TabGlobalItemView::ShowTimerView() {

@@ -41,6 +41,7 @@ public:
     static constexpr float FillDelay = 0.3f;
     static constexpr float FirstFillDelay = 0.7f;
     static constexpr float BackdropHeight = 455;
+    static constexpr float RefreshSeconds = 10;
 
     // Scene data.
     engine::Ref<TouchItem> ButtonLogin;
@@ -74,6 +75,9 @@ public:
 
     void ButtonLogin_Click();
     void NoConnectIndicator_ClickRefresh();
+    // Every RefreshSeconds while the window stays open, the list empties and loads again,
+    // until the window starts to close. Nothing in the game starts it.
+    void StartRefresh();
 
 private:
     void FillingList(const Rows& users, bool withYesterday, Callback complete);
@@ -88,6 +92,7 @@ private:
     void Tournament_LoginCompleteSuccess();
     void Tournament_LoginCompleteFailure();
     void UnsubscribeLogin();
+    static engine::Routine Refresh(engine::Ref<TabGlobalItemView> self);
     static engine::Routine FillAfter(engine::Ref<TabGlobalItemView> self, float delay, Rows users,
                                      Callback complete);
 
@@ -96,4 +101,5 @@ private:
     bool _hasToday = false;
     bool _isLoadingInProgress = false;
     bool _isLoginInProgress = false;
+    engine::RoutineHandle _refresh;
 };

@@ -13,6 +13,7 @@
 #include "tournament/LeaderboardRows.h"
 #include "tournament/PromouteLeagueDescription.h"
 #include "tournament/RewardView.h"
+#include "tournament/TabFriendsItemView.h"
 #include "tournament/TabGlobalItemView.h"
 #include "tournament/TabView.h"
 #include "tournament/TournamentPlayerInfoView.h"
@@ -39,10 +40,13 @@
 #include "services/Facebook.h"
 #include "services/FakeLogins.h"
 #include "services/Rest.h"
+#include "settings/Settings.h"
+#include "store/Store.h"
 #include "text/Text.h"
 #include "tournament/Leaderboard.h"
 #include "ui/FrameTestScene.h"
 #include "ui/ListView.h"
+#include "ui/LoadingIndicator.h"
 #include "ui/MonologData.h"
 #include "ui/NoConnectIndicator.h"
 #include "ui/PopupContainer.h"
@@ -625,6 +629,111 @@ TEST_F(WindowCurrentTournamentInfoTest, TheRefreshOfAnOutdatedVersionOpensTheUpd
     Advance(1);
     EXPECT_NE(PopupManager::Head().id(), PopupID::UpdateDialog);
     EXPECT_EQ(failedRanks, 2) << "offline, the reload fails again";
+}
+
+TEST_F(OnlineTableTest, TheRefreshReloadsEveryTenSecondsUntilTheWindowCloses) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Open(false);
+    int loads = 0;
+    Tournament::RankUpdatedSuccess().Add([&](uint32_t) { ++loads; }, this);
+    Tab()->StartRefresh();
+    Advance(TabGlobalItemView::RefreshSeconds - 0.5f);
+    EXPECT_EQ(loads, 0);
+    Advance(0.5f + TabGlobalItemView::FillDelay + 0.1f);
+    EXPECT_EQ(loads, 1) << "the first refresh";
+    EXPECT_EQ(ListText(), "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15") << "the list filled again";
+    Advance(TabGlobalItemView::RefreshSeconds);
+    EXPECT_EQ(loads, 2) << "and again";
+    Window()->ContinueButtonOnClick();
+    Advance(3 * TabGlobalItemView::RefreshSeconds);
+    EXPECT_EQ(loads, 2) << "none after the close";
+    Tournament::RankUpdatedSuccess().RemoveOwner(this);
+}
+
+// A login service with a user logged in, whose invitations fail.
+class LoggedInSdk : public services_testing::RefusingSdk {
+public:
+    bool IsLoggedIn() const override { return true; }
+    std::optional<std::string> UserId() const override { return "777"; }
+};
+
+TEST_F(WindowCurrentTournamentInfoTest, TheFriendsTabOffersTheLoginOrTheInviteAndRewardsItsFirstFilling) {
+    TutorialTable();
+    auto* root = engine::GameObject::Create("Friends");
+    auto* friends = root->AddComponent<TabFriendsItemView>();
+    auto button = [root](const char* name) {
+        auto* object = engine::GameObject::Create(name, root->transform());
+        return object->AddComponent<TouchItem>();
+    };
+    friends->buttonLogin = button("Login");
+    friends->buttonInvite = button("Invite");
+    friends->listView = ListView::Build(root->transform(), 9.4f, 6, -5);
+    friends->loadingIndicator = LoadingIndicator::Build(root->transform());
+    friends->noConnectionIndicator = NoConnectIndicator::Build(root->transform());
+    Step();
+
+    // Nobody logged in: the login button, which does nothing.
+    Facebook::SetSdk(std::make_shared<services_testing::RefusingSdk>());
+    friends->OnOpenView();
+    EXPECT_TRUE(friends->IsCanClose());
+    EXPECT_TRUE(friends->buttonLogin->gameObject()->activeSelf());
+    EXPECT_FALSE(friends->buttonInvite->gameObject()->activeSelf());
+    EXPECT_FALSE(friends->IsLoadingInProgress());
+    friends->buttonLogin->OnClick.SafeInvoke();
+    Advance(1);
+    EXPECT_TRUE(PopupManager::IsQueueEmpty());
+
+    // Logged in: the invite, whose failure the mentor tells.
+    Facebook::SetSdk(std::make_shared<LoggedInSdk>());
+    friends->OnOpenView();
+    EXPECT_FALSE(friends->buttonLogin->gameObject()->activeSelf());
+    EXPECT_TRUE(friends->buttonInvite->gameObject()->activeSelf());
+    EXPECT_TRUE(friends->IsLoadingInProgress()) << "a load is marked, nothing fetched";
+    friends->buttonInvite->OnClick.SafeInvoke();
+    Advance(1);
+    auto param = PopupManager::Head().param();
+    ASSERT_TRUE(param && param->Monolog());
+    EXPECT_EQ(param->Monolog()->Message, Marvolt::Localization::Texts::Faceboook_invite_error());
+    PopupManager::CloseLast();
+    Advance(1);
+
+    // No friends: the notice with its refresh.
+    friends->FillingList({});
+    EXPECT_TRUE(friends->noConnectionIndicator->spriteNetworkIcon->enabled());
+    EXPECT_FALSE(friends->IsLoadingInProgress());
+
+    // The first filling with friends thanks for the login, once.
+    Marvolt::Brickmoor::Settings::SetIsRewardedForLoginFacebook(false);
+    const int undo = Store::Instance().UndoCount(), shuffle = Store::Instance().ShuffleCount();
+    auto friendOf = [](const char* id) {
+        auto row = std::make_shared<LeaderboardData>();
+        row->UserId = id;
+        row->DisplayedName = "Ann Lee";
+        row->SetScore(10);
+        return row;
+    };
+    auto one = friendOf("501"), two = friendOf("502");
+    for (int filling = 0; filling < 2; ++filling) {
+        friends->listView->Clear();
+        friends->FillingList({one, two});
+        EXPECT_EQ(friends->listView->Count(), 2) << filling;
+        Advance(1);
+        if (filling == 0) {
+            auto thanks = PopupManager::Head().param();
+            ASSERT_TRUE(thanks && thanks->Monolog());
+            EXPECT_EQ(thanks->Monolog()->Message, Marvolt::Localization::Texts::Monolog_reward_facebook());
+            EXPECT_EQ(Store::Instance().UndoCount(), undo) << "granted at the mentor's close";
+            PopupManager::CloseLast();
+            Advance(1);
+        } else {
+            EXPECT_TRUE(PopupManager::IsQueueEmpty()) << "no thanks the second time";
+        }
+        EXPECT_EQ(Store::Instance().UndoCount(), undo + TabFriendsItemView::RewardUndo);
+        EXPECT_EQ(Store::Instance().ShuffleCount(), shuffle + TabFriendsItemView::RewardShuffle);
+    }
+    EXPECT_TRUE(Marvolt::Brickmoor::Settings::IsRewardedForLoginFacebook());
+    friends->listView->Clear();
+    Facebook::SetSdk(nullptr);
 }
 
 TEST_F(WindowCurrentTournamentInfoTest, TheRewardViewWritesItsCountsAndSwitchesItsIndicators) {
