@@ -17,7 +17,19 @@ sign at the left, the second's at the right, each a 1.5-unit badge; the boosters
 help windows' colours, Shuffle purple, Change orange, Destroy red); and those of the small
 reward views under assets/Sprites/Rewards/: the push reward window's row ("push_row", 7.4 x
 1.3 units, a strip of darker paper with a round well for the reward's icon on its left) and
-the counter marker under a reward's count ("counter_marker", 1.0 x 0.6 units, a purple pill).
+the counter marker under a reward's count ("counter_marker", 1.0 x 0.6 units, a purple pill);
+and those of the free gift under assets/Sprites/MovieReward/: the window's paper ("panel",
+10 x 13 units, a purple title band), a reward's card ("notSelected" a cream card, "selected"
+the same with a thick green rim, 3.4 x 4 units), the rewards' pictures named after their
+types ("Destroy", "Shuffle", "Change" as the boosters' badges, "Soft" coins, "Hard" a crystal,
+"GiftChest" the red gift, "BoxChest" a wooden chest, 1.8 units), the selected card's tick
+("check", 0.7 units, a green disc), the claim counter's plate ("plate", 7 x 1.9 units, a strip
+of six round wells) and its tick ("box_check", 0.8 units, green), the waiting picture (a
+wrapped gift beside a clock, "waiting", 4 x 3.6 units), the watch button ("watch_button", 4.4
+x 1.4 units, drawn light for the window to tint, with a camera at its right), the HUD's
+button ("movie_button_active", a red gift with a gold ribbon and sparkles, and
+"movie_button_inactive", the same in greys, 1.3 units) and the plate of its countdown
+("timer_plate", 1.5 x 0.46 units, a dark pill).
 
     tools/art/make_reward_pictures.py [--check]
 """
@@ -28,6 +40,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
 import make_booster_dialogs as boosters  # noqa: E402
+import make_chest_pictures as chests  # noqa: E402
 import make_offer_pictures as offers  # noqa: E402
 import make_roulette_pictures as roulette  # noqa: E402
 
@@ -68,12 +81,17 @@ def round_light():
     kit.render(svg, daily("round_light"))
 
 
-def check():
+def tick(path):
+    """A green disc with a white tick, 0.7 units."""
     s = 70
     svg = kit.Svg(s, s)
     svg.add(kit.circle(s / 2, s / 2, 28, P["green"], stroke=4))
     svg.add(kit.stroke_path("M20,36 L31,47 L51,24", P["white"], 8))
-    kit.render(svg, daily("check"))
+    kit.render(svg, path)
+
+
+def check():
+    tick(daily("check"))
 
 
 def sticker(name, color, wide=False):
@@ -87,13 +105,12 @@ def sticker(name, color, wide=False):
     return build
 
 
-def item(name, draw):
-    """An item's picture, 120 x 120."""
+def item(name, draw, size=120, folder=daily):
+    """An item's picture, size x size (120 by default), into the folder."""
     def build():
-        s = 120
-        svg = kit.Svg(s, s)
+        svg = kit.Svg(size, size)
         draw(svg)
-        kit.render(svg, daily(name))
+        kit.render(svg, folder(name))
     return build
 
 
@@ -220,6 +237,161 @@ PICTURES[rewards("push_row")] = push_row
 PICTURES[rewards("counter_marker")] = counter_marker
 for _name, _color in STICKERS.items():
     PICTURES[daily(_name)] = sticker(_name, _color, wide=_name == "daily_7day")
+
+
+movie = kit.sprite_folder("MovieReward")
+
+
+def movie_panel():
+    w, h = 1000, 1300
+    svg = kit.Svg(w, h)
+    svg.add(kit.paper(14, 14, w - 28, h - 36, 48, 10))
+    svg.add(kit.panel(40, 40, w - 80, 130, P["purple"], radius=36, stroke=6))
+    kit.render(svg, movie("panel"))
+
+
+def movie_card(name, rim):
+    def build():
+        w, h = 340, 400
+        svg = kit.Svg(w, h)
+        if rim:
+            svg.add(kit.panel(6, 6, w - 12, h - 18, P["green"], radius=34, stroke=6))
+            svg.add(kit.panel(22, 22, w - 44, h - 50, P["cream"], radius=24, outline=P["wood"], stroke=4,
+                              shadow=False))
+        else:
+            svg.add(kit.panel(14, 14, w - 28, h - 34, P["cream"], radius=30, outline=P["wood"], stroke=6))
+        svg.add(kit.panel(50, h - 118, w - 100, 70, P["night_light"], radius=30, stroke=4, shadow=False,
+                          bevel=False))
+        kit.render(svg, movie(name))
+    return build
+
+
+def movie_item(name, draw):
+    return item(name, draw, 180, movie)
+
+
+def booster_item(kind):
+    def draw(svg):
+        color, sign_draw = SIGNS[kind]
+        svg.add(kit.circle(90, 90, 80, color, outline=kit.outline_of(color), stroke=6))
+        svg.add('<g transform="translate(10 10) scale(0.615)">')
+        sign_draw(svg, 260)
+        svg.add('</g>')
+    return draw
+
+
+def currency_item(draw):
+    def build(svg):
+        svg.add('<g transform="translate(15 15) scale(1.25)">')
+        draw(svg)
+        svg.add('</g>')
+    return build
+
+
+def chest_item(name, color):
+    def draw(svg):
+        svg.add('<g transform="translate(4 20) scale(0.48)">')
+        chests.draw_chest(svg, name, color)
+        svg.add('</g>')
+    return draw
+
+
+def movie_check():
+    tick(movie("check"))
+
+
+def movie_plate():
+    w, h = 700, 190
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(6, 6, w - 12, h - 16, P["cream_dark"], outline=P["wood"], radius=40, stroke=5, bevel=False))
+    for i in range(6):
+        x = 350 + (i - 2.5) * 105
+        svg.add(kit.circle(x, 120, 36, kit.shade(P["cream_dark"], -0.12), outline=P["wood"], stroke=4, shadow=False,
+                           bevel=False))
+    kit.render(svg, movie("plate"))
+
+
+def box_check():
+    s = 80
+    svg = kit.Svg(s, s)
+    svg.add(kit.circle(s / 2, s / 2, 33, P["green"], stroke=4))
+    svg.add(kit.stroke_path("M22,41 L35,54 L58,27", P["white"], 9))
+    kit.render(svg, movie("box_check"))
+
+
+def gift_box(svg, x, y, s, body, ribbon):
+    """A wrapped gift s pixels wide with its top left at (x, y)."""
+    svg.add(kit.panel(x, y + s * 0.3, s, s * 0.7, body, radius=s * 0.08, stroke=max(3, s * 0.04)))
+    svg.add(kit.panel(x - s * 0.06, y + s * 0.16, s * 1.12, s * 0.22, kit.shade(body, 0.12), radius=s * 0.06,
+                      stroke=max(3, s * 0.04)))
+    svg.add(kit.panel(x + s * 0.42, y + s * 0.16, s * 0.16, s * 0.84, ribbon, radius=s * 0.03,
+                      stroke=max(2, s * 0.03), shadow=False, bevel=False))
+    svg.add(kit.circle(x + s * 0.36, y + s * 0.1, s * 0.1, ribbon, stroke=max(2, s * 0.03), shadow=False))
+    svg.add(kit.circle(x + s * 0.64, y + s * 0.1, s * 0.1, ribbon, stroke=max(2, s * 0.03), shadow=False))
+
+
+def waiting():
+    w, h = 400, 360
+    svg = kit.Svg(w, h)
+    svg.add(kit.glow(w / 2, h / 2, 180, "#ffffff", inner=0.3))
+    gift_box(svg, 40, 90, 200, P["grey"], kit.shade(P["grey"], 0.3))
+    svg.add(kit.circle(300, 120, 78, P["white"], outline=P["ink"], stroke=8))
+    svg.add(kit.stroke_path("M300,120 L300,70", P["ink"], 10))
+    svg.add(kit.stroke_path("M300,120 L336,140", P["ink"], 10))
+    kit.render(svg, movie("waiting"))
+
+
+def watch_button():
+    w, h = 440, 140
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 24, "#f4f4f4", radius=44, outline="#8c8c8c", stroke=6))
+    svg.add(kit.panel(318, 44, 58, 40, P["white"], radius=8, outline=P["ink"], stroke=3, shadow=False))
+    svg.add(kit.shape([(376, 64), (402, 48), (402, 80)], P["white"], outline=P["ink"], stroke=3))
+    kit.render(svg, movie("watch_button"))
+
+
+def hud_button(name, active):
+    def build():
+        s = 130
+        svg = kit.Svg(s, s)
+        body = P["red"] if active else P["grey"]
+        ribbon = P["gold"] if active else kit.shade(P["grey"], 0.35)
+        if active:
+            svg.add(kit.glow(s / 2, s / 2, 64, "#ffe680", inner=0.4))
+        gift_box(svg, 22, 20, 86, body, ribbon)
+        if active:
+            svg.add(kit.star(108, 24, 14, 6, P["white"], outline=P["gold"], stroke=2))
+        kit.render(svg, movie(name))
+    return build
+
+
+def timer_plate():
+    w, h = 150, 46
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(3, 3, w - 6, h - 8, P["night"], radius=18, stroke=3, shadow=False, bevel=False))
+    kit.render(svg, movie("timer_plate"))
+
+
+PICTURES.update({
+    movie("panel"): movie_panel,
+    movie("notSelected"): movie_card("notSelected", False),
+    movie("selected"): movie_card("selected", True),
+    movie("Destroy"): movie_item("Destroy", booster_item("destroy")),
+    movie("Shuffle"): movie_item("Shuffle", booster_item("shuffle")),
+    movie("Change"): movie_item("Change", booster_item("change")),
+    movie("Soft"): movie_item("Soft", currency_item(roulette.coin)),
+    movie("Hard"): movie_item("Hard", currency_item(roulette.crystal)),
+    movie("GiftChest"): movie_item("GiftChest", chest_item("gift", P["red"])),
+    movie("BoxChest"): movie_item("BoxChest", chest_item("common", "#a0683a")),
+    movie("check"): movie_check,
+    movie("plate"): movie_plate,
+    movie("box_check"): box_check,
+    movie("waiting"): waiting,
+    movie("watch_button"): watch_button,
+    movie("movie_button_active"): hud_button("movie_button_active", True),
+    movie("movie_button_inactive"): hud_button("movie_button_inactive", False),
+    movie("timer_plate"): timer_plate,
+})
 
 
 def main():

@@ -7,6 +7,8 @@
 #include "chests/DailyRewardWindow.h"
 #include "chests/LeagueBonusHeroPopUp.h"
 #include "chests/MentorDealerWindow.h"
+#include "chests/MovieRewardWindow.h"
+#include "chests/MovieWindow.h"
 #include "chests/PushRewardWindow.h"
 #include "chests/RouletteWindow.h"
 #include "foundation/PoolObjects.h"
@@ -93,6 +95,8 @@ void RegisterPoolTemplates() {
     RouletteWindow::Register();
     DailyRewardWindow::Register();
     BackHomeRewardWindow::Register();
+    MovieWindow::Register();
+    MovieRewardWindow::Register();
     LeaderboardRows::Register();
     ResetWindow::Register();
     PushRewardWindow::Register();
