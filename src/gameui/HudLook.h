@@ -90,6 +90,8 @@ inline constexpr engine::Vector3 StepsAt{0, 6.75f, 0};
 inline constexpr engine::Vector3 RetryAt{-4.5f, 6.75f, 0};
 inline constexpr engine::Vector3 RouletteAt{4.5f, 6.75f, 0};
 inline constexpr engine::Vector3 CancelAt{4.55f, 5.45f, -0.5f};
+// The free gift's button under the retry button, its countdown under it.
+inline constexpr engine::Vector3 FreeGiftAt{-4.5f, 5.5f, 0};
 inline constexpr float BoostersY = -6.68f;
 inline constexpr float BoosterSpacing = 2.45f;
 inline constexpr float BoosterScale = 0.86f;

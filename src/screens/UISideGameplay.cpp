@@ -5,6 +5,7 @@
 #include "board/SessionController.h"
 #include "board/StepEventArgs.h"
 #include "chests/EasyMatching.h"
+#include "chests/FreeGift.h"
 #include "chests/RouletteButtonLightsController.h"
 #include "engine/Audio.h"
 #include "engine/Capture.h"
@@ -593,6 +594,8 @@ void UISideGameplay::SetTournamentUi(bool shown, bool keepRank) {
     for (TouchItem* item : {RetryButton.get(), RouletteButton.get()})
         if (item)
             parts.push_back(item->gameObject());
+    if (FreeGift* gift = FreeGiftButton.get())
+        parts.push_back(gift->gameObject());
     if (SideMenuButtonsController* bar = SideMenuButtonsController::Instance())
         parts.push_back(bar->gameObject());
     for (engine::GameObject* part : parts)
@@ -655,6 +658,8 @@ void UISideGameplay::MakeScreenshot() {
             buttons.push_back(item->gameObject());
     if (RankButton)
         buttons.push_back(RankButton->gameObject());
+    if (FreeGift* gift = FreeGiftButton.get())
+        buttons.push_back(gift->gameObject());
     if (UIGameplay* game = UIGameplay::Instance())
         if (game->MenuButton)
             buttons.push_back(game->MenuButton->gameObject());
@@ -710,6 +715,8 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
                                     HudLook::CancelButtonSize, HudLook::CancelAt);
     cancel->gameObject()->SetActive(false);
     EasyMatching* boost = EasyMatching::Build(top->transform(), HudLook::RouletteAt);
+    FreeGift* gift =
+        FreeGift::Build(top->transform(), HudLook::FreeGiftAt, HudLook::Layer, HudLook::PanelOrder);
 
     const float s = HudLook::BoosterScale;
     ConsumableButton* boosters[4];
@@ -764,6 +771,7 @@ UISideGameplay* UISideGameplay::Build(engine::Transform* parent) {
     hud->DestroyButton = boosters[3];
     hud->BlockingCollider = blocker;
     hud->EasyMatchingBadge = boost;
+    hud->FreeGiftButton = gift;
     hud->MakeRouletteSubscribe();
     hud->GuiTopTransform = top->transform();
     hud->GuiBottomTransform = bottom->transform();

@@ -1,7 +1,7 @@
 #pragma once
 // The HUD around the board, the game screen's gameplay side menu: the score and the move
 // counter, the tournament rank button, the Undo, Shuffle, Change and Destroy buttons with their
-// counts, the retry, roulette and cancel buttons, the blocking collider, and the capture of
+// counts, the retry, roulette, free gift and cancel buttons, the blocking collider, and the capture of
 // the framed board for sharing. Its taps act only while the board takes taps. It follows the
 // board's steps (the score), the move counter (the steps), the wallets (the booster counts),
 // the tournament's result (the rank) and the window stack (the game-over check after a
@@ -26,6 +26,7 @@ class SpriteRenderer;
 } // namespace engine
 class ConsumableButton;
 class EasyMatching;
+class FreeGift;
 class RankButtonIndicator;
 class ScoreIndicator;
 class StepsIndicator;
@@ -54,6 +55,7 @@ public:
     engine::Ref<TouchItem> RetryButton, RouletteButton, CancelBoardAttentionButton;
     engine::Ref<TouchItem> BlockingCollider;
     engine::Ref<EasyMatching> EasyMatchingBadge;
+    engine::Ref<FreeGift> FreeGiftButton;
     engine::Ref<engine::Transform> GuiTopTransform, GuiBottomTransform;
     engine::Ref<engine::Camera> ScreenshotCamera;
     engine::Ref<engine::SpriteRenderer> ScreenshotFrame, ScreenShotLogo;

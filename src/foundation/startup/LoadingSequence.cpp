@@ -5,6 +5,7 @@
 #include "board/PoolContent.h"
 #include "board/Progress.h"
 #include "board/SessionController.h"
+#include "chests/FreeGift.h"
 #include "chests/PendingChests.h"
 #include "chests/RouletteController.h"
 #include "engine/Audio.h"
@@ -338,12 +339,27 @@ void RunMissionsWhenTheTutorialCompletes() {
         &owner);
 }
 
+// The end of the first run, later in this launch, brings the first free gift 2 minutes
+// plus its delay later; once.
+void StartFreeGiftWhenTheTutorialCompletes() {
+    static const int owner = 0;
+    Tutorial::Completed().RemoveOwner(&owner);
+    Tutorial::Completed().Add(
+        [] {
+            Tutorial::Completed().RemoveOwner(&owner);
+            FreeGift::OnTutorialCompleted();
+        },
+        &owner);
+}
+
 } // namespace
 
 void LoadingSequence::LoadComplete() {
     SessionController::Instance().OnGameLoad();
-    if (!Tutorial::IsCompleted())
+    if (!Tutorial::IsCompleted()) {
         RunMissionsWhenTheTutorialCompletes();
+        StartFreeGiftWhenTheTutorialCompletes();
+    }
     Loading::OnComplete();
     if (Tutorial::IsCompleted()) {
         ::Missions::Missions::Run();

@@ -10,6 +10,7 @@
 
 #include "board/Board.h"
 #include "board/Cell.h"
+#include "chests/FreeGift.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
     engine::Camera* cam = startup_testing::StartGameScene(check);
     if (!cam)
         return 1;
+    // The free gift's button bounces or counts down every second: put away, the board is still.
+    if (FreeGift* gift = FreeGift::Instance())
+        gift->gameObject()->SetActive(false);
     startup_testing::SetOneGreenPair();
     Board::Instance()->CheckHeroConverToBuild(false);
     Cell* tapped = Board::GetCell(Index(1, 0));
