@@ -265,11 +265,32 @@ void LoadingSequence::Update() {
         CompleteLoading();
 }
 
+namespace {
+
+// The end of the first run, later in this launch, brings the first free gift 2 minutes
+// plus its delay later; once.
+void StartFreeGiftWhenTheTutorialCompletes() {
+    static const int owner = 0;
+    Tutorial::Completed().RemoveOwner(&owner);
+    Tutorial::Completed().Add(
+        [] {
+            Tutorial::Completed().RemoveOwner(&owner);
+            FreeGift::OnTutorialCompleted();
+        },
+        &owner);
+}
+
+} // namespace
+
 void LoadingSequence::CompleteLoading() {
     _loadingComplete = true;
     engine::Engine::SetFramesBackToBack(false);
     AnnounceFirstPlayableBoard();
     CheckAspectRatio();
+    // Before the splash goes: a first start's loading completes inside it, and the comics'
+    // end with it.
+    if (!Tutorial::IsCompleted())
+        StartFreeGiftWhenTheTutorialCompletes();
     FadeSplashIn();
     Tutorials::FirstRunStandIn::FinishUnfinishedFirstRun();
     if (!Tutorial::IsCompleted())
@@ -339,27 +360,12 @@ void RunMissionsWhenTheTutorialCompletes() {
         &owner);
 }
 
-// The end of the first run, later in this launch, brings the first free gift 2 minutes
-// plus its delay later; once.
-void StartFreeGiftWhenTheTutorialCompletes() {
-    static const int owner = 0;
-    Tutorial::Completed().RemoveOwner(&owner);
-    Tutorial::Completed().Add(
-        [] {
-            Tutorial::Completed().RemoveOwner(&owner);
-            FreeGift::OnTutorialCompleted();
-        },
-        &owner);
-}
-
 } // namespace
 
 void LoadingSequence::LoadComplete() {
     SessionController::Instance().OnGameLoad();
-    if (!Tutorial::IsCompleted()) {
+    if (!Tutorial::IsCompleted())
         RunMissionsWhenTheTutorialCompletes();
-        StartFreeGiftWhenTheTutorialCompletes();
-    }
     Loading::OnComplete();
     if (Tutorial::IsCompleted()) {
         ::Missions::Missions::Run();

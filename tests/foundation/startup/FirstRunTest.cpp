@@ -13,13 +13,16 @@
 #include "board/PoolContent.h"
 #include "board/Progress.h"
 #include "board/SessionController.h"
+#include "chests/FreeGift.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "foundation/Storage.h"
 #include "missions/Missions.h"
-#include "settings/Settings.h"
 #include "screens/UISideGameplay.h"
+#include "settings/Settings.h"
 #include "store/ConsumableButton.h"
+#include "store/SpecialOffers.h"
+#include "store/SpecialOffersPack.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialData.h"
@@ -40,6 +43,9 @@ using Marvolt::Brickmoor::Settings;
 using Marvolt::Brickmoor::Tutorials::Tutorial;
 
 constexpr uint64_t Seed = 7;
+
+using Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers;
+using Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffersPack;
 
 class FirstRunTest : public startup_testing::StartupFixture {
 protected:
@@ -105,6 +111,20 @@ TEST_F(FirstRunTest, TheComicsEndTheFirstRunWithTheFlagsTheTutorialsLeave) {
         << testing::PrintToString(logs->Texts(engine::LogLevel::Warning));
     EXPECT_EQ(logs->Count(engine::LogLevel::Error, ""), 0)
         << testing::PrintToString(logs->Texts(engine::LogLevel::Error));
+}
+
+TEST_F(FirstRunTest, TheFirstFreeGiftCountsDownSevenMinutesFromTheFirstBoard) {
+    ASSERT_TRUE(FirstStartToBoard()) << testing::PrintToString(journal);
+    FreeGift* gift = FreeGift::Instance();
+    ASSERT_NE(gift, nullptr) << "the HUD holds the button";
+    const double left = SpecialOffers::Offers().DurationFreeGiftSecondsLeft();
+    EXPECT_NEAR(left, 7 * 60, 15) << "2 minutes beyond the delay of 5";
+    EXPECT_FALSE(gift->Available());
+    EXPECT_FALSE(Tutorial::IsMovieTutorialCompleted()) << "the first gift is still guided";
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    const auto saved = Marvolt::Storage::Load<SpecialOffersPack>(SpecialOffersPack::FilePath());
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->DurationFreeGiftSecondsLeft(), left, 1) << "saved at the first run's end";
 }
 
 TEST_F(FirstRunTest, TheFirstGameDealsTheThirdColourFromItsMoveOn) {
