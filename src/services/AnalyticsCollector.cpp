@@ -37,6 +37,7 @@
 #include "tournament/ResetWindow.h"
 #include "tournament/RestLeaderboard.h"
 #include "tutorials/Tutorial.h"
+#include "tutorials/TutorialAnalytics.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SideMenuManager.h"
@@ -116,6 +117,9 @@ void AnalyticsCollector::Unsubscribe() {
         Loading::Started().RemoveOwner(owner);
         Loading::Complete().RemoveOwner(owner);
         SessionController::NewDataCreated().RemoveOwner(owner);
+        Marvolt::Brickmoor::Tutorials::TutorialAnalytics::TutorialStarted().RemoveOwner(owner);
+        Marvolt::Brickmoor::Tutorials::TutorialAnalytics::TutorialStepComplete().RemoveOwner(owner);
+        Marvolt::Brickmoor::Tutorials::TutorialAnalytics::SendTutorialTimeInfo().RemoveOwner(owner);
         SessionController::SessionStarted().RemoveOwner(owner);
         SessionController::StepComplete().RemoveOwner(owner);
         Board::GameFinished().RemoveOwner(owner);
@@ -184,6 +188,12 @@ void AnalyticsCollector::Initialize() {
     Loading::Started().Add([this] { Loading_Started(); }, this);
     Loading::Complete().Add([this] { Loading_Complete(); }, this);
     SessionController::NewDataCreated().Add([this] { Send("global_firsttime_launch"); }, this);
+    // The tutorials report from the splash on (the intro comics open before loading).
+    using Marvolt::Brickmoor::Tutorials::TutorialAnalytics;
+    TutorialAnalytics::TutorialStarted().Add([this] { TutorialStarted(); }, this);
+    TutorialAnalytics::TutorialStepComplete().Add([this](int step) { TutorialStepComplete(step); }, this);
+    TutorialAnalytics::SendTutorialTimeInfo().Add(
+        [this](const std::string& type) { SendTutorialTimeInfo(type); }, this);
 }
 
 // ---- Dispatch ---------------------------------------------------------------------------------

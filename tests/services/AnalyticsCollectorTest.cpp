@@ -25,6 +25,7 @@
 #include "services/YandexAnalytics.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
+#include "tutorials/TutorialAnalytics.h"
 #include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +252,24 @@ TEST_F(AnalyticsCollectorTest, TheTutorialsWindowEventsFollowThePermanentOnesUnt
     EXPECT_EQ(LogLines("DevToDevAnalytics").back().dump(),
               R"({"backend":"DevToDevAnalytics","report":"TutorialStep","step":-2})");
     EXPECT_EQ(opened(), std::vector<std::string>{"tournament_shown"}) << "after the tutorial, only the first";
+}
+
+TEST_F(AnalyticsCollectorTest, TheTutorialsReportsReachTheCollectorFromTheSplashOn) {
+    using Marvolt::Brickmoor::Tutorials::TutorialAnalytics;
+    AnalyticsCollector::Instance().Initialize(); // the splash: loading has not started
+    TutorialAnalytics::TutorialStarted().SafeInvoke();
+    TutorialAnalytics::PageContinued(2);
+    const auto all = Sent();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0], "onboarding_tutorial_start");
+    EXPECT_EQ(all[1], "onboarding_tutorial_step step_number=2");
+    EXPECT_EQ(all[2].rfind("tutorial_analytics_with_time type=TutorialContinueClicked2 time=", 0), 0u)
+        << all[2];
+    std::vector<int> steps;
+    for (const auto& line : LogLines("DevToDevAnalytics"))
+        if (line.value("report", "") == "TutorialStep")
+            steps.push_back(line.value("step", 0));
+    EXPECT_EQ(steps, (std::vector<int>{-1, 2})) << "the start and the step go to the first back end too";
 }
 
 // A first back end that fails on every event.
