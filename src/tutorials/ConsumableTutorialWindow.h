@@ -1,36 +1,39 @@
 #pragma once
-// The help window of a booster, shown before its first use: the page of the booster named by
-// the parameters' "consumable" ("Change", "Shuffle", "Undo" or "Destroy") with its title,
-// its picture and two lines of help, and a close button. The parameters' one-shot callbacks
-// run as for every window (Closed once it has closed). A missing or unknown name shows the
-// page as it was, with a warning.
+// The help window of a booster, shown before its first use: on its own paper, the one page
+// named by the parameters' "consumable" ("Change", "Shuffle", "Undo" or "Destroy": the
+// booster's picture, its name and two lines of help), and a continue button that goes back
+// like the close button. The parameters' one-shot callbacks run as for every window (Closed
+// once it has closed, when the caller marks the help as seen). A missing or unknown name
+// opens the window with no page, with a warning.
 
 #include "engine/Ref.h"
+#include "tutorials/TutorialPage.h"
 #include "ui/Window.h"
 
-#include <string>
+#include <vector>
 
 namespace engine {
-class SpriteRenderer;
 class Transform;
 } // namespace engine
-namespace Marvolt {
-class Text;
-}
 
 class ConsumableTutorialWindow : public Marvolt::UI::Window {
 public:
-    engine::Ref<Marvolt::Text> Title, FirstLine, SecondLine;
-    engine::Ref<engine::SpriteRenderer> Picture;
+    // The help pages, each page's object named by its booster; every page inactive but the shown one.
+    std::vector<engine::Ref<Marvolt::Brickmoor::Tutorials::TutorialPage>> _pageList;
+    engine::Ref<TouchItem> _continueButton;
 
     void Open(Marvolt::UI::ViewParamPtr viewParam) override;
-    // The page shown: the booster's name, or empty before the first open.
-    const std::string& Page() const { return page_; }
+    void OnClose() override;
+    // The page shown, or null.
+    Marvolt::Brickmoor::Tutorials::TutorialPage* CurrentPage() const { return _currentPage.get(); }
 
     static engine::GameObject* Build(engine::Transform* parent);
     // Makes the window's template known to the object pool ("ConsumableTutorialWindow").
     static void Register();
 
+protected:
+    void DeclareMarkedFields(Marvolt::UI::MarkedFields& fields) override;
+
 private:
-    std::string page_;
+    engine::Ref<Marvolt::Brickmoor::Tutorials::TutorialPage> _currentPage;
 };

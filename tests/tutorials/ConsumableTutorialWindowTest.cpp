@@ -1,5 +1,5 @@
-// The booster help window: the page of the booster it is opened for, and the opener's
-// continuation once it has closed.
+// The booster help window: the one page of the booster it is opened for, hidden again once it
+// has closed, and the opener's continuation once it has closed, by either button.
 
 #include "tutorials/ConsumableTutorialWindow.h"
 
@@ -7,6 +7,8 @@
 #include "engine/Rendering.h"
 #include "support/EngineFixture.h"
 #include "text/Text.h"
+#include "tutorials/TutorialPage.h"
+#include "ui/TouchItem.h"
 #include "ui/ViewParam.h"
 #include "ui/WindowManager.h"
 
@@ -14,6 +16,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+using Marvolt::Brickmoor::Tutorials::TutorialPage;
 
 namespace {
 
@@ -24,43 +29,58 @@ protected:
         window = ConsumableTutorialWindow::Build(nullptr)->GetComponent<ConsumableTutorialWindow>();
         Step(2);
     }
-    ConsumableTutorialWindow* window = nullptr;
-};
-
-TEST_F(ConsumableTutorialWindowTest, ShowsTheNamedBoostersPageAndRunsTheClosedCallbackOnceItHasClosed) {
-    struct Case {
-        const char* consumable;
-        const char* title;
-    };
-    for (const Case& c : {Case{"Shuffle", "Shuffle"}, Case{"Undo", "Undo"}, Case{"Destroy", "Destroy"},
-                          Case{"Change", "Change"}}) {
-        int closed = 0;
-        auto param = std::make_shared<Marvolt::UI::ViewParam>("consumable", c.consumable);
-        param->Closed = [&] {
+    // The names of the pages shown.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const auto& page : window->_pageList)
+            if (page->gameObject()->activeSelf())
+                names.push_back(page->gameObject()->name());
+        return names;
+    }
+    int OpenFor(const char* consumable, int& closed) {
+        auto param = std::make_shared<Marvolt::UI::ViewParam>("consumable", consumable);
+        param->Closed = [&closed] {
             ++closed;
         };
         WindowManager::Open(WindowID::ConsumableTutorialWindow, param);
         Step(60);
-        ASSERT_TRUE(WindowManager::IsOpen(WindowID::ConsumableTutorialWindow)) << c.consumable;
-        EXPECT_EQ(window->Page(), c.consumable);
-        EXPECT_EQ(window->Title->TextValue(), c.title);
-        EXPECT_EQ(window->Picture->sprite, std::string("UI/booster_help_") + c.consumable);
+        return WindowManager::IsOpen(WindowID::ConsumableTutorialWindow);
+    }
+    ConsumableTutorialWindow* window = nullptr;
+};
+
+TEST_F(ConsumableTutorialWindowTest, ShowsOnlyTheNamedBoostersPageAndHidesItOnceClosedByEitherButton) {
+    struct Case {
+        const char* consumable;
+        const char* title;
+        bool continueButton;
+    };
+    ASSERT_EQ(window->_pageList.size(), 4u);
+    EXPECT_TRUE(Shown().empty()) << "every page starts hidden";
+    for (const Case& c : {Case{"Shuffle", "Shuffle", true}, Case{"Undo", "Undo", false},
+                          Case{"Destroy", "Destroy", true}, Case{"Change", "Change", false}}) {
+        int closed = 0;
+        ASSERT_TRUE(OpenFor(c.consumable, closed)) << c.consumable;
+        EXPECT_EQ(Shown(), std::vector<std::string>{c.consumable});
+        ASSERT_NE(window->CurrentPage(), nullptr) << c.consumable;
+        EXPECT_EQ(window->CurrentPage()->TextList.front()->TextValue(), c.title);
+        EXPECT_EQ(window->CurrentPage()->SpriteList.front()->sprite,
+                  std::string("Tutorial/booster_") + c.consumable);
         EXPECT_EQ(closed, 0) << c.consumable << ": not before it closes";
-        WindowManager::Close(WindowID::ConsumableTutorialWindow);
+        (c.continueButton ? window->_continueButton : window->closeButton)->OnClick.SafeInvoke();
         Step(60);
+        EXPECT_FALSE(WindowManager::IsOpen(WindowID::ConsumableTutorialWindow)) << c.consumable;
         EXPECT_EQ(closed, 1) << c.consumable;
+        EXPECT_TRUE(Shown().empty()) << c.consumable << ": hidden again after the close";
+        EXPECT_EQ(window->CurrentPage(), nullptr) << c.consumable;
     }
 }
 
-TEST_F(ConsumableTutorialWindowTest, AnUnknownPageIsReportedAndTheWindowStillOpensAndCloses) {
+TEST_F(ConsumableTutorialWindowTest, AnUnknownNameOpensTheWindowWithNoPageAndAWarning) {
     int closed = 0;
-    auto param = std::make_shared<Marvolt::UI::ViewParam>("consumable", "Hammer");
-    param->Closed = [&] {
-        ++closed;
-    };
-    WindowManager::Open(WindowID::ConsumableTutorialWindow, param);
-    Step(60);
+    ASSERT_TRUE(OpenFor("Hammer", closed));
     EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "No booster help page named \"Hammer\""));
+    EXPECT_TRUE(Shown().empty());
     WindowManager::Close(WindowID::ConsumableTutorialWindow);
     Step(60);
     EXPECT_EQ(closed, 1);
