@@ -128,14 +128,23 @@ protected:
         return true;
     }
     static bool ComicsOpen() { return Marvolt::Brickmoor::Tutorials::NewComics::Instance() != nullptr; }
-    // A first start played through: the comics, their continue button once it has shown, and
-    // the loading to the first playable board.
+    // The comics' pages before the last continued, each once its button has shown.
+    bool ToTheLastComicsPage() {
+        for (int page = 1; page < 3; ++page) {
+            if (!TapContinue())
+                return false;
+            Advance(0.6f);
+        }
+        return ComicsOpen();
+    }
+    // A first start played through: the comics' three pages, each continued once its button
+    // has shown, and the loading to the first playable board.
     bool FirstStartToBoard() {
         Launch();
         if (!RunUntil(&ComicsOpen, 5))
             return false;
         Advance(0.6f);
-        return TapContinue() && RunToPlayableBoard();
+        return ToTheLastComicsPage() && TapContinue() && RunToPlayableBoard();
     }
     // One merge on the board: a tap on a cell that has a group, then frames until the step
     // has settled; false when no cell has a group.

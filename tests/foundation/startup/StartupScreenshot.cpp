@@ -137,11 +137,16 @@ int main(int argc, char** argv) {
         check.Expect(green[1] > green[0] + 30 && green[1] > green[2] + 30, "the continue button is green");
     }
 
-    // A click on the continue button; the loading screen comes a second later.
+    // A click on the continue button on each of the three pages, each once the button has
+    // shown again; the loading screen comes a second after the last.
     engine::Vector3 at = splashCamera.WorldToScreenPoint(button);
-    engine::Input::InjectMouseButton(0, true, {at.x, at.y});
-    engine::Engine::Run(1);
-    engine::Input::InjectMouseButton(0, false, {at.x, at.y});
+    for (int page = 1; page <= 3; ++page) {
+        engine::Input::InjectMouseButton(0, true, {at.x, at.y});
+        engine::Engine::Run(1);
+        engine::Input::InjectMouseButton(0, false, {at.x, at.y});
+        if (page < 3)
+            RunFor(0.7);
+    }
     check.Expect(RunUntil([] { return NewComics::Instance() == nullptr; }, 30),
                  "the click closes the comics");
     check.Expect(RunUntil(

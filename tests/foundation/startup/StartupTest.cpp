@@ -199,6 +199,8 @@ TEST_F(StartupTest, AFirstStartShowsTheComicsAndStartsANewGameWhenTheyClose) {
 
     int gameLoads = 0;
     Board::Instance()->OnGameLoaded.Add([&gameLoads] { ++gameLoads; });
+    ASSERT_TRUE(ToTheLastComicsPage());
+    EXPECT_EQ(CountOf("Loading.Started"), 0) << "the comics' pages before the last keep loading back";
     ASSERT_TRUE(TapContinue());
     const float closed = engine::Time::time();
     TapContinue(); // a second tap while they go changes nothing
@@ -229,6 +231,8 @@ TEST_F(StartupTest, AFirstStartShowsTheComicsAndStartsANewGameWhenTheyClose) {
 TEST_F(StartupTest, AFirstStartSavesTheTutorialLeague) {
     Launch();
     ASSERT_TRUE(RunUntil(&ComicsOpen, 5));
+    Advance(0.6f);
+    ASSERT_TRUE(ToTheLastComicsPage());
     ASSERT_TRUE(TapContinue());
     ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
     ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
