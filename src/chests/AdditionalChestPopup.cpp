@@ -13,9 +13,8 @@
 #include "foundation/Links.h"
 #include "foundation/Loading.h"
 #include "foundation/PoolObjects.h"
+#include "gameui/MissionAnswers.h"
 #include "localization/Texts.h"
-#include "missions/Missions.h"
-#include "missions/MissionsPack.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
 #include "store/Store.h"
@@ -52,7 +51,8 @@ void Say(const std::string& text, MentorEmotion emotion) {
                            std::make_shared<Marvolt::UI::MonologData>(text, emotion, MentorAlign::Center)));
 }
 
-Missions::MissionsPack& TaskFlags() { return Missions::Missions::MissionsPack(); }
+// The missions' pack keeps the follow tasks' flags.
+MissionAnswers& TaskFlags() { return MissionAnswers::Current(); }
 
 bool LoggedIn() { return Tournament::IsLogined(); }
 
@@ -155,7 +155,7 @@ void AdditionalChestPopup::Open(Marvolt::UI::ViewParamPtr viewParam) {
     Popup::Open(std::move(viewParam));
     if (Chests::RoundLightAnimation* light = RoundLight.get())
         light->MakeAnim = true;
-    Missions::MissionsPack& flags = TaskFlags();
+    MissionAnswers& flags = TaskFlags();
     const Type task =
         ChooseTask(LoggedIn(), flags.InstagramSubscribeComplete(), flags.YoutubeSubscribeComplete(),
                    [] { return engine::Random::Range(1, 11); });
@@ -323,7 +323,7 @@ void AdditionalChestPopup::OnPaused(bool paused) {
     if (!wentAway_ || (subscribeType_ != Type::Instagram && subscribeType_ != Type::Youtube))
         return;
     Unlisten();
-    Missions::MissionsPack& pack = TaskFlags();
+    MissionAnswers& pack = TaskFlags();
     if (subscribeType_ == Type::Instagram)
         pack.SetInstagramSubscribeComplete(true);
     else

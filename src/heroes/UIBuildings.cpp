@@ -8,12 +8,12 @@
 #include "foundation/GameSoundManager.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/RemoteData.h"
+#include "gameui/MissionAnswers.h"
 #include "gameui/ScreenAnswers.h"
 #include "heroes/BuildCard.h"
 #include "heroes/BuildingsController.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
-#include "missions/Missions.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "store/Store.h"
@@ -40,7 +40,8 @@ using Marvolt::Localization::Texts;
 
 namespace {
 
-Missions::MissionsPack& TheMissionsPack() { return Missions::Missions::MissionsPack(); }
+// The missions' pack keeps the two missions' claims.
+MissionAnswers& TheMissionsPack() { return MissionAnswers::Current(); }
 
 void SetShown(engine::GameObject* part, bool shown) {
     if (part && part->activeSelf() != shown)
@@ -60,7 +61,7 @@ void UIBuildings::Awake() {
     upgradeHandler_ = BuildingsController::Instance().BuildUpgradeLevelUp.Add(
         [this](int index, const BuildData& data) { OnBuildUpgradeLevelUp(index, data); });
 
-    const Missions::MissionsPack& pack = TheMissionsPack();
+    MissionAnswers& pack = TheMissionsPack();
     missionIndex_ = !pack.MissionCollectAllBuildingsClaimed()   ? 1
                     : !pack.MissionUpgradeBuildToLevelClaimed() ? 2
                                                                 : 0;
@@ -205,8 +206,8 @@ void UIBuildings::OnRewardClicked() {
     if (missionIndex_ == 0)
         return;
     const bool collectAll = missionIndex_ == 1;
-    if (!(collectAll ? Missions::MissionsPack::MissionCollectAllBuildingsComplete()
-                     : Missions::MissionsPack::MissionUpgradeBuildToLevelComplete()))
+    if (!(collectAll ? TheMissionsPack().MissionCollectAllBuildingsComplete()
+                     : TheMissionsPack().MissionUpgradeBuildToLevelComplete()))
         return;
     // Granted and saved at the claim.
     Store::Instance().BuyCrystal(rewardCount_, collectAll ? CollectAllReason : UpgradeReason,
@@ -242,8 +243,8 @@ void UIBuildings::RefreshRewardNotification() {
 void UIBuildings::UpdateRewardElement() {
     if (missionIndex_ == 0)
         return;
-    const bool complete = missionIndex_ == 1 ? Missions::MissionsPack::MissionCollectAllBuildingsComplete()
-                                             : Missions::MissionsPack::MissionUpgradeBuildToLevelComplete();
+    const bool complete = missionIndex_ == 1 ? TheMissionsPack().MissionCollectAllBuildingsComplete()
+                                             : TheMissionsPack().MissionUpgradeBuildToLevelComplete();
     SetShown(RewardButton.get(), complete);
     SetShown(RewardContent.get(), complete);
     SetShown(RewardNotification.get(), !complete);

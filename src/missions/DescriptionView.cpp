@@ -2,7 +2,7 @@
 
 #include "missions/Mission.h"
 
-#include "missions/ProgressBar.h"
+#include "gameui/ProgressBar.h"
 
 #include "localization/Settings.h"
 #include "text/Text.h"

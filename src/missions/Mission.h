@@ -10,8 +10,8 @@
 //
 // A finished mission listens to nothing: a skipped one neither counts nor completes.
 
+#include "gameui/Progress.h"
 #include "missions/Difficulty.h"
-#include "missions/Progress.h"
 
 #include "foundation/Event.h"
 #include "foundation/Nrbf.h"

@@ -1,12 +1,13 @@
 #include "missions/MissionView.h"
 
 #include "missions/DescriptionView.h"
+#include "missions/GameMissionAnswers.h"
 #include "missions/Mission.h"
 #include "missions/Missions.h"
 #include "missions/RewardClaimView.h"
 
 #include "gameui/HudLook.h"
-#include "missions/ProgressBar.h"
+#include "gameui/ProgressBar.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
 #include "tutorials/Tutorial.h"
@@ -193,7 +194,7 @@ void MissionView::Skip() {
         Mission& mission = *view->_mission;
         mission.Finish();
         view->SetComingSoon(mission.SecondsLeft());
-        Services::AnalyticsCollector::Instance().MissionChanged(mission);
+        Services::AnalyticsCollector::Instance().MissionChanged(AnalyticsReport(mission));
     });
 }
 
@@ -247,7 +248,8 @@ void MissionView::CooldownOver() {
         if (!next)
             return;
         view->SetMission(next.get());
-        Services::AnalyticsCollector::Instance().Missions_Granted(next.get());
+        const Services::MissionReport report = AnalyticsReport(*next);
+        Services::AnalyticsCollector::Instance().Missions_Granted(&report);
     });
 }
 

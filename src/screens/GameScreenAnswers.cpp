@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "gameui/ScreenAnswers.h"
+#include "missions/GameMissionAnswers.h"
 #include "screens/Confetti.h"
 #include "screens/InfoBanner.h"
 #include "screens/UIGameplay.h"
@@ -58,7 +59,8 @@ public:
     }
 };
 
-// The collector's reports of the main menu, the language window and the rate-me window.
+// The collector's reports of the main menu, the language window and the rate-me window, and
+// of the missions.
 class GameAnalyticsScreenEvents final : public Services::AnalyticsScreenEvents {
 public:
     void Subscribe(Services::AnalyticsCollector& collector) override {
@@ -91,6 +93,11 @@ public:
                             &Menu::LanguageButtonPressed(), &Menu::TutorialButtonClicked()})
             event->RemoveOwner(owner);
     }
+
+    void SubscribeMissions(Services::AnalyticsCollector& collector) override {
+        Missions::SubscribeAnalytics(collector);
+    }
+    void UnsubscribeMissions(const void* owner) override { Missions::UnsubscribeAnalytics(owner); }
 };
 
 } // namespace

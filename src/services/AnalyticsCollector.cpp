@@ -20,10 +20,6 @@
 #include "heroes/HeroServices.h"
 #include "heroes/HeroesController.h"
 #include "localization/Settings.h"
-#include "missions/Mission.h"
-#include "missions/MissionSpecialReward.h"
-#include "missions/Missions.h"
-#include "missions/UISideMissions.h"
 #include "services/AnalyticsLog.h"
 #include "services/AnalyticsScreenEvents.h"
 #include "services/DevToDevAnalytics.h"
@@ -140,11 +136,7 @@ void AnalyticsCollector::Unsubscribe() {
             owner);
         Hero::Unlocked().RemoveOwner(owner);
         Hero::Upgraded().RemoveOwner(owner);
-        ::Missions::Missions::Granted().RemoveOwner(owner);
-        ::Missions::Missions::Completed().RemoveOwner(owner);
-        ::Missions::Missions::SpecialRewardAvailable().RemoveOwner(owner);
-        ::Missions::Missions::SpecialRewardClaimed().RemoveOwner(owner);
-        UISideMissions::Claimed().RemoveOwner(owner);
+        AnalyticsScreenEvents::Current().UnsubscribeMissions(owner);
         SideMenuManager::OnOpening().RemoveOwner(owner);
         PopupManager::OnOpen().RemoveOwner(owner);
         WindowManager::OnOpenWindow().RemoveOwner(owner);
@@ -436,23 +428,7 @@ void AnalyticsCollector::Loading_Complete() {
                 LevelUp(RestLeaderboard::Instance().GetNowLeagueTypeValue(), resources);
             },
             this);
-        using MissionsController = ::Missions::Missions;
-        MissionsController::Granted().Add([this](::Missions::Mission* mission) { Missions_Granted(mission); },
-                                          this);
-        MissionsController::Completed().Add(
-            [this](::Missions::Mission& mission) { Missions_Completed(mission); }, this);
-        MissionsController::SpecialRewardAvailable().Add(
-            [this](int index, ::Missions::MissionSpecialReward& reward) {
-                Missions_SpecialRewardAvailable(index, reward.ChestType);
-            },
-            this);
-        MissionsController::SpecialRewardClaimed().Add(
-            [this](int index, ::Missions::MissionSpecialReward& reward) {
-                Missions_SpecialRewardClaimed(index, reward.ChestType);
-            },
-            this);
-        UISideMissions::Claimed().Add(
-            [this](::Missions::Mission& mission, int slot) { Missions_Claimed(mission, slot); }, this);
+        AnalyticsScreenEvents::Current().SubscribeMissions(*this);
         SideMenuManager::OnOpening().Add([this](SideMenuID id) { SideMenuManager_OnOpening(id); }, this);
         PopupManager::OnOpen().Add([this](PopupID id) { PopupManager_OnOpen(id); }, this);
         WindowManager::OnOpenWindow().Add([this](WindowID id) { WindowManager_OnOpenWindow(id); }, this);
@@ -828,31 +804,31 @@ void AnalyticsCollector::StoreHeroCardBought(const std::string& heroName, int co
 
 namespace {
 
-AnalyticsParams MissionParams(const Missions::Mission& mission) {
+AnalyticsParams MissionParams(const MissionReport& mission) {
     static const char* const names[] = {"Easy", "Normal", "Hard"};
-    const int difficulty = static_cast<int>(mission.Difficulty());
+    const int difficulty = mission.Difficulty;
     return {{"difficulty", std::string(difficulty >= 0 && difficulty < 3 ? names[difficulty] : "Unknown")},
-            {"type", mission.TechDescription()}};
+            {"type", mission.Type}};
 }
 
 } // namespace
 
-void AnalyticsCollector::Missions_Granted(const Missions::Mission* mission) {
+void AnalyticsCollector::Missions_Granted(const MissionReport* mission) {
     if (!mission)
         Send("mission_mission_granted");
     else
         Send("mission_mission_granted", MissionParams(*mission));
 }
 
-void AnalyticsCollector::Missions_Completed(const Missions::Mission& mission) {
+void AnalyticsCollector::Missions_Completed(const MissionReport& mission) {
     Send("mission_mission_finished", MissionParams(mission));
 }
 
-void AnalyticsCollector::Missions_Claimed(const Missions::Mission& mission, int) {
+void AnalyticsCollector::Missions_Claimed(const MissionReport& mission, int) {
     Send("mission_mission_reward_collected", MissionParams(mission));
 }
 
-void AnalyticsCollector::MissionChanged(const Missions::Mission& mission) {
+void AnalyticsCollector::MissionChanged(const MissionReport& mission) {
     Send("mission_mission_skipped", MissionParams(mission));
 }
 

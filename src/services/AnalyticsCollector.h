@@ -32,11 +32,14 @@
 
 class GameOverEventArgs;
 class NewGameStartingEventArgs;
-namespace Missions {
-class Mission;
-}
-
 namespace Services {
+
+// A mission as its reports name it: its difficulty (0 easy, 1 normal, 2 hard) and what it asks
+// (Missions::AnalyticsReport makes one).
+struct MissionReport {
+    int Difficulty = 0;
+    std::string Type;
+};
 
 struct UserInfoModel;
 class AnalyticsLog;
@@ -178,10 +181,10 @@ public:
     void StoreHeroCardBought(const std::string& heroName, int count, int cost);
 
     // ---- Missions ----
-    void Missions_Granted(const Missions::Mission* mission);
-    void Missions_Completed(const Missions::Mission& mission);
-    void Missions_Claimed(const Missions::Mission& mission, int slot);
-    void MissionChanged(const Missions::Mission& mission);
+    void Missions_Granted(const MissionReport* mission);
+    void Missions_Completed(const MissionReport& mission);
+    void Missions_Claimed(const MissionReport& mission, int slot);
+    void MissionChanged(const MissionReport& mission);
     void Missions_SpecialRewardAvailable(int index, ChestType reward);
     void Missions_SpecialRewardClaimed(int index, ChestType reward);
 

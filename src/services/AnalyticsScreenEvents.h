@@ -1,9 +1,10 @@
 #pragma once
-// The screens' events that analytics report: the main menu's toggles and buttons, the
-// language window's unsupported language and the rate-me window's answers. The analytics
-// stand beneath the screens, so the screens subscribe the collector's reports to them through
-// this interface, which they install as every program that links the game starts
-// (InstallScreenAnswers); until then the collector hears none of them.
+// The events of the parts above the analytics that they report: the main menu's toggles and
+// buttons, the language window's unsupported language and the rate-me window's answers, and the
+// missions' grants, completions, claims and free chests. The analytics stand beneath them, so
+// the screens subscribe the collector's reports to them through this interface, which they
+// install as every program that links the game starts (InstallScreenAnswers); until then the
+// collector hears none of them.
 
 #include "engine/Installable.h"
 
@@ -20,6 +21,11 @@ public:
     virtual void Subscribe(AnalyticsCollector& collector) {}
     // Removes the owner's handlers from those events.
     virtual void Unsubscribe(const void* owner) {}
+
+    // Subscribes the collector's reports of the missions (its Missions_ handlers), and removes
+    // them (Missions::SubscribeAnalytics).
+    virtual void SubscribeMissions(AnalyticsCollector& collector) {}
+    virtual void UnsubscribeMissions(const void* owner) {}
 };
 
 } // namespace Services

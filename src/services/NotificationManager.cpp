@@ -8,9 +8,9 @@
 #include "engine/Resettable.h"
 #include "foundation/Application.h"
 #include "foundation/RemoteData.h"
+#include "gameui/MissionAnswers.h"
 #include "heroes/StoreHeroesController.h"
 #include "localization/Texts.h"
-#include "missions/Missions.h"
 #include "services/ReminderFile.h"
 #include "services/StatisticsController.h"
 #include "store/SpecialOffers.h"
@@ -156,12 +156,11 @@ NotificationManager::AwayFacts NotificationManager::ReadAwayFacts() {
     f.tournamentEnded = tournament.IsTournamentEnded();
     f.tournamentSecondsLeft = tournament.SecondsLeft();
 
-    const auto& track = Missions::Missions::MissionSpecial();
-    f.freeChestAvailable = track.HasAvailableReward();
-    if (const auto* active = track.ActiveReward())
-        f.freeChestSecondsLeft = active->SecondsLeftUntilAvailable();
-    f.missionsComingSoon = Missions::Missions::HasComingSoonMissions();
-    f.longestMissionWait = Missions::Missions::LongestMissionWaitingTime();
+    MissionAnswers& missions = MissionAnswers::Current();
+    f.freeChestAvailable = missions.FreeChestAvailable();
+    f.freeChestSecondsLeft = missions.FreeChestSecondsLeft();
+    f.missionsComingSoon = missions.HasComingSoonMissions();
+    f.longestMissionWait = missions.LongestMissionWaitingTime();
 
     f.freeGiftSecondsLeft =
         Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::Offers().DurationFreeGiftSecondsLeft();

@@ -11,7 +11,7 @@
 #include "missions/UseShuffle.h"
 
 #include "board/LiveBoard.h"
-#include "missions/ProgressBar.h"
+#include "gameui/ProgressBar.h"
 #include "services/AdvertisementService.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsCollector.h"

@@ -18,7 +18,7 @@
 
 #include "board/Board.h"
 #include "board/StepEventArgs.h"
-#include "missions/ProgressBar.h"
+#include "gameui/ProgressBar.h"
 #include "store/Store.h"
 #include "store/StoreScroll.h"
 #include "store/UsedShuffleEventArgs.h"

@@ -8,6 +8,7 @@
 
 #include "board/SessionController.h"
 #include "engine/Platform.h"
+#include "missions/GameMissionAnswers.h"
 #include "missions/HoldSteps.h"
 #include "services/AnalyticsLog.h"
 #include "services/SocialManager.h"
@@ -35,9 +36,11 @@ struct Row {
     std::function<void(AnalyticsCollector&)> call;
 };
 
-const Missions::HoldSteps& AMission() {
-    static const Missions::HoldSteps mission(30, Missions::Difficulty::Normal);
-    return mission;
+// A mission's report as the missions make it.
+const Services::MissionReport& AMission() {
+    static const Services::MissionReport report =
+        Missions::AnalyticsReport(Missions::HoldSteps(30, Missions::Difficulty::Normal));
+    return report;
 }
 
 std::vector<Row> Table() {

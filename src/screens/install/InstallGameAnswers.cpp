@@ -1,8 +1,9 @@
 // Built into every program that links the game (the executable, the tests, the benchmarks):
-// the board finds the game's answers, the player's settings the game's facts, and the parts
-// beneath the screens the screens' answers, installed before the program's first line runs,
-// however the program builds its board.
+// the board finds the game's answers, the player's settings the game's facts, the parts
+// beneath the screens the screens' answers and those beneath the missions the missions',
+// installed before the program's first line runs, however the program builds its board.
 
+#include "missions/GameMissionAnswers.h"
 #include "screens/GameBoardWorld.h"
 #include "screens/GameScreenAnswers.h"
 #include "screens/GameSettingsFacts.h"
@@ -13,6 +14,7 @@ const bool installed = [] {
     Marvolt::Brickmoor::InstallBoardWorld();
     Marvolt::Brickmoor::InstallSettingsFacts();
     Marvolt::Brickmoor::InstallScreenAnswers();
+    Missions::InstallMissionAnswers();
     return true;
 }();
 

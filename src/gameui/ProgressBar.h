@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "missions/Progress.h"
+#include "gameui/Progress.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "missions/ProgressBar.h"
+#include "gameui/ProgressBar.h"
 
 #include "engine/Rendering.h"
 #include "text/Text.h"

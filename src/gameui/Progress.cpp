@@ -1,4 +1,4 @@
-#include "missions/Progress.h"
+#include "gameui/Progress.h"
 
 #include <algorithm>
 
