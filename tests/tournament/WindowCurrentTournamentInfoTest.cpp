@@ -215,6 +215,25 @@ TEST_F(WindowCurrentTournamentInfoTest, OfflineAfterTheTutorialTheNoticeShowsAnd
     EXPECT_TRUE(Window()->CanCloseOpen());
 }
 
+TEST_F(WindowCurrentTournamentInfoTest, TheNoticesRefreshIsOfferedOnlyToALoggedInPlayer) {
+    struct Case {
+        const char* name;
+        const char* playerId;
+        bool refresh;
+    };
+    for (const Case c : {Case{"logged in, offline", "0", true}, Case{"not logged in", "", false}}) {
+        LeagueTable(LeagueType::Quella, 14, 500);
+        Tournament::SetPlayerId(c.playerId);
+        Open(false);
+        EXPECT_TRUE(NoticeShown()) << c.name;
+        TouchItem* refresh = Tab()->_noConnectIndicator->buttonRefresh.get();
+        ASSERT_TRUE(refresh && refresh->ItemRenderer()) << c.name;
+        EXPECT_EQ(refresh->ItemRenderer()->enabled(), c.refresh) << c.name;
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+    }
+}
+
 TEST_F(WindowCurrentTournamentInfoTest, ALoginWithoutAConnectionSaysSoAndEndsInTheFailureState) {
     LeagueTable(LeagueType::Quella, 14, 500);
     Open(false);
