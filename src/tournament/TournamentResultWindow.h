@@ -6,9 +6,9 @@
 // of the player's place group and the chest of the first group. Continue (or the back key)
 // pays the currencies and saves them at once, claims the tournament, which rebuilds the league,
 // and closes the window once the coins have flown to the panel (at once when none fly); then
-// the league map takes over and asks for the chest (GiveChest). The league map is not built
-// yet: in its place the window gives the chest itself and runs ClaimAction, the opener's way
-// on (the board's hero choice), once the chest popup has closed.
+// the league map takes over and asks for the chest (GiveChest); ClaimAction, the opener's way
+// on (the board's hero choice), runs when the map closes. In a scene without the league map
+// the window gives the chest itself and runs ClaimAction once the chest popup has closed.
 
 #include "common/ChestType.h"
 #include "engine/Math.h"

@@ -47,6 +47,10 @@ void BackManager::Back() {
                 return;
         WindowManager::CloseLast();
     } else if (!MenuManager::IsStackEmpty()) {
+        // Nor does a menu that may not be left now (its opening animation runs).
+        if (Marvolt::UI::Menu* top = MenuManager::Get(MenuManager::Top()))
+            if (!top->CanCloseOpen())
+                return;
         MenuManager::CloseLast();
     }
 }

@@ -191,7 +191,9 @@ bool MenuManager::IsOpen(MenuID id) {
 
 bool MenuManager::IsStackEmpty() { return S().stack.empty(); }
 
-std::string MenuManager::TopName() { return ToString(S().stack.empty() ? S().mainMenuId : S().stack.back()); }
+MenuID MenuManager::Top() { return S().stack.empty() ? S().mainMenuId : S().stack.back(); }
+
+std::string MenuManager::TopName() { return ToString(Top()); }
 
 Menu* MenuManager::mainMenu() { return S().mainMenu.get(); }
 

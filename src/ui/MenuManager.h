@@ -47,6 +47,8 @@ public:
     static bool IsOpen(MenuID id);
     static bool IsStackEmpty();
     static std::string TopName();
+    // The menu on top of the stack; the main menu's id when none is stacked.
+    static MenuID Top();
     static Menu* mainMenu();
     static MenuID mainMenuId();
     // Announces the focused menu: the top of the stack, else the main menu.

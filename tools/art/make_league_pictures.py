@@ -13,6 +13,20 @@ unit):
     new_mark                    the green spot of a row new in the table
     leaderboard_fb              the round button of the tournament's login
 
+  assets/Sprites/League/Map/    the league map
+    background                  the landscape behind the plates (drawn 2.5 times larger)
+    frame1 .. frame6            each league's landscape inside its plate's frame
+    frame_prestige              the starry backdrop of the prestige plate
+    {League}, Prestige          each plate's frame in the league's colour (greyed when locked)
+    frame_stroke                the glow around the current league's frame
+    league_1 .. league_3        the league's sign: completed (green), current (orange),
+                                locked (grey)
+    league_active               the glow behind the sign
+    board, leaf                 the boards nailed over a sign before its unlock, and a leaf
+    lock, medal, crown, check   the lock of a locked plate, the medal with the place reached,
+                                the crown of a first place, the tick of an earned hero
+    back_arrow                  the arrow of the map's back button
+
     tools/art/make_league_pictures.py            # writes every picture
     tools/art/make_league_pictures.py --check    # fails when a committed picture is missing
 """
@@ -26,6 +40,7 @@ import kit  # noqa: E402
 
 P = kit.PALETTE
 out = kit.sprite_folder("League")
+map_out = kit.sprite_folder("League/Map")
 
 # The leagues from Bootcamp to Ultimate: their colour and the mark of their era.
 LEAGUES = [
@@ -134,6 +149,151 @@ def login_button():
     kit.render(svg, out("leaderboard_fb"))
 
 
+# The league map.
+FRAME_W, FRAME_H = 880, 500
+
+
+def map_background():
+    k = 4  # drawn at a quarter of its size on screen
+    w, h = 110 * k, 240 * k
+    svg = kit.Svg(w, h)
+    svg.add('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (w, h, kit.vgradient(svg, "#7fc8f0", "#cfeefa")))
+    for cx, cy, r, color in ((20, 200, 60, "#8fd07a"), (95, 215, 70, "#6fbf5c"), (55, 250, 80, "#5cab4c")):
+        svg.add('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (cx * k, cy * k, r * k, color))
+    for cx, cy in ((22, 40), (80, 95), (40, 150)):
+        svg.add('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.8"/>' % (cx * k, cy * k, 16 * k, 6 * k))
+    kit.render(svg, map_out("background"))
+
+
+def map_frame(n, color, kind):
+    w, h = 820, 440
+    svg = kit.Svg(w, h)
+    sky = kit.shade(color, 0.28)
+    svg.add('<rect x="0" y="0" width="%d" height="%d" rx="34" fill="%s"/>' % (w, h, kit.vgradient(svg, sky, "#fff7e6")))
+    svg.add('<ellipse cx="200" cy="470" rx="360" ry="170" fill="%s"/>' % kit.shade(color, 0.12))
+    svg.add('<ellipse cx="640" cy="480" rx="330" ry="160" fill="%s"/>' % kit.shade(color, -0.05))
+    for x, y, size in ((450, 290, 130), (580, 320, 95), (330, 330, 85)):
+        part = _fragment(svg, mark(kind, size / 2, size, kit.shade(color, -0.08)))
+        svg.add('<g transform="translate(%g,%g)">%s</g>' % (x - size / 2, y - size / 2, part))
+    kit.render(svg, map_out("frame%d" % n))
+
+
+def _fragment(svg, part):
+    return part(svg) if callable(part) else part
+
+
+def map_frame_prestige():
+    w, h = 820, 440
+    svg = kit.Svg(w, h)
+    svg.add('<rect x="0" y="0" width="%d" height="%d" rx="34" fill="%s"/>' % (w, h, kit.vgradient(svg, "#3b2a6b", "#7a55c4")))
+    for x, y, r in ((120, 90, 14), (300, 60, 9), (520, 110, 12), (700, 70, 10), (420, 200, 8), (640, 260, 11)):
+        svg.add(kit.star(x, y, r, r * 0.45, P["gold"], stroke=1.5))
+    svg.add('<g transform="translate(360,240)">%s</g>' % _fragment(svg, mark("crown", 50, 100, P["gold"])))
+    kit.render(svg, map_out("frame_prestige"))
+
+
+def map_ring(name, color):
+    svg = kit.Svg(FRAME_W, FRAME_H)
+    outline = kit.outline_of(color)
+    svg.add('<rect x="14" y="14" width="%d" height="%d" rx="44" fill="none" stroke="%s" stroke-width="30"/>'
+            % (FRAME_W - 28, FRAME_H - 28, outline))
+    svg.add('<rect x="14" y="14" width="%d" height="%d" rx="44" fill="none" stroke="%s" stroke-width="22"/>'
+            % (FRAME_W - 28, FRAME_H - 28, kit.vgradient(svg, kit.shade(color, 0.15), kit.shade(color, -0.1))))
+    svg.add('<rect x="30" y="30" width="%d" height="%d" rx="32" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.6"/>'
+            % (FRAME_W - 60, FRAME_H - 60))
+    kit.render(svg, map_out(name))
+
+
+def map_stroke():
+    w, h = 930, 550
+    svg = kit.Svg(w, h)
+    blur = kit.soft_shadow(svg, 6)
+    svg.add('<rect x="18" y="18" width="%d" height="%d" rx="58" fill="none" stroke="#fff1b8" stroke-width="24" filter="%s"/>'
+            % (w - 36, h - 36, blur))
+    svg.add('<rect x="14" y="14" width="%d" height="%d" rx="60" fill="none" stroke="%s" stroke-width="12"/>'
+            % (w - 28, h - 28, P["gold"]))
+    kit.render(svg, map_out("frame_stroke"))
+
+
+def map_sign(n, color):
+    w, h = 460, 160
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(8, 8, w - 16, h - 20, color, radius=28, stroke=6))
+    for x in (30, w - 30):
+        svg.add(kit.circle(x, 40, 7, kit.shade(color, -0.3), shadow=False, bevel=False))
+    kit.render(svg, map_out("league_%d" % n))
+
+
+def map_sign_glow():
+    w, h = 520, 220
+    svg = kit.Svg(w, h)
+    svg.add('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" opacity="0.9" filter="%s"/>'
+            % (w / 2, h / 2, w / 2 - 20, h / 2 - 20, "#fff1b8", kit.soft_shadow(svg, 14)))
+    kit.render(svg, map_out("league_active"))
+
+
+def map_board():
+    w, h = 480, 60
+    svg = kit.Svg(w, h)
+    svg.add(kit.panel(4, 6, w - 8, h - 14, "#a9713f", radius=8, stroke=4))
+    for x in (26, w - 26):
+        svg.add(kit.circle(x, 26, 6, "#5b5b66", shadow=False, bevel=False))
+    kit.render(svg, map_out("board"))
+
+
+def map_leaf():
+    w, h = 80, 60
+    svg = kit.Svg(w, h)
+    svg.add(kit.shape([(6, 50), (30, 8), (74, 6), (54, 40)], P["green"], stroke=3))
+    kit.render(svg, map_out("leaf"))
+
+
+def map_lock():
+    w, h = 180, 210
+    svg = kit.Svg(w, h)
+    svg.add(kit.stroke_path("M 52 100 L 52 62 A 38 38 0 0 1 128 62 L 128 100", "#b8bcc6", 18))
+    svg.add(kit.panel(22, 92, 136, 106, P["gold"], radius=20, stroke=6))
+    svg.add(kit.circle(90, 136, 14, kit.outline_of(P["gold"]), shadow=False, bevel=False))
+    svg.add(kit.panel(84, 140, 12, 34, kit.outline_of(P["gold"]), radius=5, stroke=0, shadow=False, bevel=False))
+    kit.render(svg, map_out("lock"))
+
+
+def map_medal():
+    w, h = 150, 170
+    svg = kit.Svg(w, h)
+    svg.add(kit.shape([(40, 4), (70, 4), (80, 70), (50, 70)], P["red"], stroke=3))
+    svg.add(kit.shape([(80, 4), (110, 4), (100, 70), (70, 70)], P["blue"], stroke=3))
+    svg.add(kit.circle(75, 104, 58, P["gold"], stroke=6))
+    svg.add(kit.circle(75, 104, 42, "#fff1b8", outline=kit.shade(P["gold"], -0.15), stroke=3, shadow=False, bevel=False))
+    kit.render(svg, map_out("medal"))
+
+
+def map_crown():
+    w, h = 130, 90
+    svg = kit.Svg(w, h)
+    pts = [(10, 80), (10, 24), (38, 50), (65, 8), (92, 50), (120, 24), (120, 80)]
+    svg.add(kit.shape(pts, P["gold"], outline=kit.outline_of(P["gold"]), stroke=5))
+    for x in (38, 65, 92):
+        svg.add(kit.circle(x, 66, 7, P["red"], shadow=False, bevel=False))
+    kit.render(svg, map_out("crown"))
+
+
+def map_check():
+    s = 80
+    svg = kit.Svg(s, s)
+    svg.add(kit.circle(40, 39, 32, P["green"], stroke=4))
+    svg.add(kit.stroke_path("M 24 40 L 36 52 L 58 28", "#ffffff", 8, outline="#2f7d2e"))
+    kit.render(svg, map_out("check"))
+
+
+def map_back_arrow():
+    w, h = 140, 80
+    svg = kit.Svg(w, h)
+    svg.add(kit.stroke_path("M 50 40 L 118 40", "#ffffff", 14, outline="#2f7d2e"))
+    svg.add(kit.arrow_head((14, 40), (58, 10), (58, 70), "#ffffff", outline="#2f7d2e", stroke=4))
+    kit.render(svg, map_out("back_arrow"))
+
+
 PICTURES = {
     out("group_band"): group_band,
     out("plate_base"): plate_base,
@@ -147,6 +307,26 @@ for _name, _color, _kind in LEAGUES:
     PICTURES[out("image_leaderboard_" + _name)] = (lambda a, b, c: lambda: emblem(a, b, c))(_name, _color, _kind)
 for _n, _color in enumerate(CUPS, 1):
     PICTURES[out("place_cup_%d" % _n)] = (lambda n, c: lambda: cup(n, c))(_n, _color)
+PICTURES.update({
+    map_out("background"): map_background,
+    map_out("frame_prestige"): map_frame_prestige,
+    map_out("Prestige"): lambda: map_ring("Prestige", P["gold"]),
+    map_out("frame_stroke"): map_stroke,
+    map_out("league_1"): lambda: map_sign(1, P["green"]),
+    map_out("league_2"): lambda: map_sign(2, P["orange"]),
+    map_out("league_3"): lambda: map_sign(3, P["grey"]),
+    map_out("league_active"): map_sign_glow,
+    map_out("board"): map_board,
+    map_out("leaf"): map_leaf,
+    map_out("lock"): map_lock,
+    map_out("medal"): map_medal,
+    map_out("crown"): map_crown,
+    map_out("check"): map_check,
+    map_out("back_arrow"): map_back_arrow,
+})
+for _n, (_name, _color, _kind) in enumerate(LEAGUES, 1):
+    PICTURES[map_out("frame%d" % _n)] = (lambda n, c, k: lambda: map_frame(n, c, k))(_n, _color, _kind)
+    PICTURES[map_out(_name)] = (lambda a, c: lambda: map_ring(a, c))(_name, _color)
 
 
 def main():

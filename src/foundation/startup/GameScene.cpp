@@ -33,6 +33,7 @@
 #include "screens/UIMain.h"
 #include "store/CurrencyTemplates.h"
 #include "store/SpecialOffers.h"
+#include "tournament/LeagueMap.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"
@@ -107,6 +108,8 @@ void GameScene::Build(engine::Scene&) {
     UIGameplay::Build()->gameObject()->SetActive(true);
     // The main menu, which the game screen's menu button opens over the board.
     UI::UIMain::Build(nullptr)->SetActive(true);
+    // The league map, which the tournament's plate and results open over the board.
+    LeagueMap::Build(nullptr)->SetActive(true);
     // On a developer's device, the developers' tools: the on-screen analytics log, hidden and
     // collecting from now on, which the cheat window switches on.
     if (App::Application* app = App::Application::Instance(); app && app->CheatsEnabled()) {

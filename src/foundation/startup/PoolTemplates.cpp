@@ -42,6 +42,7 @@
 #include "store/StoreHeroView.h"
 #include "store/StorePanelHeroView.h"
 #include "tournament/LeaderboardRows.h"
+#include "tournament/LeagueMap.h"
 #include "tournament/ResetWindow.h"
 #include "tournament/TournamentResultWindow.h"
 #include "tournament/WindowCurrentTournamentInfo.h"
@@ -99,6 +100,7 @@ void RegisterPoolTemplates() {
     MovieRewardWindow::Register();
     LeaderboardRows::Register();
     ResetWindow::Register();
+    LeagueMap::Register();
     PushRewardWindow::Register();
     PoolObjects::RegisterTemplate(UIGameOverResults::TemplateName, &UIGameOverResults::BuildTemplate);
     PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
