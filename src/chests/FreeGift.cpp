@@ -3,7 +3,7 @@
 #include "chests/MovieWindow.h"
 
 #include "board/Board.h"
-#include "missions/Missions.h"
+#include "gameui/MissionAnswers.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "store/SpecialOffers.h"
@@ -288,7 +288,7 @@ void FreeGift::RunGuide() {
         return;
     }
     if (Tutorial::IsMissionTutorialInProgress() ||
-        (::Missions::Missions::HasNotClaimed() && !Tutorial::IsEasyMissionCompleted())) {
+        (MissionAnswers::Current().HasNotClaimed() && !Tutorial::IsEasyMissionCompleted())) {
         Tutorial::MissionTutorialCompleted().Add(again, this);
         return;
     }

@@ -35,4 +35,7 @@ public:
     virtual double FreeChestSecondsLeft() { return 0; }
     virtual bool HasComingSoonMissions() { return false; }
     virtual int LongestMissionWaitingTime() { return 0; }
+
+    // The free gift's first guide: a completed mission's reward waits to be claimed.
+    virtual bool HasNotClaimed() { return false; }
 };

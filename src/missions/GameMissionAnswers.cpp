@@ -41,6 +41,7 @@ public:
     }
     bool HasComingSoonMissions() override { return Missions::HasComingSoonMissions(); }
     int LongestMissionWaitingTime() override { return Missions::LongestMissionWaitingTime(); }
+    bool HasNotClaimed() override { return Missions::HasNotClaimed(); }
 };
 
 } // namespace
