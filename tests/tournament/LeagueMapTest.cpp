@@ -77,6 +77,7 @@ protected:
         LeagueMap::Register();
         WindowCurrentTournamentInfo::Register();
         LeaderboardRows::Register();
+        ResetWindow::Register();
         Marvolt::PoolObjects::RegisterTemplate(TournamentResultWindow::TemplateName,
                                                &TournamentResultWindow::BuildTemplate);
         nlohmann::json pool = {{"objects",
@@ -87,7 +88,7 @@ protected:
                                  {{"template", "LeaderboardHeaderList"}, {"count", 0}},
                                  {{"template", "TournamentResultPlayerInfoView"}, {"count", 0}},
                                  {{"template", "TournamentResultMarkedPlayerInfoView"}, {"count", 0}}}},
-                               {"WindowList", {"TournamentResult", "TournamentCurrentInfo"}}};
+                               {"WindowList", {"TournamentResult", "TournamentCurrentInfo", "ResetWindow"}}};
         PoolObjects::SetInstance(PoolObjects::FromJson(pool));
         PoolObjects::Instance().Init(nullptr);
         WindowCurrentTournamentInfo::IsGameOver = false;
@@ -296,6 +297,19 @@ TEST_F(LeagueMapTest, OnlyATapOnTheCurrentLeaguesPlateClosesTheMap) {
     EXPECT_FALSE(MenuManager::IsOpen(MenuID::LeagueMap));
 }
 
+TEST_F(LeagueMapTest, TheResetButtonOpensThePrestigeOffer) {
+    InLeague(LeagueType::Ultimate, {1, 1, 1, 1, 1});
+    OpenMap();
+    Map()->ResetButton->IsMoved = true;
+    Map()->ResetButton->OnClick.SafeInvoke();
+    Step(30);
+    EXPECT_TRUE(WindowManager::IsStackEmpty()) << "a drag over the button opens nothing";
+    Map()->ResetButton->IsMoved = false;
+    Map()->ResetButton->OnClick.SafeInvoke();
+    StepUntil([] { return WindowManager::IsOpen(WindowID::ResetWindow); });
+    EXPECT_EQ(WindowManager::Opened(), WindowID::ResetWindow);
+}
+
 TEST_F(LeagueMapTest, TheTournamentWindowsMapButtonLeadsThereAndBackButNotAfterAReset) {
     InLeague(LeagueType::Medieval, {1, 4});
     Map();
@@ -396,6 +410,8 @@ TEST_F(LeagueMapOpeningTest, APromotionPlaysMedalBonusHeroChestAndUnlockBeforeTh
     EXPECT_EQ(Map()->NowLeague(), 2) << "the plates still show the league just finished";
     EXPECT_FALSE(Map()->CanCloseOpen());
     EXPECT_FALSE(BackCollider(Map()));
+    auto* reset = Map()->ResetButton->gameObject()->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(reset->enabled()) << "no reset offer during the opening";
     EXPECT_TRUE(Plate(3)->ClosedPlate->activeSelf()) << "the next sign waits under its boards";
     ExpectBackRefused("during the medal");
 
@@ -422,6 +438,7 @@ TEST_F(LeagueMapOpeningTest, APromotionPlaysMedalBonusHeroChestAndUnlockBeforeTh
 
     StepUntil([this] { return BackCollider(Map()); }, 2);
     EXPECT_TRUE(BackCollider(Map())) << "the back button comes back";
+    EXPECT_TRUE(reset->enabled());
     Map()->ButtonBack->OnClick.SafeInvoke();
     Step(5);
     EXPECT_FALSE(MenuManager::IsOpen(MenuID::LeagueMap));
