@@ -1,17 +1,20 @@
 // The free gift's HUD button: its countdown on the saved start (over a relaunch, a zero
 // left), the first run's end two minutes ahead, and the first-gift guide: the monolog, the
 // lifted button and the finger, the free first claim with the next gift ready at once, and
-// the guide's waits (Destroy mode, a window over the game, another lesson).
+// the guide's waits (a booster mode, a window over the game, another lesson, the tournament's
+// end, a game over).
 
 #include "MovieWindowScene.h"
 
 #include "board/Board.h"
+#include "board/GameStartEventArgs.h"
 #include "foundation/GlobalTimer.h"
 #include "foundation/LayerHelper.h"
 #include "localization/Texts.h"
 #include "services/StatisticsController.h"
 #include "text/MVLTextLocalizer.h"
 #include "text/Text.h"
+#include "tournament/Tournament.h"
 #include "tutorials/Finger.h"
 #include "ui/BackManager.h"
 #include "ui/ButtonBounceAnimation.h"
@@ -22,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +171,60 @@ TEST_F(FreeGiftTest, TheGuideWaitsForDestroyModeToEnd) {
     board->IsDestroyAttention = false;
     board->UseDestroyComplete.SafeInvoke();
     EXPECT_TRUE(GuideShown());
+}
+
+TEST_F(FreeGiftTest, TheGuideWaitsForEachBusyMomentToEndThenShows) {
+    struct Case {
+        const char* name;
+        std::function<void(Board&)> busy;
+        std::function<void(Board&)> over;
+    };
+    const auto gameStart = [](Board& board) {
+        Board::GameStart().SafeInvoke(board, GameStartEventArgs(StartGameType::New));
+    };
+    const std::vector<Case> cases = {
+        {"Change mode", [](Board& b) { b.IsChangeAttention = true; },
+         [](Board& b) {
+             b.IsChangeAttention = false;
+             b.UseChangeComplete.SafeInvoke();
+         }},
+        {"the position-up lesson", [](Board&) { Tutorial::SetIsTournamentPositionTutorialInProgress(true); },
+         [](Board&) {
+             Tutorial::SetIsTournamentPositionTutorialInProgress(false);
+             Tutorial::TournamentPositionTutorialCompleted().SafeInvoke();
+         }},
+        {"the tournament's end", [](Board&) { Tournament::Instance().SetIsTournamentEnded(true); },
+         [gameStart](Board& b) {
+             Tournament::Instance().SetIsTournamentEnded(false);
+             gameStart(b);
+         }},
+        {"a game over", [](Board& b) { b.IsGameOver = true; },
+         [gameStart](Board& b) {
+             b.IsGameOver = false;
+             gameStart(b);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine::Clock::Freeze(Start);
+        Marvolt::GlobalTimer::Start();
+        InstallPool();
+        windowFrame = MakeWindowFrame();
+        hud = engine::GameObject::Create("Hud");
+        gift = FreeGift::Build(hud->transform(), {-4.5f, 5.5f, 0}, "GUI", 0);
+        engine::GameObject::Create("Gameplay")->AddComponent<GameplaySide>();
+        Board& board = *Board::Instance();
+        board.IsGameOver = false;
+        Step();
+        FirstRunEnds();
+        c.busy(board);
+        Advance(421, 0.5f);
+        ASSERT_TRUE(gift->Available());
+        EXPECT_FALSE(gift->GuideShowing());
+        c.over(board);
+        EXPECT_TRUE(GuideShown());
+    }
 }
 
 TEST_F(FreeGiftTest, TheGuideWaitsForTheBareGameScreenAndForTheMissionLesson) {
