@@ -10,6 +10,7 @@
 #include "board/GameStartEventArgs.h"
 #include "foundation/GlobalTimer.h"
 #include "foundation/LayerHelper.h"
+#include "gameui/GameOverProgress.h"
 #include "localization/Texts.h"
 #include "services/StatisticsController.h"
 #include "text/MVLTextLocalizer.h"
@@ -18,6 +19,7 @@
 #include "tutorials/Finger.h"
 #include "ui/BackManager.h"
 #include "ui/ButtonBounceAnimation.h"
+#include "ui/Popup.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/SideMenu.h"
 #include "ui/SideMenuManager.h"
@@ -37,6 +39,8 @@ using Marvolt::Localization::Texts;
 using T = MovieRewardType;
 
 class GameplaySide : public Marvolt::UI::SideMenu {};
+// The no-moves dialog as the guide sees it: its wait and the wait's end.
+class NoMovesDialog : public Marvolt::UI::Popup, public GameOverProgress {};
 
 class FreeGiftTest : public MovieWindowScene {
 protected:
@@ -68,6 +72,8 @@ protected:
 
     Marvolt::UI::ScopedScreen<GameplaySide> gameplayMark{
         Marvolt::UI::SideMenuRegisterAttribute(SideMenuID::Gameplay, true)};
+    Marvolt::UI::ScopedScreen<NoMovesDialog> noMovesMark{
+        Marvolt::UI::PopupRegisterAttribute(PopupID::GameOverDialog)};
 };
 
 TEST_F(FreeGiftTest, TheCountdownRunsFromTheSavedStartOverARelaunch) {
@@ -197,6 +203,17 @@ TEST_F(FreeGiftTest, TheGuideWaitsForEachBusyMomentToEndThenShows) {
          [gameStart](Board& b) {
              Tournament::Instance().SetIsTournamentEnded(false);
              gameStart(b);
+         }},
+        {"the no-moves dialog",
+         [](Board&) {
+             auto* dialog = engine::GameObject::Create("NoMoves")->AddComponent<NoMovesDialog>();
+             dialog->GameOverInProgress = true;
+         },
+         [](Board&) {
+             auto* dialog = PopupManager::Get<NoMovesDialog>();
+             ASSERT_NE(dialog, nullptr);
+             dialog->GameOverInProgress = false;
+             dialog->GameOverInProgressChanged.SafeInvoke();
          }},
         {"a game over", [](Board& b) { b.IsGameOver = true; },
          [gameStart](Board& b) {
