@@ -44,9 +44,9 @@ TEST_F(ComicsProgressBarTest, SetImmediatelyFillsTheFirstSegmentsAndClampsTheLab
         const char* label;
         std::vector<float> fills;
     };
-    for (const Case& c : {Case{1, 4, "25%", {1, 0, 0, 0}}, Case{0, 4, "1%", {0, 0, 0, 0}},
-                          Case{3, 4, "75%", {1, 1, 1, 0}}, Case{4, 4, "100%", {1, 1, 1, 1}},
-                          Case{6, 4, "100%", {1, 1, 1, 1}}}) {
+    for (const Case& c :
+         {Case{1, 4, "25%", {1, 0, 0, 0}}, Case{0, 4, "1%", {0, 0, 0, 0}}, Case{3, 4, "75%", {1, 1, 1, 0}},
+          Case{4, 4, "100%", {1, 1, 1, 1}}, Case{6, 4, "100%", {1, 1, 1, 1}}}) {
         bar->SetImmediately(c.current, c.total);
         EXPECT_EQ(Label(), c.label) << c.current << "/" << c.total;
         EXPECT_EQ(Fills(), c.fills) << c.current << "/" << c.total;

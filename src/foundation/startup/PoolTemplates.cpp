@@ -48,6 +48,7 @@
 #include "tournament/WindowCurrentTournamentInfo.h"
 #include "tutorials/ConsumableTutorialWindow.h"
 #include "tutorials/NewComics.h"
+#include "tutorials/TutorialWindow.h"
 #include "ui/ScreenFrames.h"
 
 namespace Marvolt::Brickmoor::Startup {
@@ -60,6 +61,7 @@ void RegisterPoolTemplates() {
     CurrencyTemplates::Register();
     BoosterDialogTemplates::Register();
     ConsumableTutorialWindow::Register();
+    Tutorials::TutorialWindow::Register();
     ExpendedTemplates::Register();
     GameOverDialog::Register();
     MembershipPositive::Register();

@@ -18,6 +18,7 @@
 #include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
 #include "settings/Settings.h"
+#include "tutorials/TutorialWindow.h"
 #include "ui/DialogBase.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
@@ -134,7 +135,7 @@ TEST_F(MainMenuTest, TheMenuButtonOpensTheMenuWithTheStoredSwitchesAndNoEvent) {
         << "back leads to the game, whose board takes taps again";
 }
 
-TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
+TEST_F(MainMenuTest, TheHeroesAndTutorialButtonsOpenTheirWindowsAndTheGameGoesOn) {
     StartAndPlay();
     UIMain* menu = OpenMenu();
     ASSERT_TRUE(menu);
@@ -144,11 +145,21 @@ TEST_F(MainMenuTest, AButtonWhoseWindowIsNotBuiltYetAsksForItAndTheGameGoesOn) {
         Step(10);
         EXPECT_TRUE(MenuManager::IsOpen(MenuID::Main)) << button->gameObject()->name();
     }
-    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 1)
-        << "the heroes' button opens the hero window, which stands";
+    EXPECT_EQ(logs->Count(engine::LogLevel::Info, "Unregistered window"), 0) << "both windows stand";
+    ASSERT_TRUE(RunUntil([] { return WindowManager::IsOpen(WindowID::Tutorial); }, 2));
+    auto* rules = WindowManager::Get<Marvolt::Brickmoor::Tutorials::TutorialWindow>(WindowID::Tutorial);
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(rules->IsInHelpState());
+    EXPECT_EQ(rules->_tutorialPageList.size(), 3u) << "the help's three pages";
+    WindowManager::Close(WindowID::Tutorial);
+    Step(60);
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Warning).empty())
         << logs->Texts(engine::LogLevel::Warning).front();
     EXPECT_TRUE(logs->Texts(engine::LogLevel::Error).empty()) << logs->Texts(engine::LogLevel::Error).front();
+    while (!WindowManager::IsStackEmpty()) {
+        WindowManager::CloseLast();
+        Step(60);
+    }
     menu->ButtonBack->OnClick.SafeInvoke();
     EXPECT_TRUE(RunUntil([] { return Board::CanTap; }, 2)) << "the board plays on";
     EXPECT_TRUE(PlayOneMove());
