@@ -99,7 +99,7 @@ engine::GameObject* ConsumableTutorialWindow::Build(engine::Transform* parent) {
     window->_continueButton = Marvolt::UI::ScreenFrames::AnswerButton(
         root, "ContinueButton", "UI/button_green", "button_text_continue", {0, -5.2f, -0.1f}, {4.1f, 1.45f},
         "Window");
-    window->closeButton = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window", {4.1f, 5.9f, -0.2f});
+    window->closeButton = Marvolt::UI::ScreenFrames::CloseButton(root, 23, "Window", {3.95f, 5.35f, -0.2f});
     root->SetActive(true);
     return root;
 }

@@ -1,10 +1,11 @@
 // Draws the intro comics on their second page and then the "How to play" window on its second
-// page in the game's window frame, saves both pictures and checks what they show: the comics'
+// page in the game's window frame, saves the pictures and checks what they show: the comics'
 // storm page, two golden segments of four on the bar and the label's white ink beside them
 // (reading "50%"); the window's page picture, its two orange arrows, the golden marker on the
-// second of three dots and no fourth dot.
+// second of three dots and no fourth dot; then the booster help window's Shuffle page.
 //
-//   tutorial_pages_screenshot FILE.png      (needs a display; run under xvfb-run -a; also FILE-window.png)
+//   tutorial_pages_screenshot FILE.png      (needs a display; run under xvfb-run -a; also FILE-window.png,
+//   FILE-booster.png)
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "support/WindowTest.h"
 #include "text/Text.h"
 #include "tutorials/ComicsProgressBarElement.h"
+#include "tutorials/ConsumableTutorialWindow.h"
 #include "tutorials/NewComics.h"
 #include "tutorials/TutorialWindow.h"
 #include "ui/ScreenFrames.h"
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
         return rc;
     const std::string path = argv[1];
     const std::string windowPath = testing_support::Beside(path, "-window");
+    const std::string helpPath = testing_support::Beside(path, "-booster");
     engine::Camera* camera = testing_support::LayerCamera("Camera", 0, engine::LayerMask::Everything, true);
     Checker check;
 
@@ -144,6 +147,31 @@ int main(int argc, char** argv) {
     check.Expect(firstDot > 10 && fourth == 0, "three dots with their wooden rims, no fourth (" +
                                                    std::to_string(firstDot) + " and " +
                                                    std::to_string(fourth) + " rim pixels)");
+
+    // The booster help window on the Shuffle page.
+    WindowManager::Close(WindowID::Tutorial);
+    testing_support::PlayFrames(60);
+    auto* help = ConsumableTutorialWindow::Build(nullptr)->GetComponent<ConsumableTutorialWindow>();
+    testing_support::PlayFrames(3);
+    WindowManager::Open(WindowID::ConsumableTutorialWindow,
+                        std::make_shared<Marvolt::UI::ViewParam>("consumable", "Shuffle"));
+    testing_support::PlayFrames(60);
+    check.Expect(help->CurrentPage() != nullptr, "the Shuffle page is shown");
+    Image helpShot;
+    if (!testing_support::DrawAndReadFrame(helpPath.c_str(), helpShot, check))
+        return 1;
+    if (help->CurrentPage()) {
+        auto* picture = help->CurrentPage()->SpriteList.front().get();
+        const Rgb badge = At(helpShot, *camera, Of(picture, {-0.65f, 1.29f, 0}));
+        check.Expect(badge[2] > badge[0] + 30 && badge[2] > badge[1] + 60,
+                     "the Shuffle badge is purple " + ToText(badge));
+        const Rgb tile = At(helpShot, *camera, Of(picture, {-2.3f, -0.38f, 0}));
+        check.Expect(tile[1] > tile[0] + 20 && tile[1] > tile[2] + 40,
+                     "the board before has its green tile " + ToText(tile));
+    }
+    const Rgb button = At(helpShot, *camera, Of(help->_continueButton.get(), {-1.5f, 0, 0}));
+    check.Expect(button[1] > button[0] + 40 && button[1] > button[2] + 40,
+                 "the continue button is green " + ToText(button));
     engine::Engine::Stop();
     std::printf("%s\n", check.failures
                             ? "The tutorial pages' pictures are wrong."
