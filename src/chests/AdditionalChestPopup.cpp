@@ -14,12 +14,12 @@
 #include "foundation/Loading.h"
 #include "foundation/PoolObjects.h"
 #include "gameui/MissionAnswers.h"
+#include "gameui/TournamentAnswers.h"
 #include "localization/Texts.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
 #include "store/Store.h"
 #include "text/MVLTextLocalizer.h"
-#include "tournament/Tournament.h"
 #include "ui/FieldAttributes.h"
 #include "ui/LayoutSignals.h"
 #include "ui/MarkedFields.h"
@@ -54,7 +54,7 @@ void Say(const std::string& text, MentorEmotion emotion) {
 // The missions' pack keeps the follow tasks' flags.
 MissionAnswers& TaskFlags() { return MissionAnswers::Current(); }
 
-bool LoggedIn() { return Tournament::IsLogined(); }
+bool LoggedIn() { return TournamentAnswers::Current().IsLogined(); }
 
 } // namespace
 
@@ -291,11 +291,11 @@ void AdditionalChestPopup::StartTask() {
     auto& analytics = Services::AnalyticsCollector::Instance();
     switch (subscribeType_) {
     case Type::WeChat:
-        loginSuccessHandler_ = Tournament::LoginCompleteSuccess().Add(
+        loginSuccessHandler_ = TournamentAnswers::Current().LoginCompleteSuccess().Add(
             engine::WhileAlive(this, &AdditionalChestPopup::OnLoginSuccess));
-        loginFailureHandler_ = Tournament::LoginCompleteFailure().Add(
+        loginFailureHandler_ = TournamentAnswers::Current().LoginCompleteFailure().Add(
             engine::WhileAlive(this, &AdditionalChestPopup::OnLoginFailure));
-        Tournament::Login();
+        TournamentAnswers::Current().Login();
         break;
     case Type::Youtube:
     case Type::Instagram: {
@@ -359,8 +359,8 @@ void AdditionalChestPopup::Unlisten() {
     if (pausedHandler_)
         if (auto* app = Marvolt::Brickmoor::App::Application::Instance())
             app->Paused.Remove(pausedHandler_);
-    Tournament::LoginCompleteSuccess().Remove(loginSuccessHandler_);
-    Tournament::LoginCompleteFailure().Remove(loginFailureHandler_);
+    TournamentAnswers::Current().LoginCompleteSuccess().Remove(loginSuccessHandler_);
+    TournamentAnswers::Current().LoginCompleteFailure().Remove(loginFailureHandler_);
     pausedHandler_ = loginSuccessHandler_ = loginFailureHandler_ = 0;
 }
 

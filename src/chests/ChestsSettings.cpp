@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
-#include "tournament/RestLeaderboard.h"
+#include "gameui/TournamentAnswers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,7 +146,7 @@ const Chest* ChestsSettings::GetChest(ChestType type) const {
 }
 
 int ChestsSettings::CurrentRow() {
-    return std::clamp(RestLeaderboard::Instance().GetNowLeagueTypeValue() - 2, 0, 10);
+    return std::clamp(TournamentAnswers::Current().NowLeagueTypeValue() - 2, 0, 10);
 }
 
 const ChestData* ChestsSettings::Row(const Chest& chest, int row) {

@@ -4,11 +4,11 @@
 
 #include "board/Board.h"
 #include "gameui/MissionAnswers.h"
+#include "gameui/TournamentAnswers.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
 #include "store/SpecialOffers.h"
 #include "store/SpecialOffersPack.h"
-#include "tournament/Tournament.h"
 #include "tutorials/Finger.h"
 #include "tutorials/Tutorial.h"
 
@@ -278,7 +278,7 @@ void FreeGift::RunGuide() {
         return;
     Board* board = Board::Instance();
     auto again = engine::WhileAlive(this, &FreeGift::RunGuide);
-    if (Tournament::Instance().IsTournamentEnded() || (board && board->IsGameOver)) {
+    if (TournamentAnswers::Current().IsTournamentEnded() || (board && board->IsGameOver)) {
         Board::GameStart().Add(
             [this](Board&, const GameStartEventArgs&) {
                 DropGuideWaits();

@@ -8,12 +8,12 @@
 #include "engine/Tweens.h"
 #include "foundation/PoolObjects.h"
 #include "gameui/ScreenAnswers.h"
+#include "gameui/TournamentAnswers.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroServices.h"
 #include "heroes/HeroesController.h"
 #include "localization/Texts.h"
 #include "text/Text.h"
-#include "tournament/RestLeaderboard.h"
 #include "ui/PopupContent.h"
 #include "ui/ScreenFrames.h"
 #include "ui/ScreenRegistry.h"
@@ -77,7 +77,7 @@ void LeagueBonusHeroPopUp::BuildCard(const ViewParam* values) {
     bool granted = false;
     HeroesController& heroes = HeroesController::Instance();
     if (values && values->ContainsKey("showBonusHero")) {
-        const BonusHeroProperties left = LeagueBonus(RestLeaderboard::Instance().GetPrevLeagueType());
+        const BonusHeroProperties left = LeagueBonus(TournamentAnswers::Current().PrevLeagueType());
         for (const auto& hero : heroes.AllHeroes())
             if (left != BonusHeroProperties::None && hero->heroInfo &&
                 hero->heroInfo->BonusProperties == left) {

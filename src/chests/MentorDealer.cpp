@@ -13,9 +13,9 @@
 #include "foundation/GameSoundManager.h"
 #include "foundation/RemoteData.h"
 #include "gameui/ScreenAnswers.h"
+#include "gameui/TournamentAnswers.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
-#include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
@@ -78,7 +78,7 @@ MentorDealer::Conditions MentorDealer::Now() const {
                       Tutorial::IsEasyMissionCompleted() && Tutorial::IsTournamentPositionUpComplete();
     c.boostRunning = EasyMatching::IsEasyMatchingActive();
     c.videoLoaded = Services::AdvertisementService::Service().IsRewardedVideoLoaded();
-    c.tournamentSecondsLeft = Tournament::Instance().SecondsLeft();
+    c.tournamentSecondsLeft = TournamentAnswers::Current().SecondsLeft();
     c.boardStuck = Board::IsNothingMatching;
     return c;
 }
@@ -247,7 +247,7 @@ void MentorDealer::OnClaimButtonClicked() {
 }
 
 void MentorDealer::OpenWindow() {
-    if (Tournament::Instance().SecondsLeft() < TournamentSecondsToOpen || Board::IsNothingMatching)
+    if (TournamentAnswers::Current().SecondsLeft() < TournamentSecondsToOpen || Board::IsNothingMatching)
         return;
     if (PopupManager::Opened() == PopupID::HighLevelOpened) {
         auto waiting = std::make_shared<Marvolt::HandlerId>(0);

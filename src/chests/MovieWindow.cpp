@@ -5,11 +5,11 @@
 #include "chests/MovieRewards.h"
 #include "chests/PendingChests.h"
 
+#include "gameui/TournamentAnswers.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
 #include "store/SpecialOffers.h"
 #include "store/SpecialOffersPack.h"
-#include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 
 #include "engine/GameObject.h"
@@ -382,7 +382,7 @@ std::shared_ptr<Marvolt::UI::ViewParam> MovieWindow::Grant(const MovieRewardElem
     param->Add("place", std::string(ChestPlace));
     param->Add("pendingChest", PendingChests::Instance().Asked(type, ChestPlace));
     if (withHeroCheckFlag)
-        param->Add("withoutHeroCheck", Tournament::Instance().SecondsLeft() > 0);
+        param->Add("withoutHeroCheck", TournamentAnswers::Current().SecondsLeft() > 0);
     return param;
 }
 

@@ -13,13 +13,13 @@
 #include "foundation/RemoteData.h"
 #include "gameui/ProgressBar.h"
 #include "gameui/ScreenAnswers.h"
+#include "gameui/TournamentAnswers.h"
 #include "heroes/BuildingsController.h"
 #include "localization/Settings.h"
 #include "localization/Texts.h"
 #include "services/AdvertisementService.h"
 #include "store/Store.h"
 #include "text/Text.h"
-#include "tournament/Tournament.h"
 #include "ui/MenuManager.h"
 #include "ui/MonologData.h"
 #include "ui/PopupManager.h"
@@ -283,7 +283,7 @@ void BuildCard::OneStep() {
 }
 
 void BuildCard::GoToStore(int missingCrystals) {
-    if (Tournament::Instance().IsTournamentComplete()) {
+    if (TournamentAnswers::Current().IsTournamentComplete()) {
         OpenMonolog(Texts::Monolog_upgrade_tournamentComplete(), MentorEmotion::Cunning);
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "board/Board.h"
 #include "engine/World.h"
+#include "gameui/TournamentAnswers.h"
 #include "localization/Texts.h"
 #include "services/AnalyticsCollector.h"
-#include "tournament/Tournament.h"
 #include "ui/MenuManager.h"
 #include "ui/MonologData.h"
 #include "ui/PopupManager.h"
@@ -21,10 +21,7 @@ void HeroStoreWay::GoToCrystals(int missing) { Go(To::Crystals, missing); }
 void HeroStoreWay::GoToCrystalsFromPlus() { Go(To::Plus, 0); }
 
 bool HeroStoreWay::IsTournamentComplete() {
-    for (Tournament* tournament : engine::FindObjectsOfType<Tournament>())
-        if (tournament->IsTournamentComplete())
-            return true;
-    return false;
+    return TournamentAnswers::Current().AnyTournamentInSceneComplete();
 }
 
 void HeroStoreWay::Go(To to, int missing) {

@@ -13,6 +13,7 @@
 #include "screens/VisualEffect.h"
 #include "services/AnalyticsCollector.h"
 #include "services/AnalyticsScreenEvents.h"
+#include "tournament/GameTournamentAnswers.h"
 #include "ui/SideMenuManager.h"
 
 #include <memory>
@@ -60,7 +61,7 @@ public:
 };
 
 // The collector's reports of the main menu, the language window and the rate-me window, and
-// of the missions.
+// of the missions and the tournament.
 class GameAnalyticsScreenEvents final : public Services::AnalyticsScreenEvents {
 public:
     void Subscribe(Services::AnalyticsCollector& collector) override {
@@ -98,6 +99,13 @@ public:
         Missions::SubscribeAnalytics(collector);
     }
     void UnsubscribeMissions(const void* owner) override { Missions::UnsubscribeAnalytics(owner); }
+    void SubscribeLeague(Services::AnalyticsCollector& collector) override {
+        SubscribeLeagueAnalytics(collector);
+    }
+    void SubscribePrestigeReset(Services::AnalyticsCollector& collector) override {
+        SubscribePrestigeResetAnalytics(collector);
+    }
+    void UnsubscribeTournament(const void* owner) override { UnsubscribeTournamentAnalytics(owner); }
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "foundation/Application.h"
 #include "foundation/Loading.h"
 #include "foundation/StringExtensions.h"
+#include "gameui/TournamentAnswers.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroServices.h"
 #include "heroes/HeroesController.h"
@@ -30,8 +31,6 @@
 #include "store/ConsumableExpendedDialog.h"
 #include "store/SpecialOffers.h"
 #include "store/Store.h"
-#include "tournament/ResetWindow.h"
-#include "tournament/RestLeaderboard.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialAnalytics.h"
 #include "ui/MenuManager.h"
@@ -154,8 +153,7 @@ void AnalyticsCollector::Unsubscribe() {
     }
     if (Store::HasInstance())
         Store::Instance().WalletReported.RemoveOwner(this);
-    if (RestLeaderboard::HasInstance())
-        RestLeaderboard::Instance().LeagueChanged.RemoveOwner(this);
+    AnalyticsScreenEvents::Current().UnsubscribeTournament(this);
 }
 
 void AnalyticsCollector::SetBackEnds(std::unique_ptr<DevToDevAnalytics> first,
@@ -416,18 +414,7 @@ void AnalyticsCollector::Loading_Complete() {
             this);
         Board::NewGameStarting().Add(
             [this](const NewGameStartingEventArgs& args) { Board_NewGameStarting(args); }, this);
-        RestLeaderboard::Instance().LeagueChanged.Add(
-            [this] {
-                std::map<std::string, int> resources{{"soft", Store::Instance().AllCoin()},
-                                                     {"hard", Store::Instance().AllCrystal()}};
-                int unlocked = 0;
-                for (const auto& hero : HeroesController::Instance().AllHeroes())
-                    if (hero && !hero->IsLocked())
-                        ++unlocked;
-                resources["unlocked heroes"] = unlocked;
-                LevelUp(RestLeaderboard::Instance().GetNowLeagueTypeValue(), resources);
-            },
-            this);
+        AnalyticsScreenEvents::Current().SubscribeLeague(*this);
         AnalyticsScreenEvents::Current().SubscribeMissions(*this);
         SideMenuManager::OnOpening().Add([this](SideMenuID id) { SideMenuManager_OnOpening(id); }, this);
         PopupManager::OnOpen().Add([this](PopupID id) { PopupManager_OnOpen(id); }, this);
@@ -442,7 +429,7 @@ void AnalyticsCollector::Loading_Complete() {
             [this](Marvolt::Localization::LanguageId language) { OnLanguageChanged(ToString(language)); },
             this);
         AnalyticsScreenEvents::Current().Subscribe(*this);
-        ResetWindow::ResetStarted().Add([this] { OnPrestigeReseted(); }, this);
+        AnalyticsScreenEvents::Current().SubscribePrestigeReset(*this);
         if (auto* account = dynamic_cast<Service*>(&GameService::Service())) {
             account->AchievementUnlocked.Add(
                 [this, life = std::weak_ptr<int>(subscriptions_->life)](const std::string& name) {
@@ -915,20 +902,17 @@ void AnalyticsCollector::BuildingsDescriptionOpened() { Send("buildings_info_sho
 // ---- Tournament and league --------------------------------------------------------------------
 
 void AnalyticsCollector::GlobalTournamentClaimed(uint32_t rank) {
-    RestLeaderboard& league = RestLeaderboard::Instance();
-    auto row = league.GetPlayerToday();
-    const int score = row ? row->Score() : 0;
+    const TournamentAnswers::Standing today = TournamentAnswers::Current().TodayStanding();
     Send("global_league_end",
-         {{"type", std::string(score < league.GetPromouteScoreForLeague() ? "time" : "Immediate")},
+         {{"type", std::string(today.Score < today.PromotionScore ? "time" : "Immediate")},
           {"result", std::string(rank > 6 ? "lose" : "win")},
-          {"score", score},
+          {"score", today.Score},
           {"position", rank},
           {"session", Data().SessionNumber},
           {"game session", GamesSinceTutorial()},
-          {"league", RestLeaderboard::GetStringLeagueTypeByID(
-                         RestLeaderboard::GetLeagueIDByName(row ? row->LeagueType : LeagueType::None))},
-          {"prestige", int32_t{row ? row->Prestige() : 0}},
-          {"isSubscriber", std::string(row && row->IsSubscribed ? "True" : "False")}});
+          {"league", today.League},
+          {"prestige", today.Prestige},
+          {"isSubscriber", std::string(today.Subscribed ? "True" : "False")}});
 }
 
 void AnalyticsCollector::OnPrestigeReseted() {

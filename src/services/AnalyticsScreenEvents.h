@@ -1,7 +1,8 @@
 #pragma once
 // The events of the parts above the analytics that they report: the main menu's toggles and
-// buttons, the language window's unsupported language and the rate-me window's answers, and the
-// missions' grants, completions, claims and free chests. The analytics stand beneath them, so
+// buttons, the language window's unsupported language and the rate-me window's answers, the
+// missions' grants, completions, claims and free chests, and the league's change and the
+// prestige reset. The analytics stand beneath them, so
 // the screens subscribe the collector's reports to them through this interface, which they
 // install as every program that links the game starts (InstallScreenAnswers); until then the
 // collector hears none of them.
@@ -26,6 +27,11 @@ public:
     // them (Missions::SubscribeAnalytics).
     virtual void SubscribeMissions(AnalyticsCollector& collector) {}
     virtual void UnsubscribeMissions(const void* owner) {}
+    // Subscribes the collector's level-up report to the league's change, and its prestige
+    // report to the reset window's start; removes both (SubscribeLeagueAnalytics and the others).
+    virtual void SubscribeLeague(AnalyticsCollector& collector) {}
+    virtual void SubscribePrestigeReset(AnalyticsCollector& collector) {}
+    virtual void UnsubscribeTournament(const void* owner) {}
 };
 
 } // namespace Services

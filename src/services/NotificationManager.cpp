@@ -9,12 +9,12 @@
 #include "foundation/Application.h"
 #include "foundation/RemoteData.h"
 #include "gameui/MissionAnswers.h"
+#include "gameui/TournamentAnswers.h"
 #include "heroes/StoreHeroesController.h"
 #include "localization/Texts.h"
 #include "services/ReminderFile.h"
 #include "services/StatisticsController.h"
 #include "store/SpecialOffers.h"
-#include "tournament/Tournament.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +152,7 @@ void NotificationManager::PlaneLocalNotification(const std::string& text, int64_
 
 NotificationManager::AwayFacts NotificationManager::ReadAwayFacts() {
     AwayFacts f;
-    Tournament& tournament = Tournament::Instance();
+    TournamentAnswers& tournament = TournamentAnswers::Current();
     f.tournamentEnded = tournament.IsTournamentEnded();
     f.tournamentSecondsLeft = tournament.SecondsLeft();
 

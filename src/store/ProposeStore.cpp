@@ -1,5 +1,6 @@
 #include "store/ProposeStore.h"
 
+#include "gameui/TournamentAnswers.h"
 #include "store/UISpecialOffers.h"
 
 #include "board/Board.h"
@@ -8,7 +9,6 @@
 #include "heroes/StoreHeroesController.h"
 #include "services/StatisticsController.h"
 #include "settings/Settings.h"
-#include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 #include "ui/FieldAttributes.h"
 #include "ui/MarkedFields.h"
@@ -52,7 +52,7 @@ void ProposeStore::Arm() {
     if (!Tutorial::IsCompleted() || !StoreHeroesController::Instance().IsFreeHeroAvailable())
         return;
     if (!Marvolt::Brickmoor::Settings::Instance().MustShowSubscriptionOrRateWindow() &&
-        Tournament::Instance().IsTournamentEnded()) {
+        TournamentAnswers::Current().IsTournamentEnded()) {
         _waiting = Waiting::GameStartOrStep;
         Board::GameStart().Add(
             [self = engine::Ref<ProposeStore>(this)](Board&, const GameStartEventArgs&) {

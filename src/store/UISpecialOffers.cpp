@@ -1,5 +1,6 @@
 #include "store/UISpecialOffers.h"
 
+#include "gameui/TournamentAnswers.h"
 #include "store/SpecialOfferView.h"
 #include "store/SpecialOfferViews.h"
 #include "store/SpecialOffers.h"
@@ -10,7 +11,6 @@
 #include "foundation/Loading.h"
 #include "foundation/RemoteData.h"
 #include "services/StatisticsController.h"
-#include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 #include "ui/LayoutSignals.h"
 #include "ui/PopupManager.h"
@@ -243,7 +243,7 @@ void UISpecialOffers::ShowSpecialOfferWindow() {
     Board* board = Board::Instance();
     if (!Tutorial::IsMovieTutorialCompleted() || StatisticsController::Instance().NeedGivePushReward ||
         !SpecialOfferShowed() || Tutorial::IsFirstStartGameBeforeTutorials() || !board ||
-        board->CheckGameOver() || Tournament::Instance().SecondsLeft() < 0 ||
+        board->CheckGameOver() || TournamentAnswers::Current().SecondsLeft() < 0 ||
         !Tutorial::IsEasyMissionCompleted() || !Marvolt::RemoteData::ShowSpecialOffersPopup.value())
         return;
     StatisticsController::GameStart().RemoveOwner(this);

@@ -5,9 +5,9 @@
 
 #include "ServicesRecordSamples.h"
 #include "foundation/Storage.h"
-#include "services/LeaderboardRequests.h"
 #include "services/RequestCompleteEventArgs.h"
 #include "support/EngineFixture.h"
+#include "tournament/LeaderboardRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -33,6 +33,7 @@ class CheckLayersTest(ScratchTree):
         self.write("src/screens/UISideGameplay.h", "")
         self.write("src/store/Store.h", "")
         self.write("src/tournament/Tournament.h", "")
+        self.write("src/missions/Missions.h", "")
         self.write("src/foundation/Event.h", "")
         self.write("src/foundation/startup/GameSoundHooks.h", "")
         self.write("src/ui/View.h", "")
@@ -62,7 +63,15 @@ class CheckLayersTest(ScratchTree):
             ("the board names the store", "src/board/Cell.cpp", '#include "store/Store.h"\n', False,
              "layer play includes a header of layer game above it"),
             ("the board names the tournament", "src/board/Board.cpp", '#include "tournament/Tournament.h"\n',
-             False, "layer play includes a header of layer game above it"),
+             False, "layer play includes a header of layer tournament above it"),
+            ("the store names the tournament", "src/store/ProposeStore.cpp", '#include "tournament/Tournament.h"\n',
+             False, "layer game includes a header of layer tournament above it"),
+            ("a chest names the missions", "src/chests/AdditionalChestPopup.cpp",
+             '#include "missions/Missions.h"\n', False, "layer game includes a header of layer missions above it"),
+            ("the tournament names the missions", "src/tournament/Rank.cpp", '#include "missions/Missions.h"\n',
+             False, "layer tournament includes a header of layer missions above it"),
+            ("the missions name the tournament and the store", "src/missions/Guide.cpp",
+             '#include "tournament/Tournament.h"\n#include "store/Store.h"\n', True, ""),
             ("a store data file names a screen", "src/store/UsedDestroyEventArgs.h",
              '#include "screens/UISideGameplay.h"\n', False,
              'src/store/UsedDestroyEventArgs.h:1: #include "screens/UISideGameplay.h": layer economy includes a '
@@ -71,7 +80,7 @@ class CheckLayersTest(ScratchTree):
              False, 'src/store/ShuffleDialog.cpp:1: #include "screens/UISideGameplay.h": layer game includes a '
              "header of layer screens above it"),
             ("the tournament names the HUD", "src/tournament/Rank.cpp", '#include "screens/UISideGameplay.h"\n',
-             False, "layer game includes a header of layer screens above it"),
+             False, "layer tournament includes a header of layer screens above it"),
             ("the store names the HUD's look", "src/store/Button.cpp", '#include "gameui/HudLook.h"\n', True, ""),
             ("the HUD's look names the store", "src/gameui/Look.cpp", '#include "store/Store.h"\n', False,
              "layer gameui includes a header of layer game above it"),

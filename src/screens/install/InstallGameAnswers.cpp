@@ -1,12 +1,14 @@
 // Built into every program that links the game (the executable, the tests, the benchmarks):
 // the board finds the game's answers, the player's settings the game's facts, the parts
-// beneath the screens the screens' answers and those beneath the missions the missions',
-// installed before the program's first line runs, however the program builds its board.
+// beneath the screens the screens' answers, those beneath the missions the missions' and those
+// beneath the tournament the tournament's, installed before the program's first line runs, however the
+// program builds its board.
 
 #include "missions/GameMissionAnswers.h"
 #include "screens/GameBoardWorld.h"
 #include "screens/GameScreenAnswers.h"
 #include "screens/GameSettingsFacts.h"
+#include "tournament/GameTournamentAnswers.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ const bool installed = [] {
     Marvolt::Brickmoor::InstallSettingsFacts();
     Marvolt::Brickmoor::InstallScreenAnswers();
     Missions::InstallMissionAnswers();
+    InstallTournamentAnswers();
     return true;
 }();
 
