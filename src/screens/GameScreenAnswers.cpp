@@ -1,5 +1,6 @@
 #include "screens/GameScreenAnswers.h"
 
+#include "chests/GameChestAnswers.h"
 #include "engine/GameObject.h"
 #include "gameui/ScreenAnswers.h"
 #include "missions/GameMissionAnswers.h"
@@ -61,7 +62,7 @@ public:
 };
 
 // The collector's reports of the main menu, the language window and the rate-me window, and
-// of the missions and the tournament.
+// of the missions, the tournament and the chests.
 class GameAnalyticsScreenEvents final : public Services::AnalyticsScreenEvents {
 public:
     void Subscribe(Services::AnalyticsCollector& collector) override {
@@ -106,6 +107,10 @@ public:
         SubscribePrestigeResetAnalytics(collector);
     }
     void UnsubscribeTournament(const void* owner) override { UnsubscribeTournamentAnalytics(owner); }
+    void SubscribeChests(Services::AnalyticsCollector& collector) override {
+        SubscribeChestAnalytics(collector);
+    }
+    void UnsubscribeChests(const void* owner) override { UnsubscribeChestAnalytics(owner); }
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "board/GameOverEventArgs.h"
 #include "board/NewGameStartingEventArgs.h"
 #include "board/SessionController.h"
-#include "chests/AdditionalChestPopup.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -143,7 +142,7 @@ void AnalyticsCollector::Unsubscribe() {
         MenuManager::OnOpenMenu().RemoveOwner(owner);
         MenuManager::OnCloseMenu().RemoveOwner(owner);
         ConsumableExpendedDialog::CancelClicked().RemoveOwner(owner);
-        AdditionalChestPopup::Cancelled().RemoveOwner(owner);
+        AnalyticsScreenEvents::Current().UnsubscribeChests(owner);
         Marvolt::Localization::Settings::ChangeLanguage().RemoveOwner(owner);
         AnalyticsScreenEvents::Current().Unsubscribe(owner);
     }
@@ -424,7 +423,7 @@ void AnalyticsCollector::Loading_Complete() {
         MenuManager::OnCloseMenu().Add([this](MenuID id) { MenuManager_OnCloseMenu(id); }, this);
         ConsumableExpendedDialog::CancelClicked().Add(
             [this](const std::string& type) { DialogExpended_CancelClicked(type); }, this);
-        AdditionalChestPopup::Cancelled().Add([this] { AdditionalReward_Cancelled(); }, this);
+        AnalyticsScreenEvents::Current().SubscribeChests(*this);
         Marvolt::Localization::Settings::ChangeLanguage().Add(
             [this](Marvolt::Localization::LanguageId language) { OnLanguageChanged(ToString(language)); },
             this);

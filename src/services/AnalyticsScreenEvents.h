@@ -1,8 +1,8 @@
 #pragma once
 // The events of the parts above the analytics that they report: the main menu's toggles and
 // buttons, the language window's unsupported language and the rate-me window's answers, the
-// missions' grants, completions, claims and free chests, and the league's change and the
-// prestige reset. The analytics stand beneath them, so
+// missions' grants, completions, claims and free chests, the league's change and the prestige
+// reset, and the extra chest's cancel. The analytics stand beneath them, so
 // the screens subscribe the collector's reports to them through this interface, which they
 // install as every program that links the game starts (InstallScreenAnswers); until then the
 // collector hears none of them.
@@ -32,6 +32,10 @@ public:
     virtual void SubscribeLeague(AnalyticsCollector& collector) {}
     virtual void SubscribePrestigeReset(AnalyticsCollector& collector) {}
     virtual void UnsubscribeTournament(const void* owner) {}
+    // Subscribes the collector's report to the extra chest's cancel, and removes it
+    // (SubscribeChestAnalytics).
+    virtual void SubscribeChests(AnalyticsCollector& collector) {}
+    virtual void UnsubscribeChests(const void* owner) {}
 };
 
 } // namespace Services

@@ -1,6 +1,5 @@
 #include "services/NotificationManager.h"
 
-#include "chests/RouletteController.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -8,6 +7,7 @@
 #include "engine/Resettable.h"
 #include "foundation/Application.h"
 #include "foundation/RemoteData.h"
+#include "gameui/ChestAnswers.h"
 #include "gameui/MissionAnswers.h"
 #include "gameui/TournamentAnswers.h"
 #include "heroes/StoreHeroesController.h"
@@ -169,13 +169,13 @@ NotificationManager::AwayFacts NotificationManager::ReadAwayFacts() {
     f.heroCardsBought = !heroes.BoughtHeroes().empty();
     f.heroSaleSecondsLeft = heroes.SellTimerSecondsLeft();
 
-    auto& roulette = RouletteController::Instance();
-    f.spinsLeft = roulette.SpinForAdsCount();
+    ChestAnswers& roulette = ChestAnswers::Current();
+    f.spinsLeft = roulette.RouletteSpinsForAds();
     f.spinsMost = static_cast<int>(RemoteData::SpinRouleteAdsCount);
     f.spinRestoreHours = static_cast<int>(RemoteData::SpinRouleteAdsRestoreTime);
     f.now = TimeManager::GetCurrentDateTime();
     f.secondsSinceRouletteReward =
-        std::chrono::duration<double>(f.now - roulette.LastTimeGiveReward()).count();
+        std::chrono::duration<double>(f.now - roulette.RouletteLastReward()).count();
 
     if (auto daily = StatisticsController::DailyReward())
         f.lastDailyClaim = daily->LastTimeGiveReward();

@@ -9,11 +9,11 @@
 #include "board/GameStartEventArgs.h"
 #include "board/SessionController.h"
 #include "board/StepEventArgs.h"
-#include "chests/ChestOpener.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Resettable.h"
 #include "engine/Resources.h"
+#include "gameui/ChestAnswers.h"
 #include "gameui/GameOverProgress.h"
 #include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
@@ -307,7 +307,8 @@ void StatisticsController::CheckLastVisit() {
         !_subscriptionGiftGiven) {
         _subscriptionGiftGiven = true;
         SetSubscriberLastGiveTime(now);
-        ChestOpener::Open(ChestType::Subscription, "DailyRewardSubscription", [this] { CheckLastVisit(); });
+        ChestAnswers::Current().Open(
+            ChestType::Subscription, "DailyRewardSubscription", [this] { CheckLastVisit(); }, false);
         return;
     }
     if (_time >= hours(72) && OpenThen(WindowID::BackHomeRewardWindow, nullptr, [this] { CompleteCheck(); }))

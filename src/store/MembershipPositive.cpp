@@ -1,9 +1,9 @@
 #include "store/MembershipPositive.h"
 
-#include "chests/ChestOpener.h"
 #include "engine/GameObject.h"
 #include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
+#include "gameui/ChestAnswers.h"
 #include "gameui/ScreenAnswers.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
@@ -99,8 +99,9 @@ void MembershipPositive::OnContinue() {
     RemoveGrantHandlers();
     _canCloseOpen = true;
     StatisticsController::Instance().SetSubscriberLastGiveTime(Marvolt::TimeManager::GetCurrentDateTime());
-    ChestOpener::Open(ChestType::Subscription, "MembershipPositive",
-                      [] { WindowManager::Close(WindowID::MembershipPositive); });
+    ChestAnswers::Current().Open(
+        ChestType::Subscription, "MembershipPositive",
+        [] { WindowManager::Close(WindowID::MembershipPositive); }, false);
 }
 
 void MembershipPositive::OnCloseButton() {

@@ -1,6 +1,5 @@
 #include "store/ProductView.h"
 
-#include "chests/ChestOpener.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
@@ -11,6 +10,7 @@
 #include "engine/Tweens.h"
 #include "foundation/Loading.h"
 #include "foundation/MainThreadHelper.h"
+#include "gameui/ChestAnswers.h"
 #include "localization/Texts.h"
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
@@ -247,7 +247,7 @@ void ChestProduct::Buy() {
     if (!Store::Instance().UseCrystals(Price(), std::string("buyChest ") + name))
         return;
     // Kept as pending until the chest popup has granted it, so a chest paid for is never lost.
-    ChestOpener::Open(chestType, "BuyChest");
+    ChestAnswers::Current().Open(chestType, "BuyChest", {}, false);
     Store::Instance().SendAnalytics(name, 1, Price(), "Crystals");
 }
 

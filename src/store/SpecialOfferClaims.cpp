@@ -1,5 +1,6 @@
 // Paying for, claiming and granting a special offer.
 
+#include "gameui/ChestAnswers.h"
 #include "store/BonusOfferWithConsumables.h"
 #include "store/EpicOffer.h"
 #include "store/LegendaryOffer.h"
@@ -11,9 +12,6 @@
 #include "store/Store.h"
 #include "store/TwoOffer.h"
 
-#include "chests/CardGenerator.h"
-#include "chests/ChestContent.h"
-#include "chests/PendingChests.h"
 #include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
 #include "ui/WindowManager.h"
@@ -39,15 +37,13 @@ struct OwedPopup {
 };
 
 OwedPopup OweChest(ChestType type, const std::string& place) {
-    return {type, place, PendingChests::Instance().Asked(type, place), false, 0, 0};
+    return {type, place, ChestAnswers::Current().OweChest(type, place), false, 0, 0};
 }
 
 // The hero cards are dealt at the claim, so the owed chest holds exactly what its popup
 // shows, and a start grants the same cards should the popup never open.
 OwedPopup OweCards(ChestType type, const std::string& place, int rareCards, int epicCards) {
-    CardGenerator::Cards cards = CardGenerator::Instance().FixedCards(0, rareCards, epicCards);
-    const ChestContent content(cards.coins, 0, 0, 0, 0, std::move(cards.heroes));
-    return {type, place,     PendingChests::Instance().WithContent(0, type, place, content),
+    return {type, place,     ChestAnswers::Current().OweCards(type, place, rareCards, epicCards),
             true, rareCards, epicCards};
 }
 

@@ -1,4 +1,4 @@
-#include "chests/AdsChestsSettings.h"
+#include "store/AdsChestsSettings.h"
 
 #include "engine/Resources.h"
 #include "support/EngineFixture.h"

@@ -1,6 +1,6 @@
 #include "store/StoreData.h"
 
-#include "chests/AdsChestsSettings.h"
+#include "store/AdsChestsSettings.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "store/Store.h"
 
-#include "chests/AdsChestsSettings.h"
 #include "engine/Audio.h"
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
+#include "store/AdsChestsSettings.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -34,6 +34,7 @@ class CheckLayersTest(ScratchTree):
         self.write("src/store/Store.h", "")
         self.write("src/tournament/Tournament.h", "")
         self.write("src/missions/Missions.h", "")
+        self.write("src/chests/ChestOpener.h", "")
         self.write("src/foundation/Event.h", "")
         self.write("src/foundation/startup/GameSoundHooks.h", "")
         self.write("src/ui/View.h", "")
@@ -67,7 +68,9 @@ class CheckLayersTest(ScratchTree):
             ("the store names the tournament", "src/store/ProposeStore.cpp", '#include "tournament/Tournament.h"\n',
              False, "layer game includes a header of layer tournament above it"),
             ("a chest names the missions", "src/chests/AdditionalChestPopup.cpp",
-             '#include "missions/Missions.h"\n', False, "layer game includes a header of layer missions above it"),
+             '#include "missions/Missions.h"\n', False, "layer chests includes a header of layer missions above it"),
+            ("the store names the chests", "src/store/ProductView.cpp", '#include "chests/ChestOpener.h"\n', False,
+             "layer game includes a header of layer chests above it"),
             ("the tournament names the missions", "src/tournament/Rank.cpp", '#include "missions/Missions.h"\n',
              False, "layer tournament includes a header of layer missions above it"),
             ("the missions name the tournament and the store", "src/missions/Guide.cpp",

@@ -1,9 +1,10 @@
 // Built into every program that links the game (the executable, the tests, the benchmarks):
 // the board finds the game's answers, the player's settings the game's facts, the parts
-// beneath the screens the screens' answers, those beneath the missions the missions' and those
-// beneath the tournament the tournament's, installed before the program's first line runs, however the
+// beneath the screens the screens' answers, and those beneath the missions, the tournament and
+// the chests theirs, installed before the program's first line runs, however the
 // program builds its board.
 
+#include "chests/GameChestAnswers.h"
 #include "missions/GameMissionAnswers.h"
 #include "screens/GameBoardWorld.h"
 #include "screens/GameScreenAnswers.h"
@@ -18,6 +19,7 @@ const bool installed = [] {
     Marvolt::Brickmoor::InstallScreenAnswers();
     Missions::InstallMissionAnswers();
     InstallTournamentAnswers();
+    InstallChestAnswers();
     return true;
 }();
 

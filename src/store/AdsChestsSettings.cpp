@@ -1,4 +1,4 @@
-#include "chests/AdsChestsSettings.h"
+#include "store/AdsChestsSettings.h"
 
 #include "engine/Log.h"
 #include "engine/Resettable.h"
