@@ -42,6 +42,9 @@ public:
     // ---- The HUD ----
     // The HUD's shuffle (UISideGameplay::UsingShuffle): the board shuffles and the booster is paid.
     virtual void UsingShuffle() {}
+    // The HUD's booster buttons count up to the player's totals one after another: Shuffle,
+    // then Change, then Destroy (a new game from the hero choice).
+    virtual void PlayBoosterCounts() {}
     // Blocks the board behind the HUD's collider, or frees it.
     virtual void SetHudBlockingCollider(bool blocked) {}
     // The hint banner's object; null without one.

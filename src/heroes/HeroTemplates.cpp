@@ -8,10 +8,12 @@
 #include "heroes/HeroView.h"
 #include "heroes/HeroViewMenu.h"
 #include "heroes/UIGameOverHeroUnlock.h"
+#include "heroes/UIHeroChoose.h"
 #include "heroes/UIHeroMenu.h"
 
 void HeroTemplates::Register() {
     using Marvolt::PoolObjects;
+    PoolObjects::RegisterTemplate(UIHeroChoose::TemplateName, &UIHeroChoose::Build);
     PoolObjects::RegisterTemplate(UIHeroMenu::TemplateName, &UIHeroMenu::Build);
     UIGameOverHeroUnlock::Register();
     PoolObjects::RegisterTemplate(HeroView::TemplateName, &HeroView::BuildTemplate);

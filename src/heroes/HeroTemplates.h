@@ -1,5 +1,5 @@
 #pragma once
-// Makes the hero screens' templates known to the object pool: the hero menu, the
+// Makes the hero screens' templates known to the object pool: the two hero windows, the
 // unlock popup and the pooled parts of the hero cards.
 
 class HeroTemplates {

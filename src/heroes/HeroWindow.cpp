@@ -1,6 +1,7 @@
 #include "heroes/HeroWindow.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "foundation/PoolObjects.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroStoreWay.h"
@@ -15,6 +16,7 @@
 #include "ui/TouchItem.h"
 #include "ui/UIScroll.h"
 
+#include <any>
 #include <string>
 
 void HeroWindow::Awake() {
@@ -117,6 +119,17 @@ void HeroWindow::SetNowHero(const std::shared_ptr<Hero>& hero) {
                     scroll->GoToPage(i);
             return;
         }
+}
+
+std::shared_ptr<Hero> HeroWindow::AskedHero(const Marvolt::UI::ViewParamPtr& viewParam, const char* window) {
+    if (!viewParam || !viewParam->ContainsKey("hero"))
+        return nullptr;
+    try {
+        return HeroesController::Instance().GetHero(std::any_cast<HeroId>((*viewParam)["hero"]));
+    } catch (const std::bad_any_cast&) {
+        engine::Log::Warning(std::string("[") + window + "] \"hero\" is not a hero; ignored");
+        return nullptr;
+    }
 }
 
 void HeroWindow::ActivatePlus() {

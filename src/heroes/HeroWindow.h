@@ -42,6 +42,9 @@ public:
 
     // Turns to the hero's page when it is not the current one.
     void SetNowHero(const std::shared_ptr<Hero>& hero);
+    // The hero a view parameter "hero" (a HeroId) asks the window to open on; none without
+    // one, or (warned) when it is not a hero.
+    static std::shared_ptr<Hero> AskedHero(const Marvolt::UI::ViewParamPtr& viewParam, const char* window);
     void SetBackground(HeroRarity rarity);
     int CurrentPage() const;
     HeroViewBase* ViewAt(int page) const;

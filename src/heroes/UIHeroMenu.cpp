@@ -1,15 +1,11 @@
 #include "heroes/UIHeroMenu.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "foundation/PoolObjects.h"
 #include "heroes/HeroServices.h"
 #include "heroes/HeroViewMenu.h"
-#include "heroes/HeroesController.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ViewParam.h"
-
-#include <any>
 
 BRICKMOOR_SCREEN(UIHeroMenu, WindowRegisterAttribute(WindowID::HeroMenu))
 
@@ -21,14 +17,7 @@ HeroViewBase* UIHeroMenu::TakeView(engine::Transform* container, engine::Vector3
 
 void UIHeroMenu::Open(Marvolt::UI::ViewParamPtr viewParam) {
     ActivatePlus();
-    std::shared_ptr<Hero> asked;
-    if (viewParam && viewParam->ContainsKey("hero")) {
-        try {
-            asked = HeroesController::Instance().GetHero(std::any_cast<HeroId>((*viewParam)["hero"]));
-        } catch (const std::bad_any_cast&) {
-            engine::Log::Warning("[UIHeroMenu] \"hero\" is not a hero; ignored");
-        }
-    }
+    std::shared_ptr<Hero> asked = AskedHero(viewParam, "UIHeroMenu");
     Window::Open(std::move(viewParam));
     if (asked)
         SetNowHero(asked);

@@ -48,6 +48,10 @@ public:
     }
 
     void UsingShuffle() override { UISideGameplay::UsingShuffle(); }
+    void PlayBoosterCounts() override {
+        if (auto* hud = dynamic_cast<UISideGameplay*>(SideMenuManager::gameplaySideMenu()))
+            hud->PlayBoosterCounts();
+    }
     void SetHudBlockingCollider(bool blocked) override {
         if (auto* hud = dynamic_cast<UISideGameplay*>(SideMenuManager::gameplaySideMenu()))
             hud->SetBlockingCollider(blocked);

@@ -182,7 +182,12 @@ void UIGameplay::OpenMenu(MenuID menuId) {
 }
 
 void UIGameplay::OpenSideMenu(SideMenuID sideMenuID) {
-    if (!Board::CanTap) {
+    // Back from the store the hero choice left for, the game's tab leads to the hero choice
+    // again, though taps wait for that game.
+    const Board* board = Board::Instance();
+    const bool backToTheHeroChoice =
+        sideMenuID == SideMenuID::Gameplay && board && board->IsStartNewGameAwaiting;
+    if (!Board::CanTap && !backToTheHeroChoice) {
         engine::Log::Info("Cannot open");
         return;
     }

@@ -687,6 +687,24 @@ void UISideGameplay::MakeScreenshot() {
         ReturnUIToPreviousState();
 }
 
+void UISideGameplay::PlayBoosterCounts() {
+    engine::Ref<ConsumableButton> change = ChangeButton, destroy = DestroyButton;
+    auto playDestroy = [destroy] {
+        if (ConsumableButton* button = destroy.get())
+            button->PlayAnimation(Store::Instance().DestroyCount(), nullptr);
+    };
+    auto playChange = [change, playDestroy] {
+        if (ConsumableButton* button = change.get())
+            button->PlayAnimation(Store::Instance().ChangeCount(), playDestroy);
+        else
+            playDestroy();
+    };
+    if (ConsumableButton* button = ShuffleButton.get())
+        button->PlayAnimation(Store::Instance().ShuffleCount(), playChange);
+    else
+        playChange();
+}
+
 std::string UISideGameplay::ButtonShareOnClick() {
     MakeScreenshot();
     const std::shared_ptr<engine::Texture>& picture = Screenshot();

@@ -90,6 +90,9 @@ public:
     static void DestroyButtonOnClick();
     static void ShuffleFlow();
     static void UsingShuffle();
+    // The Shuffle, Change and Destroy buttons count up to the player's totals one after
+    // another.
+    void PlayBoosterCounts();
     // The Undo entry: it leaves no board mode first.
     static void UndoButtonOnClick();
     // The undo of the last step; the Undo booster is spent only when the undo was done.

@@ -18,7 +18,7 @@ class Text;
 
 namespace Marvolt::Brickmoor {
 
-class UseConsumableDialog : public UI::DialogBase {
+class UseConsumableDialog : public Marvolt::UI::DialogBase {
 public:
     // May be absent: then nothing is stored.
     engine::Ref<Checkbox> CheckBox;
@@ -27,16 +27,16 @@ public:
     engine::Ref<Marvolt::Text> message;
 
     void Awake() override;
-    void Open(UI::ViewParamPtr viewParam) override;
+    void Open(Marvolt::UI::ViewParamPtr viewParam) override;
 
     // Whether opening the dialog hides the HUD's cancel-attention button.
     virtual bool HidesCancelButton() const { return true; }
 
 protected:
     // The dialog data's positive callback, when there is one.
-    static void RunPositive(const UI::ViewParamPtr& viewParam);
+    static void RunPositive(const Marvolt::UI::ViewParamPtr& viewParam);
     // The dialog data's skip callback, when there is one.
-    static void RunSkip(const UI::ViewParamPtr& viewParam);
+    static void RunSkip(const Marvolt::UI::ViewParamPtr& viewParam);
 
 private:
     void ShowTick(bool ticked);

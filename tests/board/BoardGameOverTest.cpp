@@ -14,6 +14,7 @@
 #include "foundation/NetworkTestServer.h"
 #include "foundation/Storage.h"
 #include "foundation/TimeManager.h"
+#include "heroes/HeroChooseTesting.h"
 #include "heroes/UIHeroChoose.h"
 #include "localization/Texts.h"
 #include "screens/UIGameOverResults.h"
@@ -99,9 +100,7 @@ protected:
         for (auto build : {&UIGameOverResults::BuildTemplate, &TournamentResultWindow::BuildTemplate,
                            &WindowCurrentTournamentInfo::BuildTemplate})
             build(nullptr);
-        auto* heroChoose = engine::GameObject::Create("HeroChoose", nullptr, false);
-        heroChoose->AddComponent<UIHeroChoose>();
-        heroChoose->SetActive(true);
+        UIHeroChoose::Build(nullptr);
         ASSERT_TRUE(Load());
         ASSERT_TRUE(Settle());
         // A stuck board the player has played on: the saved progress holds it.
@@ -224,6 +223,9 @@ TEST_F(BoardGameOverTest, ClosingTheResultsLeadsThroughTheTournamentWindowAndThe
         EXPECT_EQ(cell->GetContent(), nullptr) << cell->index.ToString() << ": empty at once";
     EXPECT_FALSE(Board::CanTap) << "taps stay blocked until the next game is filled";
     StepUntilNoWindow();
+    EXPECT_TRUE(events.names.back() == "DropCellsOnTrashStarting")
+        << "the next game waits in the hero choice";
+    ASSERT_TRUE(hero_choose_testing::StartThroughHeroChoose([this] { Step(); }));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(events.names, (std::vector<std::string>{"GameFinished", "ResetGameNothigMatch", "OnGameRetry",
                                                       "DropCellsOnTrashStarting", "GameStarting"}));
@@ -255,7 +257,7 @@ TEST_F(BoardGameOverTest, TheClearingDropsEveryPieceBelowItsCellAndCompletesOnAn
     EXPECT_EQ(PoolContent::Count(), 0);
     Advance(0.15f);
     EXPECT_EQ(heroChoices, 1) << "the hero choice once the last piece has gone";
-    StepUntilNoWindow();
+    ASSERT_TRUE(hero_choose_testing::StartThroughHeroChoose([this] { Step(); }));
     ASSERT_TRUE(Settle());
 
     // An empty board: the clearing still leads on, at once.
@@ -366,6 +368,7 @@ TEST_F(BoardGameOverTest, ReachingTheLeaguesPromotionScoreOnlineOpensTheTourname
         WindowManager::Close(WindowID::GameOverResult);
         EXPECT_EQ(ContinueTheResult(), c.promoted) << c.name << ": the result comes back to be claimed";
         StepUntilNoWindow();
+        ASSERT_TRUE(hero_choose_testing::StartThroughHeroChoose([this] { Step(); })) << c.name;
         ASSERT_TRUE(Settle()) << c.name << ": a new game after the hero choice";
         EXPECT_FALSE(tournament.IsTournamentEnded()) << c.name << ": an ended tournament is claimed";
         EXPECT_TRUE(WindowManager::IsStackEmpty()) << c.name << ": " << WindowManager::StackToString();

@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "foundation/Storage.h"
+#include "heroes/HeroChooseTesting.h"
 #include "heroes/UIHeroChoose.h"
 #include "store/Store.h"
 #include "tournament/RestLeaderboard.h"
@@ -122,12 +123,7 @@ protected:
         }
         return rows;
     }
-    UIHeroChoose* AddHeroChoose() {
-        auto* go = engine::GameObject::Create("HeroChoose", nullptr, false);
-        auto* window = go->AddComponent<UIHeroChoose>();
-        go->SetActive(true);
-        return window;
-    }
+    UIHeroChoose* AddHeroChoose() { return UIHeroChoose::Build(nullptr)->GetComponent<UIHeroChoose>(); }
 };
 
 // ---- The grid ------------------------------------------------------------------------------
@@ -432,6 +428,8 @@ TEST_F(BoardGameStartTest, WithoutASavedBoardAfterTheFirstRunTheHeroChoiceStarts
     EXPECT_EQ(WindowManager::Opened(), WindowID::HeroChoose);
     EXPECT_FALSE(Board::CanTap) << "the hero choice blocks the board";
     Step();
+    EXPECT_TRUE(events.names.empty()) << "the hero choice waits for the player";
+    ASSERT_TRUE(hero_choose_testing::StartThroughHeroChoose([this] { Step(); }));
     EXPECT_EQ(events.names, (std::vector<std::string>{"GameStarting New", "NewGameStarting"}));
     EXPECT_TRUE(WindowManager::IsStackEmpty());
     ASSERT_TRUE(Settle());
@@ -446,6 +444,7 @@ TEST_F(BoardGameStartTest, WithoutASavedBoardAfterTheFirstRunTheHeroChoiceStarts
     StartEvents detour;
     CompleteLoading();
     board->IsStartNewGameAwaiting = true;
+    ASSERT_TRUE(hero_choose_testing::StartThroughHeroChoose([this] { Step(); }));
     Step(3);
     EXPECT_TRUE(WindowManager::IsStackEmpty());
     EXPECT_TRUE(detour.names.empty());
@@ -473,6 +472,10 @@ TEST_F(BoardGameStartTest, TheTutorialDecidesTheFirstGameWithoutASavedBoard) {
         ASSERT_TRUE(BuildBoard()) << c.name;
         StartEvents events;
         board->StartGame();
+        Step();
+        if (WindowManager::IsOpen(WindowID::HeroChoose)) {
+            ASSERT_TRUE(hero_choose_testing::StartThroughHeroChoose([this] { Step(); })) << c.name;
+        }
         Step();
         EXPECT_EQ(events.names, c.events) << c.name;
         EXPECT_TRUE(logs->Has(LogLevel::Info, "Is first game after tutor")) << c.name;

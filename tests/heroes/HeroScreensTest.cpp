@@ -7,13 +7,16 @@
 #include "heroes/AdsHeroUpgradeView.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroAnimationView.h"
+#include "heroes/HeroEquipView.h"
 #include "heroes/HeroProgressbarView.h"
 #include "heroes/HeroSkillDescriptionView.h"
 #include "heroes/HeroTemplates.h"
 #include "heroes/HeroUpgradeView.h"
+#include "heroes/HeroView.h"
 #include "heroes/HeroViewMenu.h"
 #include "heroes/HeroesController.h"
 #include "heroes/UIGameOverHeroUnlock.h"
+#include "heroes/UIHeroChoose.h"
 #include "heroes/UIHeroMenu.h"
 #include "localization/Texts.h"
 #include "screens/MentorPopups.h"
@@ -23,6 +26,7 @@
 #include "services/VideoAdsPopup.h"
 #include "store/Store.h"
 #include "text/Text.h"
+#include "tutorials/Tutorial.h"
 #include "ui/PopupContent.h"
 #include "ui/PopupManager.h"
 #include "ui/ViewParam.h"
@@ -39,6 +43,7 @@
 
 namespace {
 
+using Marvolt::Brickmoor::Tutorials::Tutorial;
 using Marvolt::Localization::Texts;
 
 class HeroScreensTest : public chests_testing::ChestPopupScene {
@@ -49,13 +54,14 @@ protected:
         MentorPopups::Register();
         Services::VideoAdsPopup::Register();
         nlohmann::json objects = nlohmann::json::array();
-        for (const char* name : {HeroViewMenu::TemplateName, HeroUpgradeView::TemplateName,
+        for (const char* name : {HeroViewMenu::TemplateName, HeroView::TemplateName,
+                                 HeroEquipView::TemplateName, HeroUpgradeView::TemplateName,
                                  AdsHeroUpgradeView::TemplateName, HeroSkillDescriptionView::TemplateName})
             objects.push_back({{"template", name}, {"count", 0}});
         Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(
             {{"objects", objects},
              {"PopupList", {UIGameOverHeroUnlock::TemplateName, "Monolog", "VideoAdsPopup"}},
-             {"WindowList", {UIHeroMenu::TemplateName}}}));
+             {"WindowList", {UIHeroMenu::TemplateName, UIHeroChoose::TemplateName}}}));
         Marvolt::PoolObjects::Instance().Init(nullptr);
         MakeWindowFrame();
         auto fake = std::make_unique<services_testing::FakeAds>();
@@ -77,6 +83,14 @@ protected:
         WindowManager::Open(WindowID::HeroMenu, std::make_shared<Marvolt::UI::ViewParam>("hero", id));
         RunUntil([] { return Menu() && Menu()->isOpened; });
         return Menu();
+    }
+    static UIHeroChoose* Choose() {
+        return dynamic_cast<UIHeroChoose*>(WindowManager::Get(WindowID::HeroChoose));
+    }
+    UIHeroChoose* OpenChoose(Marvolt::UI::ViewParamPtr param = nullptr) {
+        WindowManager::Open(WindowID::HeroChoose, std::move(param));
+        RunUntil([] { return Choose() && Choose()->isOpened; });
+        return Choose() && Choose()->isOpened ? Choose() : nullptr;
     }
     static int Sent(const std::string& name) {
         int n = 0;
@@ -217,6 +231,117 @@ TEST_F(HeroScreensTest, AnUpgradeWithoutCoinsOrCrystalsSpendsNothingAndAHeroAtIt
     EXPECT_EQ(bar->Filled(), 1.0f);
     EXPECT_EQ(bar->progressbarText->TextValue(), Texts::Hero_label_max_level());
     EXPECT_FALSE(upgrade->IsShown()) << "no upgrade past the last level";
+}
+
+TEST_F(HeroScreensTest, AFourthEquipReplacesTheThirdSlotAndTheSlotsAreRebuiltInRosterOrder) {
+    for (HeroId id : {HeroId::Hero01, HeroId::Hero02, HeroId::Hero03, HeroId::Hero04})
+        Unlock(id);
+    HeroesController& heroes = HeroesController::Instance();
+    heroes.EquipHero(HeroId::Hero03);
+    heroes.EquipHero(HeroId::Hero01);
+    UIHeroChoose* window = OpenChoose();
+    ASSERT_NE(window, nullptr);
+    auto slotHero = [window](int i) {
+        const auto& hero = window->HeroesCards->heroesChards[static_cast<size_t>(i)]->HeroInSlot();
+        return hero ? hero->Id() : HeroId::None;
+    };
+    EXPECT_EQ(slotHero(0), HeroId::Hero01) << "the slots follow the roster, not the saved order";
+    EXPECT_EQ(slotHero(1), HeroId::Hero03);
+    EXPECT_EQ(slotHero(2), HeroId::None);
+    EXPECT_FALSE(window->HeroesCards->heroesChards[2]->TakesTaps()) << "an empty slot takes no tap";
+    window->View(1)->Equip();
+    EXPECT_EQ(slotHero(2), HeroId::Hero02);
+    window->View(3)->Equip();
+    EXPECT_EQ(slotHero(2), HeroId::Hero04) << "a fourth hero takes the last slot";
+    EXPECT_FALSE(window->View(1)->HeroEquip()->IsHeroEquipped) << "the replaced hero can be equipped again";
+    EXPECT_EQ(heroes.EquippedHeroes(), (std::vector<HeroId>{HeroId::Hero03, HeroId::Hero01, HeroId::Hero04}));
+    EXPECT_EQ(Sent("hero_heroUnEquipped"), 1);
+
+    // A slot switched off takes no tap, until it is switched on again.
+    window->HeroesCards->heroesChards[0]->SetIsActive(false);
+    EXPECT_FALSE(window->HeroesCards->heroesChards[0]->TakesTaps());
+    window->HeroesCards->heroesChards[0]->SetIsActive(true);
+    EXPECT_TRUE(window->HeroesCards->heroesChards[0]->TakesTaps());
+
+    // Turning to a Rare page colours the window.
+    window->SetNowHero(TheHero(HeroId::Hero09));
+    EXPECT_EQ(window->CrystalBackground->sprite, "flat_Rare");
+    EXPECT_EQ(window->RarityPlate->sprite, "plate_Rare");
+}
+
+TEST_F(HeroScreensTest, AHeroScrolledAwayFromLosesItsNewFlagOnlyOnceTheTutorialIsComplete) {
+    for (bool completed : {true, false}) {
+        Tutorial::SetIsCompleted(completed);
+        TheHero(HeroId::Hero01)->SetIsNew(true);
+        TheHero(HeroId::Hero02)->SetIsNew(true);
+        UIHeroChoose* window = OpenChoose();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->CurrentPage(), 0);
+        EXPECT_TRUE(TheHero(HeroId::Hero01)->IsNew()) << completed << ": the page shown keeps its flag";
+        window->SetNowHero(TheHero(HeroId::Hero02));
+        ASSERT_TRUE(RunUntil([window] { return window->CurrentPage() == 1; }));
+        Step();
+        EXPECT_EQ(TheHero(HeroId::Hero01)->IsNew(), !completed) << completed << ": the page left";
+        EXPECT_TRUE(TheHero(HeroId::Hero02)->IsNew()) << completed << ": the page now shown";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(HeroScreensTest, ReInitializationTakesTheCardsAgainAndRebuildsTheSlotsFromTheSavedList) {
+    for (HeroId id : {HeroId::Hero01, HeroId::Hero02, HeroId::Hero03})
+        Unlock(id);
+    UIHeroChoose* window = OpenChoose();
+    ASSERT_NE(window, nullptr);
+    window->View(1)->Equip();
+    const int cards = window->ViewCount();
+    ASSERT_EQ(cards, static_cast<int>(HeroesController::Instance().AllHeroes().size()));
+    const int idle = Marvolt::PoolObjects::IdleCount<HeroView>();
+    const int equipped = Sent("hero_heroEquipped");
+
+    window->ReInitialization();
+    EXPECT_EQ(window->ViewCount(), cards);
+    EXPECT_EQ(Marvolt::PoolObjects::IdleCount<HeroView>(), idle) << "the cards given back are taken again";
+    const auto& slot = window->HeroesCards->heroesChards[0]->HeroInSlot();
+    EXPECT_TRUE(slot && slot->Id() == HeroId::Hero02) << "the slot from the saved list";
+    EXPECT_TRUE(window->View(1)->HeroEquip()->IsHeroEquipped);
+    EXPECT_EQ(window->HeroesCards->heroesChards[1]->HeroInSlot(), nullptr);
+
+    // The rebuilt cards equip once each: no handler of the cards given back remains.
+    const int afterRebuild = Sent("hero_heroEquipped");
+    EXPECT_EQ(afterRebuild, equipped + 1) << "the rebuilt slot is reported again";
+    window->View(2)->Equip();
+    EXPECT_EQ(Sent("hero_heroEquipped"), afterRebuild + 1);
+    EXPECT_EQ(HeroesController::Instance().EquippedHeroes(),
+              (std::vector<HeroId>{HeroId::Hero02, HeroId::Hero03}));
+
+    // Every hero unequipped through the window (the prestige reset), then rebuilt: empty slots.
+    for (HeroId id : {HeroId::Hero02, HeroId::Hero03})
+        window->HeroOnUnEquipted(TheHero(id));
+    window->ReInitialization();
+    for (const auto& card : window->HeroesCards->heroesChards)
+        EXPECT_EQ(card->HeroInSlot(), nullptr);
+    EXPECT_TRUE(HeroesController::Instance().EquippedHeroes().empty());
+}
+
+TEST_F(HeroScreensTest, TheHeroChoiceOpensOnTheAskedHerosPageAndEquipsAHeroById) {
+    Unlock(HeroId::Hero01);
+    Unlock(HeroId::Hero04);
+    UIHeroChoose* window = OpenChoose(std::make_shared<Marvolt::UI::ViewParam>("hero", HeroId::Hero09));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ViewOf(HeroId::Hero09), nullptr);
+    EXPECT_EQ(window->View(window->CurrentPage()), window->ViewOf(HeroId::Hero09));
+    EXPECT_EQ(window->CrystalBackground->sprite, "flat_Rare") << "the background of the asked page";
+
+    EXPECT_TRUE(window->EquipHero(HeroId::Hero04));
+    EXPECT_TRUE(window->EquipHero(HeroId::Hero01));
+    const auto slotHero = [window](size_t i) {
+        const auto& hero = window->HeroesCards->heroesChards[i]->HeroInSlot();
+        return hero ? hero->Id() : HeroId::None;
+    };
+    EXPECT_EQ(slotHero(0), HeroId::Hero04) << "in the order equipped";
+    EXPECT_EQ(slotHero(1), HeroId::Hero01);
+    EXPECT_FALSE(window->EquipHero(HeroId::None)) << "no card shows it";
 }
 
 } // namespace

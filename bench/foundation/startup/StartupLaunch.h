@@ -1,7 +1,8 @@
 #pragma once
 // A later start of the game as the executable runs it (the intro comics were seen at an
 // earlier launch), from loading the first scene to the first playable board, one frame
-// at a time through the given frame function; with the times a player waits and the
+// at a time through the given frame function (a start without a saved board through the
+// hero choice, whose start is pressed once it is open); with the times a player waits and the
 // processor time loading takes behind the splash.
 
 #include "board/Board.h"
@@ -14,6 +15,7 @@
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/PoolTemplates.h"
 #include "foundation/startup/StartupScenes.h"
+#include "heroes/HeroChooseTesting.h"
 #include "tutorials/TutorialData.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +75,9 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
     Marvolt::Brickmoor::Startup::RegisterScenes();
     engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::FirstScene);
     while (!times.playable && times.frames < maxFrames) {
+        // Without a saved board the game starts from the hero choice: the player presses its
+        // start button as soon as it is open.
+        hero_choose_testing::PressStart();
         times.frames += frame();
     }
     Board::GameStart().Remove(gameStart);

@@ -132,9 +132,7 @@ void GameScene::Build(engine::Scene&) {
 }
 
 engine::GameObject* GameScene::BuildHeroChoose(engine::Transform* parent) {
-    auto* heroChoose = engine::GameObject::Create("HeroChoose", parent, false);
-    heroChoose->AddComponent<UIHeroChoose>();
-    return heroChoose;
+    return UIHeroChoose::Build(parent);
 }
 
 void GameScene::ShowBoard() {

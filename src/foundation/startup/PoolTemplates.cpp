@@ -78,7 +78,6 @@ void RegisterPoolTemplates() {
     PoolObjects::RegisterTemplate("BackgroundPopup", &Marvolt::UI::ScreenFrames::BuildPopupFrame);
     PoolObjects::RegisterTemplate("Dialog", &Marvolt::UI::ScreenFrames::BuildDialog);
     PoolObjects::RegisterTemplate(Tutorials::NewComics::TemplateName, &Tutorials::NewComics::Build);
-    PoolObjects::RegisterTemplate("HeroChoose", &GameScene::BuildHeroChoose);
     HeroTemplates::Register();
     SettingsWindow::Register();
     UILanguage::Register();

@@ -151,12 +151,14 @@ int main(int argc, char** argv) {
     check.Expect(red < 10,
                  "no red of the Destroy button in the window's corner (" + std::to_string(red) + " pixels)");
 
-    // Continue: the hero choice comes and goes, the next game is dealt; the panel it brought
-    // has slid away from over the score.
+    // Continue: the hero choice comes, its start button deals the next game; the panel the
+    // results brought has slid away from over the score.
     testing_support::ClickAt(*cam, WorldAt(results->_x2Button.get()));
     // The tournament window follows; the player goes on from it once its table is filled.
     for (int i = 0; i < 240; ++i) {
         tournament_testing::ContinueOnTheTournamentWindow();
+        if (TouchItem* start = hero_choose_testing::StartButton())
+            testing_support::ClickAt(*cam, WorldAt(start));
         testing_support::PlayFrames(1);
     }
     CurrencyIndicator* panel = CurrencyIndicator::Instance();

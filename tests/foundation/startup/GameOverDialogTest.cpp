@@ -21,6 +21,7 @@
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/GameScene.h"
 #include "gameui/FadedButton.h"
+#include "heroes/HeroChooseTesting.h"
 #include "screens/UISideGameplay.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
@@ -77,7 +78,11 @@ protected:
         hud = UISideGameplay::Instance();
         board = Board::Instance();
         ASSERT_TRUE(hud && board);
-        ASSERT_TRUE(Until([] { return Board::CanTap && PopupManager::IsQueueEmpty(); }));
+        // Without a saved board the game starts from the hero choice.
+        ASSERT_TRUE(Until([] {
+            hero_choose_testing::PressStart();
+            return Board::CanTap && PopupManager::IsQueueEmpty();
+        }));
         finished_ = Board::GameFinished().Add([this](const GameOverEventArgs&) { ++gamesEnded; });
     }
     void TearDown() override {
@@ -316,6 +321,7 @@ TEST_F(GameOverDialogTest, ANewGameClearsTheOfferFlagsSoTheOfferComesAgain) {
     // The tournament window follows the results; the player goes on from it.
     ASSERT_TRUE(Until([&] {
         tournament_testing::ContinueOnTheTournamentWindow();
+        hero_choose_testing::PressStart();
         return started > 0 && Board::CanTap;
     })) << "the next game starts";
     EXPECT_FALSE(dialog->OfferShowed(ConsumableType::Shuffle));

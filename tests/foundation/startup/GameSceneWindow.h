@@ -15,6 +15,7 @@
 #include "engine/Resettable.h"
 #include "engine/SceneManager.h"
 #include "foundation/startup/GameScene.h"
+#include "heroes/HeroChooseTesting.h"
 #include "support/WindowPicture.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
@@ -33,8 +34,9 @@ inline bool GameSceneSettled() {
 }
 
 // Loads the game scene and steps the clock a 60th of a second a frame until its first board
-// is at rest; the scene's camera, or null (a failure noted, the engine stopped and reset)
-// when the board is not at rest after maxFrames frames or there is no camera.
+// is at rest (a player past the tutorials starts it from the hero choice); the scene's camera, or null (a
+// failure noted, the engine stopped and reset) when the board is not at rest after maxFrames frames or there
+// is no camera.
 inline engine::Camera* StartGameScene(testing_support::Checker& check, int maxFrames = 600) {
     using Marvolt::Brickmoor::Startup::GameScene;
     engine::SceneManager::Register(GameScene::Name, &GameScene::Build);
@@ -42,6 +44,7 @@ inline engine::Camera* StartGameScene(testing_support::Checker& check, int maxFr
     for (int i = 0; i < maxFrames && !GameSceneSettled(); ++i) {
         // The saved game is read on a worker thread: wait for it rather than count frames.
         ::Brickmoor::Progress::Instance().WaitForLoader();
+        hero_choose_testing::PressStart();
         engine::Engine::Frame(1.0f / 60);
     }
     check.Expect(GameSceneSettled(), "the game starts and deals its first board");

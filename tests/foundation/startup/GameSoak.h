@@ -4,7 +4,7 @@
 // board allows taps. The player closes whatever popup opens (the monolog of a level-24
 // building among them) and, when no group is left, closes the no-moves dialog without a
 // choice, which ends the game, and then the results window, whose close clears the board for
-// the hero choice and the next game. After
+// the hero choice; the player presses its start button, and the next game is dealt. After
 // every tap that settled the board's invariants are checked. Given a mix, some turns are a
 // shuffle or an undo in place of a tap, asked of the board as the game screen's booster
 // buttons ask it; after each the board must hold the same pieces (a shuffle) or the board it
@@ -29,6 +29,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/startup/GameScene.h"
+#include "heroes/HeroChooseTesting.h"
 #include "support/FileStatusCounter.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
@@ -129,6 +130,7 @@ public:
             // The saved game is read on a worker thread: wait for it, as frames stepped by hand
             // may all pass before a busy machine runs it.
             ::Brickmoor::Progress::Instance().WaitForLoader();
+            hero_choose_testing::PressStart();
             Frame();
             auto* scene = Marvolt::Brickmoor::Startup::GameScene::Current();
             if (scene && scene->IsStarted() && Settled())
@@ -194,7 +196,7 @@ public:
 
     // The game has no move left: the player closes the no-moves dialog without a choice,
     // which ends the game, and then the results window; the board is cleared and the hero
-    // choice deals the next game. A failure when no new game has settled after
+    // choice opens, whose start button deals the next game. A failure when no new game has settled after
     // NewGameSeconds.
     void NewGame() {
         firstStepDue_ = true;
@@ -203,8 +205,10 @@ public:
             Board::GameStart().Add([&started](Board&, const GameStartEventArgs&) { ++started; });
         const int maxFrames = static_cast<int>(NewGameSeconds / FrameSeconds);
         for (int i = 0; i <= maxFrames && !(started > 0 && Settled()); ++i) {
-            // Back closes the head popup once it is open, else the top window once it is.
-            if (!PopupManager::IsQueueEmpty() || !WindowManager::IsStackEmpty())
+            // The hero choice's start deals the next game; Back closes the head popup once it
+            // is open, else the top window once it is.
+            if (!hero_choose_testing::PressStart() &&
+                (!PopupManager::IsQueueEmpty() || !WindowManager::IsStackEmpty()))
                 BackManager::Back();
             Frame();
         }

@@ -18,6 +18,7 @@
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/PoolTemplates.h"
 #include "foundation/startup/StartupScenes.h"
+#include "heroes/HeroChooseTesting.h"
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
 #include "support/EngineFixture.h"
@@ -114,8 +115,15 @@ protected:
         }
         return condition();
     }
+    // Frames until the board is playable; a later start without a saved board waits in the
+    // hero choice, whose start button the player presses once it is open.
     bool RunToPlayableBoard(float seconds = 10) {
-        return RunUntil([this] { return playable; }, seconds);
+        return RunUntil(
+            [this] {
+                hero_choose_testing::PressStart();
+                return playable;
+            },
+            seconds);
     }
 
     // A tap on the comics' continue button.

@@ -114,7 +114,13 @@ TEST_F(StartupTest, AStartWithTheDayDueOffersTheDailyRewardAndPlayBeginsAfterThe
     Launch(true);
     int gameStarts = 0;
     StatisticsController::GameStart().Add([&gameStarts] { ++gameStarts; }, this);
-    ASSERT_TRUE(RunUntil([] { return WindowManager::Opened() == WindowID::DailyRewardWindow; }, 10))
+    // No board was saved: the game starts from the hero choice, then the day's reward comes.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            hero_choose_testing::PressStart();
+            return WindowManager::Opened() == WindowID::DailyRewardWindow;
+        },
+        10))
         << testing::PrintToString(journal);
     auto* window = dynamic_cast<DailyRewardWindow*>(WindowManager::Get(WindowID::DailyRewardWindow));
     ASSERT_NE(window, nullptr);

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Starts the executable on the data folder of a player who has seen the intro comics (the
 saved tutorial record of tests/data/records), headless and in a virtual window, and checks
-that each run goes through the splash and loading to a playable board: the log says so, and
-names no warning and no error. The window run also leaves its screenshot of the first board.
+that each run goes through the splash and loading to the start of its first game: without a
+saved board that is the hero choice window, which waits for the player's start (the runs take
+no input; the in-process start-up tests press it), and the log names no warning and no error.
+The window run also leaves its screenshot.
 A last window run is started as a player starts it, with no audio setting (on a machine
 without a sound card SDL looks for one and falls back to silence): nothing but the game's
 own lines reaches the terminal.
@@ -18,6 +20,7 @@ import tempfile
 
 exe, record, shot = sys.argv[1], sys.argv[2], sys.argv[3]
 PLAYABLE = re.compile(r"^\[info\] The first board is playable, ([0-9.]+) s after launch$", re.M)
+HERO_CHOICE = re.compile(r"^\[info\] Analytics: hero_choose_shown$", re.M)
 failures = []
 # Frames are paced at the display's rate: 900 frames leave a loaded machine (a whole suite
 # building and testing beside it) some twelve seconds beyond the splash's waits to load.
@@ -46,10 +49,12 @@ def run(name, args, window, audio="dummy"):
         failures.append("%s: the game exited with %d\n%s" % (name, result.returncode, log))
         return
     found = PLAYABLE.search(log)
-    if not found:
-        failures.append("%s: no playable board within the run\n%s" % (name, log))
-    else:
+    if found:
         print("%s: the first board is playable %s s after launch" % (name, found.group(1)))
+    elif HERO_CHOICE.search(log):
+        print("%s: the first game waits in the hero choice" % name)
+    else:
+        failures.append("%s: neither a playable board nor the hero choice within the run\n%s" % (name, log))
     bad = [line for line in log.splitlines()
            if line.startswith(("[warning]", "[error]"))]
     if bad:
