@@ -1,9 +1,10 @@
 // The running tournament's window and its league table as the player meets them, on a
-// manual clock: the opening's loads and the filled list (plate, group headers, the pinned
-// player), the wait before the filling, the no-connection state, the login without a
-// connection, the close after a game over with its interstitial, the way back from the
-// league description, the tournament's end while the window is open, and the developer's
-// button.
+// manual clock: the opening's loads (the game's score sent, none for an ended game or in the
+// tutorial) and the filled list (plate, group headers, the pinned player), the wait before
+// the filling, the no-connection state, the login without a connection, the close after a
+// game over with its interstitial, the way back from the league description, the
+// tournament's end while the window is open, and the developer's button, shown only on a
+// developer's device.
 
 #include "LeagueTesting.h"
 
@@ -363,6 +364,33 @@ TEST_F(WindowCurrentTournamentInfoTest, TheDevelopersStepShrinksWithTheTimeLeft)
     }
 }
 
+TEST_F(WindowCurrentTournamentInfoTest, TheTutorialTableGetsNoScoreOfTheGame) {
+    TutorialTable();
+    Board::LastScores = 20000; // above the mentor's 10,000
+    Open(false);
+    EXPECT_EQ(League().Data().PlayerToday->Score(), 0);
+    EXPECT_EQ(ListText(), "P H1 1 *2");
+    Board::LastScores = 0;
+}
+
+TEST_F(WindowCurrentTournamentInfoTest, TheDevelopersButtonShowsOnlyOnADevelopersDevice) {
+    auto* app = Marvolt::Brickmoor::App::Application::Instance();
+    ASSERT_NE(app, nullptr);
+    for (bool developer : {false, true}) {
+        if (developer)
+            app->EnableCheats();
+        auto* built =
+            WindowCurrentTournamentInfo::BuildTemplate(nullptr)->GetComponent<WindowCurrentTournamentInfo>();
+        Step();
+        ASSERT_TRUE(built->_removeHourButton) << developer;
+        EXPECT_EQ(built->_removeHourButton->gameObject()->activeSelf(), developer) << developer;
+        engine::Destroy(built->gameObject());
+        Step();
+    }
+    engine::Destroy(app->gameObject()); // the flag starts false at every launch
+    Step();
+}
+
 TEST_F(WindowCurrentTournamentInfoTest, TheDevelopersButtonMovesTheTournamentsStartBack) {
     TutorialTable();
     Tournament& tournament = Tournament::Instance();
@@ -667,6 +695,43 @@ TEST_F(OnlineTableTest, TheRefreshReloadsEveryTenSecondsUntilTheWindowCloses) {
     Advance(3 * TabGlobalItemView::RefreshSeconds);
     EXPECT_EQ(loads, 2) << "none after the close";
     Tournament::RankUpdatedSuccess().RemoveOwner(this);
+}
+
+TEST_F(OnlineTableTest, TheOpeningSendsTheRunningGamesScoreButNoneForAnEndedGame) {
+    struct Case {
+        const char* name;
+        bool over;
+        int playerScore;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"a game going on", false, 5000, "P H1 *1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 15"},
+        {"the game over", true, 500, "P H1 1 2 3 4 5 6 H2 7 8 9 10 11 12 H3 13 14 *15"},
+    };
+    for (const Case& c : cases) {
+        LeagueTable(LeagueType::Quella, 14, 500);
+        Board::Instance()->IsGameOver = c.over;
+        Board::LastScores = 5000;
+        Open(false);
+        EXPECT_EQ(League().Data().PlayerToday->Score(), c.playerScore) << c.name;
+        EXPECT_EQ(ListText(), c.list) << c.name;
+        Window()->ContinueButtonOnClick();
+        Advance(1);
+    }
+    Board::Instance()->IsGameOver = false;
+    Board::LastScores = 0;
+}
+
+TEST_F(OnlineTableTest, APlayerNotLoggedInSeesTheNoticeAndTheRankFails) {
+    LeagueTable(LeagueType::Quella, 14, 500);
+    Tournament::SetPlayerId("");
+    Open(false);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(ListText(), "");
+    EXPECT_EQ(failedRanks, 1);
+    EXPECT_FALSE(Tab()->PromouteDescPlate->gameObject()->activeSelf());
+    EXPECT_FALSE(Tab()->_noConnectIndicator->buttonRefresh->ItemRenderer()->enabled())
+        << "no refresh without a login";
 }
 
 // A login service with a user logged in, whose invitations fail.
