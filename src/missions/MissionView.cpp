@@ -47,7 +47,7 @@ std::string SkipText() {
 } // namespace
 
 void MissionView::Awake() {
-    if (!Marvolt::RemoteData::cheatsEnabled.value())
+    if (!Mission::CheatsEnabled())
         if (Marvolt::Text* text = _changeMissionTimerText.get())
             text->SetShown(false);
     if (TouchItem* button = _changeMissionButton.get()) {

@@ -6,6 +6,7 @@
 #include "missions/MissionView.h"
 #include "missions/DescriptionView.h"
 #include "missions/Missions.h"
+#include "missions/MissionsPack.h"
 #include "missions/RewardClaimView.h"
 #include "missions/UISideMissions.h"
 #include "missions/UseShuffle.h"
@@ -19,9 +20,13 @@
 #include "store/Store.h"
 #include "tutorials/Tutorial.h"
 
+#include "foundation/Application.h"
 #include "foundation/PoolObjects.h"
+#include "foundation/RemoteSettings.h"
 #include "foundation/Storage.h"
+#include "localization/Texts.h"
 #include "text/Text.h"
+#include "ui/MonologData.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
 
@@ -29,6 +34,7 @@
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "engine/Platform.h"
 #include "engine/Rendering.h"
 #include "engine/Transform.h"
 
@@ -36,6 +42,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +104,12 @@ protected:
             Step();
     }
     void Shuffle() { Store::UsedShuffle().SafeInvoke(UsedShuffleEventArgs{}); }
+    // The cooldown's start of a slot as the missions' file holds it.
+    static int64_t SavedChangingTicks(Difficulty d) {
+        auto pack = Marvolt::Storage::Load<::Missions::MissionsPack>(
+            ::Missions::MissionsPack::FilePath(), std::make_shared<::Missions::MissionsPack>());
+        return pack->Current()[static_cast<size_t>(d)]->ChangingTime.ticks;
+    }
     int Sent(const std::string& name) {
         int n = 0;
         for (const auto& report : Services::AnalyticsCollector::Instance().Sent())
@@ -181,7 +195,12 @@ TEST_F(MissionViewTest, TheClaimOpensTheChestPopupAndTheCooldownFollows) {
     UISideMissions::Claimed().Add([&](Mission& m, int index) { claimed += &m == hard && index == 2; });
     plate->_rewardClaimView->openRewardButton->OnClick.SafeInvoke();
     EXPECT_EQ(claimed, 1);
-    EXPECT_NE(std::find(popups.begin(), popups.end(), PopupID::ChestPopup), popups.end());
+    ASSERT_EQ(PopupManager::Head().id(), PopupID::ChestPopup) << PopupManager::StackToString();
+    const auto param = PopupManager::Head().param();
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->Get<ChestType>("chestType"), ChestType::Gold);
+    EXPECT_TRUE(param->Get<bool>("additionalReward"));
+    EXPECT_EQ(param->Get<std::string>("place"), "MissionClaimed");
     EXPECT_TRUE(hard->IsFinished);
     for (int i = 0; i < 40 && !plate->ComingSoon(); ++i)
         Step();
@@ -224,11 +243,18 @@ TEST_F(MissionViewTest, VideosShortenTheCooldownAndTheLastOneBringsANewMission) 
     Watch(*plate);
     Watch(*plate);
     EXPECT_NEAR(hard.SecondsLeft(), 3 * 3600, 1);
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    const int64_t saved = SavedChangingTicks(Difficulty::Hard);
+    EXPECT_EQ(saved, hard.ChangingTime.ticks) << "the shorter cooldown is saved";
     ads->watched = false;
     Watch(*plate);
     EXPECT_NEAR(hard.SecondsLeft(), 3 * 3600, 1) << "a failed video keeps the cooldown";
-    EXPECT_NE(std::find(popups.begin(), popups.end(), PopupID::Monolog), popups.end())
-        << PopupManager::StackToString();
+    ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
+    EXPECT_EQ(SavedChangingTicks(Difficulty::Hard), saved) << "a failed video saves nothing";
+    ASSERT_EQ(PopupManager::Head().id(), PopupID::Monolog) << PopupManager::StackToString();
+    EXPECT_EQ(PopupManager::Head().param()->Monolog()->Message,
+              Marvolt::Localization::Texts::GetTextByKey("reward_monolog_video_not_available"));
+    EXPECT_EQ(PopupManager::Head().param()->Monolog()->Emotion, MentorEmotion::Panic);
     PopupManager::CloseLast(); // the mentor's word on the failed video
     Step(30);
     ads->watched = true;
@@ -251,4 +277,25 @@ TEST_F(MissionViewTest, ACooldownThatEndedWhileTheGameWasClosedIsReplacedAtTheNe
     EXPECT_NE(Plate(Difficulty::Normal)->GetMission(), &normal);
     EXPECT_EQ(Plate(Difficulty::Normal)->GetMission(), &Slot(Difficulty::Normal));
     EXPECT_FALSE(Plate(Difficulty::Normal)->ComingSoon());
+}
+
+// The change button's timer is a developer's aid: it shows only where the remote switch is on
+// and the device runs with developer cheats.
+TEST_F(MissionViewTest, TheChangeTimerShowsOnlyWithDeveloperCheats) {
+    auto timerShown = [](UISideMissions* side) {
+        Marvolt::Text* text = side->_views[0]->_changeMissionTimerText.get();
+        return text && text->enabled();
+    };
+    EXPECT_FALSE(timerShown(menu));
+    std::ofstream(std::filesystem::path(engine::Platform::persistentDataPath()) /
+                  Marvolt::RemoteSettings::CacheFileName)
+        << R"({"cheatsEnabled": true})";
+    Restart(); // the remote settings take effect at the next launch
+    UISideMissions* remoteOnly = UISideMissions::Build(engine::GameObject::Create("Strip2")->transform(), 0);
+    Step();
+    EXPECT_FALSE(timerShown(remoteOnly)) << "the remote switch alone";
+    Marvolt::Brickmoor::App::Application::Instance()->EnableCheats();
+    UISideMissions* cheats = UISideMissions::Build(engine::GameObject::Create("Strip3")->transform(), 0);
+    Step();
+    EXPECT_TRUE(timerShown(cheats));
 }
