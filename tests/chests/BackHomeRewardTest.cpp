@@ -142,12 +142,7 @@ TEST_F(BackHomeRewardTest, ClaimThenCloseGrantsThePairOnceSavedAtTheClaim) {
     EXPECT_EQ(store->Shuffle->Value(), Wallets::Now().shuffle);
     EXPECT_TRUE(WaitClosed());
     EXPECT_EQ(Wallets::Now() - before, Of(pair));
-    int reasons = 0;
-    for (const auto& report : Services::AnalyticsCollector::Instance().Sent())
-        for (const auto& [key, value] : report.params)
-            if (const auto* text = std::get_if<std::string>(&value); text && *text == "BackHomeReward")
-                ++reasons;
-    EXPECT_GE(reasons, 1) << "the grants name their reason";
+    EXPECT_GE(chests_testing::ReportsNaming("BackHomeReward"), 1) << "the grants name their reason";
 }
 
 TEST_F(BackHomeRewardTest, TheBackKeyAndTheCloseButtonClaimToo) {

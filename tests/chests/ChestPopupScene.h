@@ -10,6 +10,7 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/PoolObjects.h"
 #include "heroes/HeroesController.h"
+#include "services/AnalyticsCollector.h"
 #include "store/Store.h"
 #include "ui/FrameTestScene.h"
 #include "ui/PopupManager.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace chests_testing {
@@ -185,5 +187,15 @@ protected:
     std::vector<ChestType> claimed;
     std::vector<std::string> journal;
 };
+
+// How many of the analytics reports sent so far carry the text value, e.g. a grant's reason.
+inline int ReportsNaming(const std::string& value) {
+    int n = 0;
+    for (const auto& report : Services::AnalyticsCollector::Instance().Sent())
+        for (const auto& [key, param] : report.params)
+            if (const auto* text = std::get_if<std::string>(&param); text && *text == value)
+                ++n;
+    return n;
+}
 
 } // namespace chests_testing

@@ -190,7 +190,12 @@ TEST_F(DailyRewardTest, ACoinDayIsGrantedAndSavedAtTheClaimAndTheWindowCloses) {
     daily_testing::SaveCalendar(0, Start - 30h);
     DailyRewardWindow* window = OpenWindow(true);
     const Wallets before = Wallets::Now();
+    std::vector<std::string> reasons;
+    Store::Instance().WalletReported.Add(
+        [&](const WalletReport& report) { reasons.push_back(report.Reason); }, this);
     Click(window->ClaimButton);
+    Store::Instance().WalletReported.RemoveOwner(this);
+    EXPECT_EQ(reasons, std::vector<std::string>{DailyRewardController::RewardReason});
     // Granted and saved at the claim: a kill now keeps both.
     EXPECT_EQ((Wallets::Now() - before).coins, 100);
     const auto saved = Saved();

@@ -126,13 +126,7 @@ TEST_F(MovieWindowTest, SixVideoClaimsLeaveTheCountAtSixThenTheSeventhIsFreeAndS
             EXPECT_EQ(Params(report), "type=Soft;count=68;rarity=Common;");
         }
     EXPECT_EQ(claimed, 7);
-    int reasons = 0;
-    for (const auto& report : Services::AnalyticsCollector::Instance().Sent())
-        for (const auto& [key, value] : report.params)
-            if (const auto* text = std::get_if<std::string>(&value);
-                text && *text == MovieWindow::RewardReason)
-                ++reasons;
-    EXPECT_GE(reasons, 7) << "the grants name their reason";
+    EXPECT_GE(chests_testing::ReportsNaming(MovieWindow::RewardReason), 7) << "the grants name their reason";
 }
 
 TEST_F(MovieWindowTest, AFailedVideoGrantsNothingKeepsTheCountAndTheMentorSaysSo) {
