@@ -5,6 +5,7 @@
 //
 //   hero_screens_screenshot FILE.png      (needs a display; run under xvfb-run -a)
 
+#include "HeroWindowPicture.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -38,43 +39,13 @@
 #include <cstdio>
 #include <string>
 
+using hero_pictures::At;
+using hero_pictures::Blue;
+using hero_pictures::Face;
+using hero_pictures::Skin;
 using testing_support::Checker;
 using testing_support::Image;
 using testing_support::Rgb;
-
-namespace {
-
-Rgb At(const Image& shot, const engine::Camera& camera, engine::Vector3 world, int half = 3) {
-    auto [x, y] = shot.PixelOf(camera, world);
-    return shot.Mean(x - half, y - half, x + half + 1, y + half + 1);
-}
-
-bool Blue(const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 70 && c[2] > c[1] + 20; }
-
-// The face of Hero09 (tools/art/make_hero_pictures.py): its skin, a quarter unit above the
-// picture's middle at full size.
-const Rgb Skin{245, 207, 168};
-
-engine::Vector3 Face(const HeroFigure& figure) {
-    const engine::Transform* picture = figure.picture->transform();
-    return picture->position() + engine::Vector3{0, 0.25f * picture->lossyScale().y + 0.05f, 0};
-}
-
-void InstallPool() {
-    HeroTemplates::Register();
-    MentorPopups::Register();
-    nlohmann::json objects = nlohmann::json::array();
-    for (const char* name : {HeroViewMenu::TemplateName, HeroUpgradeView::TemplateName, "AdsHeroUpgradeView",
-                             HeroSkillDescriptionView::TemplateName})
-        objects.push_back({{"template", name}, {"count", 0}});
-    Marvolt::PoolObjects::SetInstance(
-        Marvolt::PoolObjects::FromJson({{"objects", objects},
-                                        {"PopupList", {UIGameOverHeroUnlock::TemplateName, "Monolog"}},
-                                        {"WindowList", {UIHeroMenu::TemplateName}}}));
-    Marvolt::PoolObjects::Instance().Init(nullptr);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (int rc = testing_support::StartWindowTest(argc, argv, "hero_screens_screenshot", 5))
@@ -83,14 +54,11 @@ int main(int argc, char** argv) {
     const std::string unlockPath = testing_support::Beside(path, "-unlock");
     engine::Camera* camera = testing_support::LayerCamera("Camera", 0, engine::LayerMask::Everything, true);
     camera->gameObject()->AddComponent<TouchCamera>();
-    Marvolt::MainThreadHelper::Instance()->Init();
+    hero_pictures::PrepareHeroWindows({HeroViewMenu::TemplateName, HeroUpgradeView::TemplateName,
+                                       "AdsHeroUpgradeView", HeroSkillDescriptionView::TemplateName},
+                                      {UIGameOverHeroUnlock::TemplateName, "Monolog"},
+                                      {UIHeroMenu::TemplateName});
     HeroesController& heroes = HeroesController::Instance();
-    heroes.Preload();
-    heroes.Initialize();
-    InstallPool();
-    Marvolt::UI::ScreenFrames::BuildWindowFrame(nullptr)->SetActive(true);
-    Marvolt::UI::ScreenFrames::BuildPopupFrame(nullptr)->SetActive(true);
-    testing_support::PlayFrames(3);
 
     // Hero09 unlocked with the cards and the coins of its next level.
     std::shared_ptr<Hero> hero = heroes.GetHero(HeroId::Hero09);
@@ -112,16 +80,8 @@ int main(int argc, char** argv) {
     Image shot;
     if (!testing_support::DrawAndReadFrame(path.c_str(), shot, check))
         return 1;
-    const engine::Vector3 flat = menu->CrystalBackground->transform()->position();
-    const Rgb corner = At(shot, *camera, flat + engine::Vector3{-3.7f, -4.9f, 0});
-    check.Expect(Blue(corner), "the Rare page's background is blue: " + testing_support::ToText(corner));
-    const Rgb plate =
-        At(shot, *camera, menu->RarityPlate->transform()->position() + engine::Vector3{-1.2f, 0, 0});
-    check.Expect(Blue(plate), "the Rare plate is blue: " + testing_support::ToText(plate));
-    auto* figure = card->HeroAnimation()->gameObject()->GetComponent<HeroFigure>();
-    const Rgb face = At(shot, *camera, Face(*figure), 2);
-    check.Expect(testing_support::Distance(face, Skin) < 45,
-                 "the hero's picture shows its face " + testing_support::ToText(face));
+    hero_pictures::ExpectRarePage(check, shot, *camera, *menu,
+                                  *card->HeroAnimation()->gameObject()->GetComponent<HeroFigure>());
     HeroUpgradeView* upgrade = card->HeroUpgrade();
     const Rgb button =
         At(shot, *camera, upgrade->UpgradeButton->transform()->position() + engine::Vector3{-0.9f, 0.25f, 0});
