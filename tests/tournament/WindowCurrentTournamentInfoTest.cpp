@@ -261,9 +261,12 @@ TEST_F(WindowCurrentTournamentInfoTest, ALoginWithoutAConnectionSaysSoAndEndsInT
 TEST_F(WindowCurrentTournamentInfoTest, AGameOverCloseShowsTheInterstitialWithTheRestartFlag) {
     TutorialTable();
     Tutorial::SetIsFirstStartGameBeforeTutorials(false);
+    int cleared = 0;
+    Board::DropCellsOnTrashStarting().Add([&cleared](const DropCellsOnBoardEventArgs&) { ++cleared; }, this);
     for (bool restarted : {false, true}) {
         ads->SetIsInterstitialLoaded(true);
         ads->shown.clear();
+        cleared = 0;
         Open(true);
         EXPECT_TRUE(WindowCurrentTournamentInfo::IsGameOver);
         GameOverEventArgs args;
@@ -274,14 +277,18 @@ TEST_F(WindowCurrentTournamentInfoTest, AGameOverCloseShowsTheInterstitialWithTh
         Advance(1);
         EXPECT_FALSE(WindowManager::IsOpen(WindowID::TournamentCurrentInfo));
         EXPECT_EQ(ads->shown, (std::vector<bool>{restarted})) << "restarted " << restarted;
+        EXPECT_EQ(cleared, 1) << "then the board is cleared; restarted " << restarted;
         EXPECT_FALSE(WindowCurrentTournamentInfo::IsGameOver);
     }
-    // From the rank button: no interstitial.
+    // From the rank button: neither.
     ads->shown.clear();
+    cleared = 0;
     Open(false);
     Window()->ContinueButtonOnClick();
     Advance(1);
     EXPECT_TRUE(ads->shown.empty());
+    EXPECT_EQ(cleared, 0);
+    Board::DropCellsOnTrashStarting().RemoveOwner(this);
 }
 
 TEST_F(WindowCurrentTournamentInfoTest, DuringTheFirstRunOrWithoutALoadedInterstitialNoneShows) {
@@ -290,7 +297,10 @@ TEST_F(WindowCurrentTournamentInfoTest, DuringTheFirstRunOrWithoutALoadedInterst
         const char* name;
         bool loaded, firstRun;
     };
+    int cleared = 0;
+    Board::DropCellsOnTrashStarting().Add([&cleared](const DropCellsOnBoardEventArgs&) { ++cleared; }, this);
     for (const Case c : {Case{"not loaded", false, false}, Case{"first run", true, true}}) {
+        cleared = 0;
         ads->SetIsInterstitialLoaded(c.loaded);
         Tutorial::SetIsFirstStartGameBeforeTutorials(c.firstRun);
         ads->shown.clear();
@@ -298,8 +308,10 @@ TEST_F(WindowCurrentTournamentInfoTest, DuringTheFirstRunOrWithoutALoadedInterst
         Window()->ContinueButtonOnClick();
         Advance(1);
         EXPECT_TRUE(ads->shown.empty()) << c.name;
+        EXPECT_EQ(cleared, 1) << c.name << ": the board is cleared all the same";
         EXPECT_FALSE(WindowCurrentTournamentInfo::IsGameOver) << c.name;
     }
+    Board::DropCellsOnTrashStarting().RemoveOwner(this);
 }
 
 TEST_F(WindowCurrentTournamentInfoTest, ARoundTripThroughTheInfoButtonKeepsTheGameOverState) {
