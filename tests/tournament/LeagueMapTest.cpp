@@ -2,7 +2,8 @@
 // Ultimate, the scroll by league, rebuilds that take their plates back from the pool, the
 // board's taps held while it is open, the plain opening from the tournament window's plate
 // and its way back (but not once a prestige reset has started), plate taps, the animated
-// opening after a claim with and without a promotion, and the first run's closing plates.
+// opening after a claim with and without a promotion, the first run's closing plates, and
+// the tall screen's and the banner's moves.
 
 #include "LeagueTesting.h"
 
@@ -11,9 +12,12 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "foundation/Loading.h"
 #include "foundation/PoolObjects.h"
 #include "foundation/Storage.h"
 #include "screens/Monolog.h"
+#include "services/AdvertisementService.h"
+#include "services/Advertisements.h"
 #include "store/StoreScroll.h"
 #include "text/Text.h"
 #include "tournament/LeaderboardGroupHeaderView.h"
@@ -282,6 +286,24 @@ TEST_F(LeagueMapTest, TheBoardTakesNoTapsWhileTheMapIsOpen) {
     BackManager::Back();
     Step(3);
     EXPECT_EQ(Board::Phase(), BoardPhase::Held);
+}
+
+TEST_F(LeagueMapTest, ATallScreenAndABannerMoveTheMapsPartsOnce) {
+    InLeague(LeagueType::Medieval, {1, 4});
+    LeagueMap* shown = Map();
+    engine::Transform* area = shown->Scroll->transform();
+    const float areaY = area->localPosition().y, length = shown->Scroll->length;
+    const float backY = shown->ButtonBack->transform()->localPosition().y;
+    for (int times = 0; times < 2; ++times) {
+        Marvolt::Brickmoor::Loading::Loading::SabreAspectRatio().SafeInvoke();
+        Services::AdvertisementService::Service().BannerShown.SafeInvoke();
+        Step(30);
+        EXPECT_FLOAT_EQ(shown->_content->localScale().x, 0.85f) << times;
+        EXPECT_NEAR(area->localPosition().y, areaY + 1, 1e-4f) << "the plates' area rises; " << times;
+        EXPECT_FLOAT_EQ(shown->Scroll->length, length - 1.5f) << times;
+        EXPECT_NEAR(shown->ButtonBack->transform()->localPosition().y, backY + 2, 1e-4f)
+            << "the back button clears the banner; " << times;
+    }
 }
 
 TEST_F(LeagueMapTest, OnlyATapOnTheCurrentLeaguesPlateClosesTheMap) {
