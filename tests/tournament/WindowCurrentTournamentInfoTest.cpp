@@ -332,6 +332,17 @@ TEST_F(WindowCurrentTournamentInfoTest, ARoundTripThroughTheInfoButtonKeepsTheGa
     EXPECT_FALSE(WindowCurrentTournamentInfo::IsGameOver);
 }
 
+TEST_F(WindowCurrentTournamentInfoTest, AResetBetweenForgetsTheWayOutThroughTheInfoButton) {
+    TutorialTable();
+    Open(true);
+    Window()->InfoButton->OnClick.SafeInvoke();
+    WindowManager::Close(WindowID::TournamentCurrentInfo);
+    Advance(1);
+    League().ResetComplete.SafeInvoke();
+    Open(false);
+    EXPECT_FALSE(WindowCurrentTournamentInfo::IsGameOver) << "the opening reads its own parameters";
+}
+
 TEST_F(WindowCurrentTournamentInfoTest,
        TheTournamentsEndClosesTheWindowAndOpensTheResultsUnlessTheGameIsOver) {
     TutorialTable();
