@@ -17,6 +17,7 @@
 #include "foundation/startup/StartupScenes.h"
 #include "heroes/HeroChooseTesting.h"
 #include "tutorials/TutorialData.h"
+#include "ui/WindowManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +35,12 @@ struct LaunchTimes {
     double toBoard = 0;
     // Seconds on the same clock to Loading::Complete, which the board's game start follows.
     double toComplete = 0;
-    // Processor seconds of the whole process from the start of loading's work to the board.
+    // Processor seconds of the whole process from the start of loading's work to the board,
+    // the hero choice's left out.
     double loadingCpu = 0;
+    // Seconds on the same clock from the hero choice's opening to its close (its open and
+    // close animations: the player presses start at once); 0 when the start resumed a board.
+    double heroChoice = 0;
 };
 
 // The waits of a later start that are the game's design, not work: the splash's 2 s floor,
@@ -63,12 +68,28 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
         [&loadingStarted] { loadingStarted = ProcessCpuSeconds(); });
     auto complete = Marvolt::Brickmoor::Loading::Loading::Complete().Add(
         [&times] { times.toComplete = engine::Time::realtimeSinceStartup(); });
-    auto gameStart = Board::GameStart().Add([&times, &loadingStarted](Board&, const GameStartEventArgs&) {
-        if (!Board::CanTap || times.playable)
+    double heroChoiceCpu = 0;
+    auto gameStart =
+        Board::GameStart().Add([&times, &loadingStarted, &heroChoiceCpu](Board&, const GameStartEventArgs&) {
+            if (!Board::CanTap || times.playable)
+                return;
+            times.playable = true;
+            times.toBoard = engine::Time::realtimeSinceStartup();
+            times.loadingCpu = ProcessCpuSeconds() - loadingStarted - heroChoiceCpu;
+        });
+    // The hero choice's time and processor time (its animations drawn) are kept apart.
+    double heroChoiceOpened = 0, heroChoiceCpuOpened = 0;
+    auto heroOpening = WindowManager::Opening().Add([&](WindowID id) {
+        if (id != WindowID::HeroChoose)
             return;
-        times.playable = true;
-        times.toBoard = engine::Time::realtimeSinceStartup();
-        times.loadingCpu = ProcessCpuSeconds() - loadingStarted;
+        heroChoiceOpened = engine::Time::realtimeSinceStartup();
+        heroChoiceCpuOpened = ProcessCpuSeconds();
+    });
+    auto heroClosed = WindowManager::OnClose().Add([&](WindowID id) {
+        if (id != WindowID::HeroChoose)
+            return;
+        times.heroChoice += engine::Time::realtimeSinceStartup() - heroChoiceOpened;
+        heroChoiceCpu += ProcessCpuSeconds() - heroChoiceCpuOpened;
     });
     Marvolt::Brickmoor::Startup::InstallGameHooks();
     Marvolt::Brickmoor::Startup::RegisterPoolTemplates();
@@ -81,6 +102,8 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
         times.frames += frame();
     }
     Board::GameStart().Remove(gameStart);
+    WindowManager::Opening().Remove(heroOpening);
+    WindowManager::OnClose().Remove(heroClosed);
     Marvolt::Brickmoor::Loading::Loading::Started().Remove(started);
     Marvolt::Brickmoor::Loading::Loading::Complete().Remove(complete);
     return times;
@@ -90,11 +113,14 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
 inline void ReportLaunch(benchmark::State& state, const LaunchTimes& times) {
     state.counters["to_board_s"] = times.toBoard;
     state.counters["over_2s_floor_ms"] = (times.toBoard - 2.0) * 1000;
-    // Beyond every required wait: what the goal of at most 300 ms counts.
-    state.counters["beyond_waits_ms"] = (times.toBoard - FixedWaits) * 1000;
+    // Beyond every required wait (the hero choice's animations among them): what the goal of
+    // at most 300 ms counts.
+    state.counters["beyond_waits_ms"] = (times.toBoard - FixedWaits - times.heroChoice) * 1000;
+    state.counters["hero_choice_ms"] = times.heroChoice * 1000;
     // The time to Loading::Complete beyond the fixed waits: loading's own frames.
     state.counters["loading_beyond_waits_ms"] = (times.toComplete - FixedWaits) * 1000;
-    // From Loading::Complete to the playable board: the board deals or resumes its game.
+    // From Loading::Complete to the playable board: the board deals or resumes its game
+    // (through the hero choice).
     state.counters["board_start_ms"] = (times.toBoard - times.toComplete) * 1000;
     state.counters["loading_cpu_ms"] = times.loadingCpu * 1000;
     state.counters["frames"] = times.frames;

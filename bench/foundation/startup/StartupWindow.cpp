@@ -5,6 +5,8 @@
 
 #include "StartupLaunch.h"
 
+#include "heroes/HeroChooseTesting.h"
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -44,6 +46,8 @@ void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
                 [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
             int left = 1200;
             const int hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [&playable, &left] {
+                // The player starts the game from the hero choice as soon as it is open.
+                hero_choose_testing::PressStart();
                 if (playable || --left <= 0)
                     engine::Platform::Quit();
             });
