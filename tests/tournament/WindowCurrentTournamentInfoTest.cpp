@@ -198,6 +198,19 @@ TEST_F(WindowCurrentTournamentInfoTest, TheTutorialTableFillsAtOnceWithItsTwoHea
     EXPECT_TRUE(Window()->CanCloseOpen());
 }
 
+TEST_F(WindowCurrentTournamentInfoTest, TheTutorialTablesSecondHeaderStandsBeforeItsSixthRow) {
+    TutorialTable();
+    for (int i = 0; i < 6; ++i) {
+        auto row = std::make_shared<LeaderboardData>();
+        row->UserId = std::to_string(100 + i);
+        row->DisplayedName = "bot " + std::to_string(i);
+        row->SetScore(9000 - 1000 * i);
+        League().Data().Today.push_back(row);
+    }
+    Open(false);
+    EXPECT_EQ(ListText(), "P H1 1 2 3 4 5 H2 6 7 *8");
+}
+
 TEST_F(WindowCurrentTournamentInfoTest, TheGroupHeadersComeFromTheLeaguesPlaceGroups) {
     EXPECT_EQ(LeaderboardGroupHeaderView::GroupHeaderRanks(Leaderboard::StandardGroups()),
               (std::vector<uint32_t>{1, 7, 13, 17}));
