@@ -1,5 +1,7 @@
 #include "screens/UISideGameplay.h"
 
+#include "screens/Confetti.h"
+
 #include "board/Board.h"
 #include "board/Progress.h"
 #include "board/SessionController.h"
@@ -706,7 +708,13 @@ void UISideGameplay::PlayBoosterCounts() {
 }
 
 std::string UISideGameplay::ButtonShareOnClick() {
+    // The slips in the air stay out of the picture; the rain starts again after it.
+    Marvolt::Brickmoor::Confetti* confetti = Marvolt::Brickmoor::Confetti::Instance();
+    if (confetti)
+        confetti->StopImmediately();
     MakeScreenshot();
+    if (confetti)
+        confetti->Play();
     const std::shared_ptr<engine::Texture>& picture = Screenshot();
     if (!picture)
         return {};

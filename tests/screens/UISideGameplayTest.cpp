@@ -4,6 +4,8 @@
 // the frame's area at Coef pixels a unit, at most 1024 wide, written as a PNG of that size.
 
 #include "screens/UISideGameplay.h"
+#include "engine/Particles.h"
+#include "screens/Confetti.h"
 #include "screens/NewHighBuilding.h"
 
 #include "board/Board.h"
@@ -35,6 +37,8 @@
 #include <string>
 
 namespace {
+
+using Marvolt::Brickmoor::Confetti;
 
 using engine::LogLevel;
 using Marvolt::Brickmoor::Loading::Loading;
@@ -197,6 +201,21 @@ TEST_F(UISideGameplayTest, TheSharePathWritesAPngOfTheCapturesSize) {
     EXPECT_EQ(be32(16), UISideGameplay::Screenshot()->width());
     EXPECT_EQ(be32(20), UISideGameplay::Screenshot()->height());
     EXPECT_EQ(be32(16), 45 * static_cast<int>(hud->ScreenshotFrame->Bounds().width));
+}
+
+TEST_F(UISideGameplayTest, TheShareTakesTheConfettiAwayForThePictureAndRainsAgainAfter) {
+    UISideGameplay* hud = MakeHud();
+    Confetti* confetti = Confetti::Instance();
+    confetti->Initialize();
+    ASSERT_TRUE(Confetti::effector);
+    confetti->Play();
+    Advance(2);
+    engine::ParticleSystem* first = Confetti::effector->particles.front().get();
+    ASSERT_GT(first->ParticleCount(), first->burstCount);
+    ASSERT_FALSE(hud->ButtonShareOnClick().empty());
+    EXPECT_TRUE(confetti->IsPlaying);
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(first->ParticleCount(), first->burstCount) << "the old slips were taken away, a new rain begun";
 }
 
 TEST_F(UISideGameplayTest, TheShareLeavesTheSamePictureInThePicturesFolderAndSaysWhere) {
