@@ -1,10 +1,10 @@
 #include "chests/BackHomeRewardWindow.h"
 
+#include "common/AccrualType.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "foundation/PoolObjects.h"
-#include "store/AccrualType.h"
 #include "store/Store.h"
 #include "text/Text.h"
 #include "ui/ScreenFrames.h"

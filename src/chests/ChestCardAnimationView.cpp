@@ -1,6 +1,7 @@
 #include "chests/ChestCardAnimationView.h"
 
 #include "chests/ChestsSettings.h"
+#include "common/AccrualType.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
@@ -8,7 +9,6 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroesController.h"
 #include "heroes/Rarity.h"
-#include "store/AccrualType.h"
 #include "store/Store.h"
 #include "text/Text.h"
 

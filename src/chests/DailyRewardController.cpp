@@ -3,11 +3,11 @@
 #include "chests/CardGenerator.h"
 #include "chests/ChestContent.h"
 #include "chests/PendingChests.h"
+#include "common/AccrualType.h"
 #include "common/ChestType.h"
 #include "engine/Log.h"
 #include "services/AnalyticsCollector.h"
 #include "services/StatisticsController.h"
-#include "store/AccrualType.h"
 #include "store/Store.h"
 #include "ui/ViewParam.h"
 

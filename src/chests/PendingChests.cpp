@@ -1,8 +1,8 @@
 #include "chests/PendingChests.h"
 
 #include "chests/ChestContentGenerator.h"
+#include "common/AccrualType.h"
 #include "engine/Log.h"
-#include "store/AccrualType.h"
 #include "store/Store.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "chests/CardGenerator.h"
 #include "chests/ChestContent.h"
 #include "chests/PendingChests.h"
+#include "common/AccrualType.h"
 #include "services/StatisticsController.h"
-#include "store/AccrualType.h"
 #include "store/Store.h"
 
 #include "foundation/PoolObjects.h"

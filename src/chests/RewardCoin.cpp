@@ -1,6 +1,6 @@
 #include "chests/RewardCoin.h"
 
-#include "store/AccrualType.h"
+#include "common/AccrualType.h"
 #include "store/Store.h"
 
 #include "engine/Random.h"

@@ -4,8 +4,7 @@
 #include "engine/Clock.h"
 #include "foundation/Storage.h"
 #include "foundation/StringExtensions.h"
-#include "store/MembershipState.h"
-#include "store/PurchaseService.h"
+#include "services/StoreAnswers.h"
 
 #include <filesystem>
 #include <utility>
@@ -23,8 +22,8 @@ AdvertisementsGlobal::AdvertisementsGlobal(std::unique_ptr<AdNetwork> network) {
     banner_ = std::make_unique<Services::BannerGlobal>(network_.get(), noPaidAds);
     rewardedVideo_->Shown.Add([this] { RewardedVideoShown.SafeInvoke(); });
     // A real-money purchase, made before the record was read at the splash or after.
-    PurchaseService::Confirmed().Add(
-        [this](Pack) {
+    Services::StoreAnswers::Current().SubscribePurchaseConfirmed(
+        [this] {
             Initialize();
             SetIAPBought();
         },
@@ -35,7 +34,7 @@ AdvertisementsGlobal::AdvertisementsGlobal(std::unique_ptr<AdNetwork> network) {
 }
 
 AdvertisementsGlobal::~AdvertisementsGlobal() {
-    PurchaseService::Confirmed().RemoveOwner(this);
+    Services::StoreAnswers::Current().UnsubscribePurchaseConfirmed(this);
     // The network's thread stops before the adapters it calls go.
     network_.reset();
     Board::GameStart().Remove(gameStart_);
@@ -61,7 +60,7 @@ void AdvertisementsGlobal::ShowRewardedVideo(VideoResult completed, VideoSkipped
 void AdvertisementsGlobal::ShowInterstitial(bool) { interstitial_->Show(); }
 
 bool AdvertisementsGlobal::NoPaidAds() const {
-    return MembershipState::Instance().IsMember() || data_->IAPBought;
+    return Services::StoreAnswers::Current().IsMember() || data_->IAPBought;
 }
 
 void AdvertisementsGlobal::Save() { Marvolt::Storage::Save(data_, FileNameData()); }

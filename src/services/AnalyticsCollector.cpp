@@ -16,20 +16,15 @@
 #include "foundation/Loading.h"
 #include "foundation/StringExtensions.h"
 #include "gameui/TournamentAnswers.h"
-#include "heroes/Hero.h"
-#include "heroes/HeroServices.h"
-#include "heroes/HeroesController.h"
 #include "localization/Settings.h"
 #include "services/AnalyticsLog.h"
 #include "services/AnalyticsScreenEvents.h"
 #include "services/DevToDevAnalytics.h"
 #include "services/GameService.h"
+#include "services/HeroAnswers.h"
 #include "services/SocialManager.h"
+#include "services/StoreAnswers.h"
 #include "services/YandexAnalytics.h"
-#include "store/ConsumableButton.h"
-#include "store/ConsumableExpendedDialog.h"
-#include "store/SpecialOffers.h"
-#include "store/Store.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialAnalytics.h"
 #include "ui/MenuManager.h"
@@ -118,22 +113,8 @@ void AnalyticsCollector::Unsubscribe() {
         SessionController::StepComplete().RemoveOwner(owner);
         Board::GameFinished().RemoveOwner(owner);
         Board::NewGameStarting().RemoveOwner(owner);
-        Store::AnalyticsProductBought().RemoveOwner(owner);
-        Store::AnalyticsCoinGain().RemoveOwner(owner);
-        Store::AnalyticsCrystalGain().RemoveOwner(owner);
-        Store::AnalyticsDestroySpent().RemoveOwner(owner);
-        Store::AnalyticsDestroyGained().RemoveOwner(owner);
-        Store::AnalyticsChangeSpent().RemoveOwner(owner);
-        Store::AnalyticsChangeGained().RemoveOwner(owner);
-        Store::AnalyticsUndoSpent().RemoveOwner(owner);
-        Store::AnalyticsUndoGained().RemoveOwner(owner);
-        Store::AnalyticsShuffleSpent().RemoveOwner(owner);
-        Store::AnalyticsShuffleGained().RemoveOwner(owner);
-        HeroServices::AddCard().RemoveOwner(owner);
-        Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::ClaimedAnalytics().RemoveOwner(
-            owner);
-        Hero::Unlocked().RemoveOwner(owner);
-        Hero::Upgraded().RemoveOwner(owner);
+        StoreAnswers::Current().UnsubscribeAnalytics(owner);
+        HeroAnswers::Current().UnsubscribeAnalytics(owner);
         AnalyticsScreenEvents::Current().UnsubscribeMissions(owner);
         SideMenuManager::OnOpening().RemoveOwner(owner);
         PopupManager::OnOpen().RemoveOwner(owner);
@@ -141,7 +122,6 @@ void AnalyticsCollector::Unsubscribe() {
         WindowManager::OnClose().RemoveOwner(owner);
         MenuManager::OnOpenMenu().RemoveOwner(owner);
         MenuManager::OnCloseMenu().RemoveOwner(owner);
-        ConsumableExpendedDialog::CancelClicked().RemoveOwner(owner);
         AnalyticsScreenEvents::Current().UnsubscribeChests(owner);
         Marvolt::Localization::Settings::ChangeLanguage().RemoveOwner(owner);
         AnalyticsScreenEvents::Current().Unsubscribe(owner);
@@ -150,8 +130,6 @@ void AnalyticsCollector::Unsubscribe() {
         app->Paused.RemoveOwner(this);
         app->Quit.RemoveOwner(this);
     }
-    if (Store::HasInstance())
-        Store::Instance().WalletReported.RemoveOwner(this);
     AnalyticsScreenEvents::Current().UnsubscribeTournament(this);
 }
 
@@ -346,71 +324,14 @@ void AnalyticsCollector::Loading_Complete() {
         SessionController::SessionStarted().Add(
             [this](int count) { SessionController_SessionStarted(count); }, this);
         Board::GameFinished().Add([this](const GameOverEventArgs& args) { Board_GameFinished(args); }, this);
-        Store::AnalyticsProductBought().Add(
-            [this](const std::string& name, int count, int cost, const std::string& currency) {
-                Store_AnalyticsProductBought(name, count, cost, currency);
-            },
-            this);
         if (Application* app = Application::Instance()) {
             subscriptions_->application = engine::Ref<Application>(app);
             app->Paused.Add([this](bool status) { OnApplicationPaused(status); }, this);
             app->Quit.Add([this] { OnApplicationQuit(); }, this);
         }
-        Hero::Unlocked().Add(
-            [this](const HeroUnlockedEventArgs& args) {
-                auto hero = HeroesController::Instance().GetHero(args.Id);
-                ProgressCharLevelUp(ToString(args.Id), hero ? hero->LevelIndex + 1 : 1);
-            },
-            this);
-        Hero::Upgraded().Add([this](HeroId id) { HeroUpgraded(id); }, this);
-        Store::AnalyticsCrystalGain().Add(
-            [this](int count, const std::string& reason, AccrualType type) {
-                Store_AnalyticsCrystalsGain(count, reason, type);
-            },
-            this);
-        Store::AnalyticsCoinGain().Add(
-            [this](int count, const std::string& reason, AccrualType type) {
-                Store_AnalyticsCoinsGain(count, reason, type);
-            },
-            this);
-        Store::AnalyticsDestroySpent().Add([this] { Store_AnalyticsDestroySpent(); }, this);
-        Store::AnalyticsDestroyGained().Add(
-            [this](int count, const std::string& reason) { Store_AnalyticsDestroyGained(count, reason); },
-            this);
-        Store::AnalyticsChangeSpent().Add([this] { Store_AnalyticsChangeSpent(); }, this);
-        Store::AnalyticsChangeGained().Add(
-            [this](int count, const std::string& reason) { Store_AnalyticsChangeGained(count, reason); },
-            this);
-        Store::AnalyticsUndoSpent().Add([this] { Store_AnalyticsUndoSpent(); }, this);
-        Store::AnalyticsUndoGained().Add(
-            [this](int count, const std::string& reason) { Store_AnalyticsUndoGained(count, reason); }, this);
-        Store::AnalyticsShuffleSpent().Add([this] { Store_AnalyticsShuffleSpent(); }, this);
-        Store::AnalyticsShuffleGained().Add(
-            [this](int count, const std::string& reason) { Store_AnalyticsShuffleGained(count, reason); },
-            this);
-        HeroServices::AddCard().Add([this](HeroId hero, int count) { Store_AddCard(hero, count); }, this);
-        using Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOfferPriceType;
-        Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::ClaimedAnalytics().Add(
-            [this](int index, int price, SpecialOfferPriceType priceType, float secondsLeft) {
-                const OfferPriceType type =
-                    priceType == SpecialOfferPriceType::RewardedVideo ? OfferPriceType::RewardedVideo
-                    : priceType == SpecialOfferPriceType::Crystals    ? OfferPriceType::Crystals
-                    : priceType == SpecialOfferPriceType::Currency    ? OfferPriceType::Currency
-                                                                      : OfferPriceType::Other;
-                SpecialOffers_Claimed(index, price, type, static_cast<int64_t>(secondsLeft));
-            },
-            this);
-        // Coins and crystals spent, with the item they paid for.
-        Store::Instance().WalletReported.Add(
-            [this](const WalletReport& report) {
-                if (report.What != WalletReport::Kind::Spend)
-                    return;
-                if (report.Type == WalletType::Coin)
-                    GlobalSoftSpent(report.Reason, report.Count);
-                else if (report.Type == WalletType::Crystal)
-                    GlobalHardSpent(report.Reason, report.Count);
-            },
-            this);
+        // The heroes' reports, then the store's: the wallet's report makes the store.
+        HeroAnswers::Current().SubscribeAnalytics(*this);
+        StoreAnswers::Current().SubscribeAnalytics(*this);
         Board::NewGameStarting().Add(
             [this](const NewGameStartingEventArgs& args) { Board_NewGameStarting(args); }, this);
         AnalyticsScreenEvents::Current().SubscribeLeague(*this);
@@ -421,8 +342,6 @@ void AnalyticsCollector::Loading_Complete() {
         WindowManager::OnClose().Add([this](WindowID id) { WindowManager_OnClose(id); }, this);
         MenuManager::OnOpenMenu().Add([this](MenuID id) { MenuManager_OnOpenMenu(id); }, this);
         MenuManager::OnCloseMenu().Add([this](MenuID id) { MenuManager_OnCloseMenu(id); }, this);
-        ConsumableExpendedDialog::CancelClicked().Add(
-            [this](const std::string& type) { DialogExpended_CancelClicked(type); }, this);
         AnalyticsScreenEvents::Current().SubscribeChests(*this);
         Marvolt::Localization::Settings::ChangeLanguage().Add(
             [this](Marvolt::Localization::LanguageId language) { OnLanguageChanged(ToString(language)); },
@@ -513,8 +432,8 @@ void AnalyticsCollector::GlobalSessionEnded() {
     auto boards = engine::FindObjectsOfType<Board>();
     if (!boards.empty())
         params.emplace_back("score count", boards.front()->Score());
-    params.emplace_back("soft count", Store::Instance().AllCoin());
-    params.emplace_back("hard count", Store::Instance().AllCrystal());
+    params.emplace_back("soft count", StoreAnswers::Current().Coins());
+    params.emplace_back("hard count", StoreAnswers::Current().Crystals());
     Send("global_session_finish", std::move(params));
 }
 
@@ -529,8 +448,8 @@ void AnalyticsCollector::OnApplicationQuit() {
 }
 
 void AnalyticsCollector::Board_NewGameStarting(const NewGameStartingEventArgs& eventArgs) {
-    Send("global_newGameStarted", {{"current balance (hard)", Text(Store::Instance().AllCrystal())},
-                                   {"current balance (soft)", Text(Store::Instance().AllCoin())},
+    Send("global_newGameStarted", {{"current balance (hard)", Text(StoreAnswers::Current().Crystals())},
+                                   {"current balance (soft)", Text(StoreAnswers::Current().Coins())},
                                    {"characters chosen", eventArgs.HeroesText()}});
 }
 
@@ -561,13 +480,13 @@ void AnalyticsCollector::GlobalStepsComplete(int steps, int scores, int hard, in
 void AnalyticsCollector::Store_AnalyticsCoinsGain(int count, const std::string& reason,
                                                   AccrualType accrualType) {
     Send("soft_gained", {{"reason of gain", reason}, {"count", count}});
-    CurrencyAccrual(Store::Instance().AllCoin(), "coin", accrualType);
+    CurrencyAccrual(StoreAnswers::Current().Coins(), "coin", accrualType);
 }
 
 void AnalyticsCollector::Store_AnalyticsCrystalsGain(int count, const std::string& reason,
                                                      AccrualType accrualType) {
     Send("hard_gained", {{"reason of gain", reason}, {"count", count}});
-    CurrencyAccrual(Store::Instance().AllCrystal(), "hard", accrualType);
+    CurrencyAccrual(StoreAnswers::Current().Crystals(), "hard", accrualType);
 }
 
 void AnalyticsCollector::GlobalSoftSpent(const std::string& itemType, int cost) {
@@ -592,17 +511,17 @@ void AnalyticsCollector::Store_AnalyticsProductBought(const std::string& itemNam
 
 void AnalyticsCollector::Store_AnalyticsShuffleSpent() {
     Send("shuffle_used",
-         {{"session", Data().SessionNumber}, {"place", ToString(ConsumableButton::LastPlaceOfUse)}});
+         {{"session", Data().SessionNumber}, {"place", StoreAnswers::Current().LastPlaceOfUse()}});
 }
 
 void AnalyticsCollector::Store_AnalyticsDestroySpent() {
     Send("destroy_used",
-         {{"session", Data().SessionNumber}, {"place", ToString(ConsumableButton::LastPlaceOfUse)}});
+         {{"session", Data().SessionNumber}, {"place", StoreAnswers::Current().LastPlaceOfUse()}});
 }
 
 void AnalyticsCollector::Store_AnalyticsChangeSpent() {
     Send("hand_used",
-         {{"session", Data().SessionNumber}, {"place", ToString(ConsumableButton::LastPlaceOfUse)}});
+         {{"session", Data().SessionNumber}, {"place", StoreAnswers::Current().LastPlaceOfUse()}});
 }
 
 void AnalyticsCollector::Store_AnalyticsUndoSpent() {
@@ -731,12 +650,12 @@ void AnalyticsCollector::GamePageHighBuildingCreated(int level, uint64_t score) 
 // ---- Game over and results --------------------------------------------------------------------
 
 void AnalyticsCollector::GameOverPopupOpened() {
-    Store& store = Store::Instance();
-    Send("gmover_screen_shown", {{"shuffle", store.ShuffleCount()},
-                                 {"destroy", store.DestroyCount()},
-                                 {"hand", store.ChangeCount()},
-                                 {"soft", store.AllCoin()},
-                                 {"hard", store.AllCrystal()}});
+    StoreAnswers& store = StoreAnswers::Current();
+    Send("gmover_screen_shown", {{"shuffle", store.Shuffles()},
+                                 {"destroy", store.Destroys()},
+                                 {"hand", store.Changes()},
+                                 {"soft", store.Coins()},
+                                 {"hard", store.Crystals()}});
 }
 
 void AnalyticsCollector::GameOverPopupRetryClicked() { Send("gmover_retry_pressed"); }
@@ -872,11 +791,10 @@ void AnalyticsCollector::WindowManager_OnClose(WindowID id) {
 }
 
 void AnalyticsCollector::HeroUpgraded(HeroId heroId) {
-    auto hero = HeroesController::Instance().GetHero(heroId);
-    const int level = hero ? hero->LevelIndex : 0;
-    auto info = hero ? hero->CurrentLevelInfo() : nullptr;
+    HeroAnswers& heroes = HeroAnswers::Current();
+    const int level = heroes.LevelIndex(heroId);
     Send("hero_upgraded",
-         {{"name", ToString(heroId)}, {"upgrade_lvl", level}, {"cost", info ? info->upgradeCost : 0}});
+         {{"name", ToString(heroId)}, {"upgrade_lvl", level}, {"cost", heroes.UpgradeCost(heroId)}});
     ProgressCharLevelUp(ToString(heroId), level + 1);
 }
 
@@ -967,8 +885,8 @@ void AnalyticsCollector::UIMain_MentorToggled(bool toggle) {
 void AnalyticsCollector::UIMain_AchievementButtonPressed() { Send("menu_achievements_shown"); }
 
 void AnalyticsCollector::UIMain_ClearDataSuccess() {
-    Send("settings_trash_success", {{"current balance (hard)", Text(Store::Instance().AllCrystal())},
-                                    {"current balance (soft)", Text(Store::Instance().AllCoin())},
+    Send("settings_trash_success", {{"current balance (hard)", Text(StoreAnswers::Current().Crystals())},
+                                    {"current balance (soft)", Text(StoreAnswers::Current().Coins())},
                                     {"session number", Text(GamesSinceTutorial())}});
 }
 

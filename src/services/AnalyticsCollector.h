@@ -9,6 +9,7 @@
 // the best score. Every report of the run is also kept in memory, in the order sent (Sent()).
 // Main thread only.
 
+#include "common/AccrualType.h"
 #include "common/ChestType.h"
 #include "common/HeroId.h"
 #include "foundation/Event.h"
@@ -16,7 +17,6 @@
 #include "foundation/TimeManager.h"
 #include "services/AnalyticsData.h"
 #include "services/AnalyticsValue.h"
-#include "store/AccrualType.h"
 #include "ui/MenuID.h"
 #include "ui/PopupID.h"
 #include "ui/SideMenuID.h"

@@ -6,8 +6,8 @@
 // and the session's start and end. This desktop has no such service: each report is a line
 // of the analytics log, as the service would have been handed it, and nothing is sent.
 
+#include "common/AccrualType.h"
 #include "services/BaseAnalytics.h"
-#include "store/AccrualType.h"
 
 #include <map>
 #include <string>

@@ -10,11 +10,11 @@
 #include "gameui/ChestAnswers.h"
 #include "gameui/MissionAnswers.h"
 #include "gameui/TournamentAnswers.h"
-#include "heroes/StoreHeroesController.h"
 #include "localization/Texts.h"
+#include "services/HeroAnswers.h"
 #include "services/ReminderFile.h"
 #include "services/StatisticsController.h"
-#include "store/SpecialOffers.h"
+#include "services/StoreAnswers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,12 +162,11 @@ NotificationManager::AwayFacts NotificationManager::ReadAwayFacts() {
     f.missionsComingSoon = missions.HasComingSoonMissions();
     f.longestMissionWait = missions.LongestMissionWaitingTime();
 
-    f.freeGiftSecondsLeft =
-        Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::Offers().DurationFreeGiftSecondsLeft();
+    f.freeGiftSecondsLeft = Services::StoreAnswers::Current().FreeGiftSecondsLeft();
 
-    auto& heroes = StoreHeroesController::Instance();
-    f.heroCardsBought = !heroes.BoughtHeroes().empty();
-    f.heroSaleSecondsLeft = heroes.SellTimerSecondsLeft();
+    Services::HeroAnswers& heroes = Services::HeroAnswers::Current();
+    f.heroCardsBought = heroes.HeroCardsBought();
+    f.heroSaleSecondsLeft = heroes.HeroSaleSecondsLeft();
 
     ChestAnswers& roulette = ChestAnswers::Current();
     f.spinsLeft = roulette.RouletteSpinsForAds();

@@ -17,8 +17,7 @@
 #include "gameui/GameOverProgress.h"
 #include "services/AnalyticsCollector.h"
 #include "services/GameService.h"
-#include "store/MembershipState.h"
-#include "store/Store.h"
+#include "services/StoreAnswers.h"
 #include "tutorials/Tutorial.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
@@ -114,8 +113,7 @@ void StatisticsController::Unlock(Achievement achievement) {
 }
 
 StatisticsController::~StatisticsController() {
-    Store::UsedShuffle().RemoveOwner(this);
-    Store::UsedChange().RemoveOwner(this);
+    Services::StoreAnswers::Current().UnsubscribeUsed(this);
     Cell::BuildDestroyComplete().RemoveOwner(this);
     Board::GameStart().RemoveOwner(this);
     Board::GameFinished().RemoveOwner(this);
@@ -146,14 +144,12 @@ void StatisticsController::Preload() {
     if (listening_)
         return;
     listening_ = true;
-    Store::UsedShuffle().Add(
-        [this](const UsedShuffleEventArgs&) {
+    Services::StoreAnswers::Current().SubscribeUsed(
+        [this] {
             UnlockRank(Data().UseShuffle().Total, {1, 5, 9}, Achievement::Shuffle1);
             Save();
         },
-        this);
-    Store::UsedChange().Add(
-        [this](const UsedChangeEventArgs&) {
+        [this] {
             UnlockRank(Data().UseChange().Total, {1, 2, 3}, Achievement::Change1);
             Save();
         },
@@ -192,7 +188,8 @@ void StatisticsController::Preload() {
             if (moves % 10 == 0) {
                 const int score = static_cast<int>(std::min<uint64_t>(Board::LastScores, INT32_MAX));
                 Services::AnalyticsCollector::Instance().GlobalStepsComplete(
-                    moves, score, Store::Instance().AllCrystal(), Store::Instance().AllCoin());
+                    moves, score, Services::StoreAnswers::Current().Crystals(),
+                    Services::StoreAnswers::Current().Coins());
             }
             if (moves == 100 || moves == 200 || moves == 300)
                 Unlock(static_cast<Achievement>(moves / 100 - 1));
@@ -303,7 +300,7 @@ void StatisticsController::CheckLastVisit() {
         checkListening_ = false;
         Board::GameStart().Remove(checkHandler_);
     }
-    if (MembershipState::Instance().IsMember() && now - SubscriberLastGiveTime() >= hours(24) &&
+    if (Services::StoreAnswers::Current().IsMember() && now - SubscriberLastGiveTime() >= hours(24) &&
         !_subscriptionGiftGiven) {
         _subscriptionGiftGiven = true;
         SetSubscriberLastGiveTime(now);

@@ -11,7 +11,7 @@
 // claim and shown by the chest popup once the offer window has closed; a start grants any
 // never shown.
 
-#include "store/AccrualType.h"
+#include "common/AccrualType.h"
 #include "store/Pack.h"
 
 #include "foundation/Event.h"

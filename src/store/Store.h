@@ -10,10 +10,10 @@
 // Callers test affordability first; a spend the wallet cannot cover (or a negative count)
 // changes nothing, logs a warning and returns false. Main thread only.
 
+#include "common/AccrualType.h"
 #include "common/HeroId.h"
 #include "foundation/Event.h"
 #include "foundation/Manager.h"
-#include "store/AccrualType.h"
 #include "store/AdsChest.h"
 #include "store/ConsumableChangeEventArgs.h"
 #include "store/ConsumableType.h"

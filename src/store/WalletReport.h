@@ -3,7 +3,7 @@
 // grant or a spend, the count, the caller's reason (for a spend, the item it paid for) and,
 // for a grant, how it was earned.
 
-#include "store/AccrualType.h"
+#include "common/AccrualType.h"
 #include "store/WalletType.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "tournament/ResetComplete.h"
 
 #include "board/Board.h"
+#include "common/AccrualType.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resettable.h"
@@ -10,7 +11,6 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroesController.h"
 #include "heroes/StoreHeroesController.h"
-#include "store/AccrualType.h"
 #include "store/CurrencyIndicator.h"
 #include "store/SpecialOffers.h"
 #include "store/Store.h"

@@ -1,8 +1,8 @@
 // What analytics reports and how: a launch (the launch counter when loading starts, how long
 // loading took, the very first launch), the two back ends' lines in the analytics log with
 // their conversions, the best score, the screen on a pause, the session's end and the closing
-// flush, the tutorial's own events, a failing back end, the log's rotation, and the social
-// login's hashed id.
+// flush, the tutorial's own events, a failing back end, the log's rotation, the social
+// login's hashed id, and the store's and the heroes' reports once loading has completed.
 
 #include "services/AnalyticsCollector.h"
 
@@ -15,6 +15,8 @@
 #include "foundation/Application.h"
 #include "foundation/Loading.h"
 #include "foundation/Storage.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroServices.h"
 #include "missions/MakeLevel.h"
 #include "missions/MissionSpecialReward.h"
 #include "missions/Missions.h"
@@ -23,6 +25,8 @@
 #include "services/DevToDevAnalytics.h"
 #include "services/SocialManager.h"
 #include "services/YandexAnalytics.h"
+#include "store/ConsumableExpendedDialog.h"
+#include "store/SpecialOffers.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
 #include "tutorials/TutorialAnalytics.h"
@@ -400,4 +404,36 @@ TEST_F(AnalyticsCollectorTest, TheMissionsEventsAreReportedOnceLoadingHasComplet
                               "mission_mission_reward_collected difficulty=Hard " + type,
                               "mission_free_chest_available index=1 type=Envelope",
                               "mission_free_chest_collected index=2 type=Envelope"}));
+}
+
+TEST_F(AnalyticsCollectorTest, TheStoresAndTheHeroesReportsAreHeardOnceLoadingHasCompleted) {
+    using Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOfferPriceType;
+    using Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers;
+    auto raiseAll = [] {
+        const size_t before = AnalyticsCollector::Instance().Sent().size();
+        Store::AnalyticsShuffleGained().SafeInvoke(2, "Chest");
+        Store::AnalyticsProductBought().SafeInvoke("shuffle", 3, 900, "soft");
+        SpecialOffers::ClaimedAnalytics().SafeInvoke(1, 30, SpecialOfferPriceType::Crystals, 65.0f);
+        ConsumableExpendedDialog::CancelClicked().SafeInvoke("hand");
+        Hero::Upgraded().SafeInvoke(HeroId::Hero03);
+        HeroServices::AddCard().SafeInvoke(HeroId::Hero02, 4);
+        const auto all = Sent();
+        return std::vector<std::string>(all.begin() + static_cast<long>(before), all.end());
+    };
+    AnalyticsCollector::Instance().Initialize();
+    EXPECT_TRUE(raiseAll().empty()) << "nothing is heard before loading completes";
+    Launch(std::chrono::milliseconds(100));
+    const auto heard = raiseAll();
+    // The store and the heroes subscribe them through the answers they install.
+    ASSERT_EQ(heard.size(), 7u);
+    EXPECT_EQ(
+        std::vector<std::string>(heard.begin(), heard.begin() + 5),
+        (std::vector<std::string>{
+            "shuffle_gained reason of gain=Chest value=2",
+            "global_item_purchased item name=shuffle count=3 cost=900 currency=soft",
+            "global_spoff_purchased item name=specoffer2 cost=30 currency=hard time to end=00:01",
+            "gmpage_bonus_popup_canceled type=hand", "hero_upgraded name=Hero03 upgrade_lvl=0 cost=0"}));
+    EXPECT_NE(heard[5].find(" character=Hero03 cha_level=1"), std::string::npos)
+        << "the upgrade's progress report, by its token: " << heard[5];
+    EXPECT_EQ(heard[6], "card_collected name=Hero02 count=4");
 }

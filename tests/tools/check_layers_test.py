@@ -32,6 +32,8 @@ class CheckLayersTest(ScratchTree):
         self.write("src/board/Board.h", "")
         self.write("src/screens/UISideGameplay.h", "")
         self.write("src/store/Store.h", "")
+        self.write("src/heroes/Hero.h", "")
+        self.write("src/services/AnalyticsCollector.h", "")
         self.write("src/tournament/Tournament.h", "")
         self.write("src/missions/Missions.h", "")
         self.write("src/chests/ChestOpener.h", "")
@@ -85,6 +87,12 @@ class CheckLayersTest(ScratchTree):
             ("the tournament names the HUD", "src/tournament/Rank.cpp", '#include "screens/UISideGameplay.h"\n',
              False, "layer tournament includes a header of layer screens above it"),
             ("the store names the HUD's look", "src/store/Button.cpp", '#include "gameui/HudLook.h"\n', True, ""),
+            ("the analytics name the store", "src/services/AnalyticsCollector.cpp", '#include "store/Store.h"\n',
+             False, "layer services includes a header of layer game above it"),
+            ("the away reminders name the heroes", "src/services/NotificationManager.cpp",
+             '#include "heroes/Hero.h"\n', False, "layer services includes a header of layer game above it"),
+            ("the store and the heroes name the analytics", "src/store/GameStoreAnswers.cpp",
+             '#include "services/AnalyticsCollector.h"\n#include "heroes/Hero.h"\n', True, ""),
             ("the HUD's look names the store", "src/gameui/Look.cpp", '#include "store/Store.h"\n', False,
              "layer gameui includes a header of layer game above it"),
             ("the board names the store's data", "src/board/Cell.cpp", '#include "store/UsedDestroyEventArgs.h"\n',
