@@ -475,6 +475,9 @@ public:
     // Nothing stacked, no attention layer or mode, the game on, no shuffle, no merge begun
     // during a hint, taps allowed.
     bool CanShowAwakeAnim() const;
+    // The running countdown is set to the seconds (a lesson keeps the board still while the
+    // finger points); the next settled step sets it back to its usual length.
+    void SetAwakeTimerSeconds(float seconds);
     // Ends a running shake (if one was started), then onComplete.
     void CancelAwakeFx(std::function<void()> onComplete);
     // The cells shaking now, in their order.

@@ -373,6 +373,11 @@ void Board::StartAwakeTimer() {
     _awakeAnimTimer->Start();
 }
 
+void Board::SetAwakeTimerSeconds(float seconds) {
+    if (_awakeAnimTimer)
+        _awakeAnimTimer->SetSeconds(seconds);
+}
+
 void Board::OnBoardStepComplete() {
     if (!_awakeAnimTimer)
         return;

@@ -126,6 +126,11 @@ void Cell::SetCanTap(bool value) {
             item->collider->SetEnabled(value);
 }
 
+bool Cell::TapEnabled() const {
+    const TouchItem* item = button.get();
+    return item && item->collider && item->collider->enabled();
+}
+
 bool Cell::CanMatchingWith(const Index& offset) const { return CanMatching(this, GetNext(offset)); }
 
 bool Cell::IsCanMatchingVertical() const {

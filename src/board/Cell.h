@@ -79,6 +79,8 @@ public:
     engine::Vector3 Position() const;
     // Enables or disables the touch item's collider.
     void SetCanTap(bool value);
+    // Whether the touch item's collider takes a tap.
+    bool TapEnabled() const;
     AttentionState attentionState() const { return _attentionState; }
 
     bool IsCanMatchingVertical() const;

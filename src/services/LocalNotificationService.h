@@ -24,7 +24,14 @@ public:
     virtual void Cancel(int32_t id) = 0;
     virtual void CancelAll() = 0;
     // Asks whether reminders may be shown; answer runs with the answer (maybe within the call).
+    // The game calls it once the player has said yes in its own window.
     virtual void RequestPermission(std::function<void(bool granted)> answer) = 0;
+    // Asks the player through the system's own prompt, where the device has one; a service
+    // without one answers no at once, asking nothing.
+    virtual void AskPlayer(std::function<void(bool granted)> answer) {
+        if (answer)
+            answer(false);
+    }
 };
 
 } // namespace Services

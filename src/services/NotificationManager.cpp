@@ -127,6 +127,20 @@ void NotificationManager::RequestNotificationPermission() {
     });
 }
 
+void NotificationManager::AskPlayerForPermission() {
+    Service().AskPlayer([](bool granted) {
+        if (!granted) {
+            engine::Log::Info(
+                "Reminders were not allowed at the prompt; they stay as the settings have them");
+            return;
+        }
+        SetCanShowNotification(true);
+        RequestNotificationPermissions().SafeInvoke();
+        Plan("notifications_day3", 259200);
+        Initialize();
+    });
+}
+
 int64_t NotificationManager::DelayNotBeforeEight(int64_t seconds, int hour, int minute) {
     const float t = static_cast<float>(seconds + hour * 3600 + minute * 60) / 3600.0f;
     const float hourOfDay = std::fmod(t, 24.0f);

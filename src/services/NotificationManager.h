@@ -56,6 +56,10 @@ public:
     // Asks the service whether reminders may be shown: a yes is saved as consent, raises
     // RequestNotificationPermissions and plans the three-day reminder; a no saves no consent.
     static void RequestNotificationPermission();
+    // Asks the player through the service's own prompt (the first-run tutorial's request): a
+    // yes is saved as consent, plans as RequestNotificationPermission does and initializes; a
+    // no leaves the consent as the player's settings have it.
+    static void AskPlayerForPermission();
     // Plans one reminder in seconds (moved to 08:00 when it would fire before).
     static void PlaneLocalNotification(const std::string& text, int64_t seconds, const std::string& title);
     // At quit: the away reminders.

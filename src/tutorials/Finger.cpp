@@ -1,5 +1,8 @@
 #include "tutorials/Finger.h"
 
+#include "board/Board.h"
+#include "board/Cell.h"
+
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -91,6 +94,13 @@ void Finger::Show(engine::Vector3 position, bool cell) { Show(position, LayerHel
 
 void Finger::Show(engine::Vector3 position, int layer, bool cell) {
     ShowAt(position + (cell ? _offsetForCellIndex : _offsetForHeroChoose), layer, true, 0);
+}
+
+void Finger::Show(const Index& index) { Show(index, Marvolt::LayerHelper::Default()); }
+
+void Finger::Show(const Index& index, int layer) {
+    if (Board::Cell* cell = Board::GetCell(index))
+        Show(cell->Position(), layer, true);
 }
 
 void Finger::ShowSideMenu(engine::Vector3 position, int layer) {

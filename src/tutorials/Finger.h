@@ -4,6 +4,7 @@
 // layer, plays its pointing clip and a looped hand sound; hiding it parks it far off screen
 // and silences it. There is one finger for the run (Tutorial::Load makes it).
 
+#include "common/Index.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
@@ -45,6 +46,9 @@ public:
     // Points at the position plus the cell offset (cell) or the offset of other targets.
     void Show(engine::Vector3 position, bool cell);
     void Show(engine::Vector3 position, int layer, bool cell);
+    // Points at the board cell at the index, with the cell offset (nothing off the board).
+    void Show(const Index& index);
+    void Show(const Index& index, int layer);
     // Points at a side-menu button.
     void ShowSideMenu(engine::Vector3 position, int layer);
     // Points upwards from below, turned over and without its shadow.

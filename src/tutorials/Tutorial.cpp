@@ -1,6 +1,7 @@
 #include "tutorials/Tutorial.h"
 
 #include "engine/Log.h"
+#include "engine/Resettable.h"
 #include "engine/World.h"
 #include "foundation/Storage.h"
 #include "tutorials/Finger.h"
@@ -12,9 +13,23 @@ Tutorial::Tutorial() {
     // A fresh record after a file that could not be read: the player starts the tutorial
     // over, and the log says why.
     newDataHandler_ = NewDataCreated().Add([this] {
-        if (Marvolt::Storage::CouldNotRead(FileName()))
-            engine::Log::Warning(
-                "The saved tutorial flags could not be read; the tutorial starts from the beginning");
+        if (!Marvolt::Storage::CouldNotRead(FileName()))
+            return;
+        if (auto& established = EstablishedPlayer(); established && established()) {
+            engine::Log::Warning("The saved tutorial flags could not be read; the player has left the "
+                                 "first league, so the first run is taken as complete");
+            TutorialData& data = Data();
+            data.SwipeCompleted = true;
+            data.TournamentDataCreated = true;
+            data.TournamentFlag = 6;
+            data.IsGiftGiven = true;
+            data.IsFirstStartGameBeforeTutorials = false;
+            data.IsComplete = true;
+            data.IsTournamentComplete = true;
+            return;
+        }
+        engine::Log::Warning(
+            "The saved tutorial flags could not be read; the tutorial starts from the beginning");
     });
 }
 
@@ -28,6 +43,16 @@ void Tutorial::Load() {
         Marvolt::Brickmoor::Tutorials::Finger::Create(engine::Vector3(1000, 1000, 0));
     engine::DontDestroyOnLoad(finger->gameObject());
     tutorial.Finger = finger;
+}
+
+Marvolt::Brickmoor::Tutorials::Finger* Tutorial::LoadedFinger() {
+    Load();
+    return Instance().Finger.get();
+}
+
+void Tutorial::HideFinger() {
+    if (Marvolt::Brickmoor::Tutorials::Finger* finger = Instance().Finger.get())
+        finger->Hide();
 }
 
 void Tutorial::LoadTutorialLevelWithFinger() {
@@ -105,7 +130,12 @@ bool Tutorial::IsEasyMissionCompleted() { return Record().IsEasyMissionCompleted
 void Tutorial::SetIsEasyMissionCompleted(bool value) { Write(&TutorialData::IsEasyMissionCompleted, value); }
 
 int Tutorial::PositionUpCount() { return Record().PositionUpCount; }
-void Tutorial::SetPositionUpCount(int value) { Record().PositionUpCount = value; }
+void Tutorial::SetPositionUpCount(int value) {
+    if (Record().PositionUpCount != value)
+        Write(&TutorialData::PositionUpCount, int32_t{value});
+}
+
+std::function<bool()>& Tutorial::EstablishedPlayer() { return engine::ProcessWide<std::function<bool()>>(); }
 
 int Tutorial::FirstMatchingStepsCount() { return Record().FirstMatchingStepsCount; }
 void Tutorial::SetFirstMatchingStepsCount(int value) {

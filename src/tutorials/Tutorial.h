@@ -11,6 +11,7 @@
 #include "foundation/Manager.h"
 #include "tutorials/TutorialData.h"
 
+#include <functional>
 #include <memory>
 
 namespace Marvolt::Brickmoor::Tutorials {
@@ -32,6 +33,10 @@ public:
 
     // Makes sure the pointing finger exists: the first call creates it, parked off screen.
     static void Load();
+    // The finger, made first when there is none yet.
+    static Marvolt::Brickmoor::Tutorials::Finger* LoadedFinger();
+    // Parks the finger when there is one.
+    static void HideFinger();
     // Creates the last tutorial level (the hero choice with the finger), makes it the
     // current level and starts it.
     void LoadTutorialLevelWithFinger();
@@ -92,8 +97,8 @@ public:
     // The first-mission lesson is done.
     static bool IsEasyMissionCompleted();
     static void SetIsEasyMissionCompleted(bool value);
-    // Places gained during the position-up lesson. The setter does not save: the count
-    // reaches the file with the next save of any other flag.
+    // Places gained during the position-up lesson; saved when it changes, so that a quit
+    // keeps the places counted.
     static int PositionUpCount();
     static void SetPositionUpCount(int value);
     static int FirstMatchingStepsCount();
@@ -109,6 +114,11 @@ public:
     // The step (1 to 6) of the tutorial tournament.
     static int TournamentFlag();
     static void SetTournamentFlag(int value);
+
+    // Whether the player has played past the tutorial (a league row above the first league),
+    // asked when the record could not be read; installed by the game. A damaged record of
+    // such a player is taken as a complete first run instead of replaying it.
+    static std::function<bool()>& EstablishedPlayer();
 
     ~Tutorial() override;
 

@@ -152,20 +152,47 @@ TEST_F(TutorialTest, AFirstLaunchAndAnUnreadableSaveGiveTheFirstLaunchFlags) {
     }
 }
 
+TEST_F(TutorialTest, ADamagedRecordOfAPlayerPastTheFirstLeagueIsTakenAsACompleteFirstRun) {
+    for (bool established : {false, true}) {
+        Restart();
+        WriteFile({0x42, 0x13, 0x00, 0x99, 0x7f});
+        int asked = 0;
+        Tutorial::EstablishedPlayer() = [&asked, established] {
+            ++asked;
+            return established;
+        };
+        logs->Clear();
+        const std::string name = established ? "established" : "new";
+        EXPECT_EQ(Tutorial::IsCompleted(), established) << name;
+        EXPECT_EQ(asked, 1) << name;
+        EXPECT_EQ(Tutorial::IsTournamentComplete(), established) << name;
+        EXPECT_EQ(Tutorial::IsGiftGiven(), established) << name;
+        EXPECT_EQ(Tutorial::SwipeCompleted(), established) << name << ": no comics again";
+        EXPECT_EQ(Tutorial::IsFirstStartGameBeforeTutorials(), !established) << name;
+        EXPECT_EQ(Tutorial::TournamentFlag(), established ? 6 : 1) << name;
+        EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, established ? "the first run is taken as complete"
+                                                                     : "starts from the beginning"))
+            << name;
+    }
+    // A missing file is a first launch whatever the league says.
+    Restart();
+    std::filesystem::remove(FilePath());
+    Tutorial::EstablishedPlayer() = [] {
+        return true;
+    };
+    EXPECT_FALSE(Tutorial::IsCompleted());
+}
+
 TEST_F(TutorialTest, EveryFlagSurvivesARelaunch) {
     for (const Flag& f : Flags()) {
         Restart();
         std::filesystem::remove(FilePath());
         f.set(f.other);
         EXPECT_EQ(f.get(), f.other) << f.name << ": read at once";
-        // The position-up count is carried by the next save of another flag.
-        if (std::string(f.name) == "PositionUpCount")
-            Tutorial::SetIsGiftGiven(true);
         Restart();
         EXPECT_EQ(f.get(), f.other) << f.name << ": after a relaunch";
-        const bool carried = std::string(f.name) == "PositionUpCount";
         for (const Flag& g : Flags()) {
-            if (&g == &f || (carried && std::string(g.name) == "IsGiftGiven"))
+            if (&g == &f)
                 continue;
             EXPECT_EQ(g.get(), g.fresh) << f.name << ": left " << g.name << " alone";
         }
@@ -197,17 +224,14 @@ TEST_F(TutorialTest, SettingAnOnlyOnChangeFlagToItsValueWritesNothing) {
     EXPECT_TRUE(FileWritten()) << "IsCompleted";
 }
 
-TEST_F(TutorialTest, APositionUpCountAloneIsLostAtQuitButTheNextSaveCarriesIt) {
+TEST_F(TutorialTest, APositionUpCountIsSavedWhenItChangesSoAQuitKeepsIt) {
+    Tutorial::SetPositionUpCount(0);
+    EXPECT_FALSE(FileWritten()) << "the same count writes nothing";
     Tutorial::SetPositionUpCount(2);
-    EXPECT_FALSE(FileWritten()) << "the count alone writes nothing";
+    EXPECT_TRUE(FileWritten()) << "a new count is saved";
     Restart();
-    EXPECT_EQ(Tutorial::PositionUpCount(), 0) << "lost at quit";
-
-    Tutorial::SetPositionUpCount(2);
-    Tutorial::SetIsTournamentPositionUpComplete(true);
-    Restart();
-    EXPECT_EQ(Tutorial::PositionUpCount(), 2) << "carried by the next save";
-    EXPECT_TRUE(Tutorial::IsTournamentPositionUpComplete());
+    EXPECT_EQ(Tutorial::PositionUpCount(), 2) << "kept over a quit";
+    EXPECT_FALSE(Tutorial::IsTournamentPositionUpComplete()) << "nothing else written";
 }
 
 TEST_F(TutorialTest, TheOldInstanceCallsStillReadTheSavedFlags) {

@@ -7,6 +7,7 @@
 #include "localization/Texts.h"
 #include "screens/InfoBanner.h"
 #include "services/Facebook.h"
+#include "tournament/RestLeaderboard.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/MonologData.h"
@@ -51,6 +52,13 @@ public:
 
 void InstallGameHooks() {
     GameAnswers::Install(std::make_shared<Answers>());
+    // A damaged tutorial record of a player who has left the first league does not replay
+    // the tutorial over his league, wallets and heroes.
+    Tutorials::Tutorial::EstablishedPlayer() = [] {
+        RestLeaderboard& league = RestLeaderboard::Instance();
+        return league.GetPlayerToday() != nullptr &&
+               static_cast<int>(league.GetNowLeagueType()) > static_cast<int>(LeagueType::Bootcamp);
+    };
     BackManager::ListenToBackKey();
     toldCannotSave = false;
     Storage::SetWriteFailureHandler(&TellCannotSave);
