@@ -8,7 +8,6 @@
 #include "foundation/Loading.h"
 #include "text/Text.h"
 #include "tutorials/ComicsProgressBarElement.h"
-#include "tutorials/FirstRunStandIn.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialAnalytics.h"
 #include "ui/TemplateParts.h"
@@ -33,8 +32,8 @@ engine::Ref<NewComics>& Current() {
     return current;
 }
 
-// The first board is dealt once start-up is complete, and the first run ends with it (the
-// tutorials' lessons are not built); the handler removes itself.
+// The first board is dealt once start-up is complete, and the tutorial tournament begins on
+// it; the handler removes itself.
 HandlerId& StartupHandler() {
     static HandlerId id = 0;
     return id;
@@ -43,7 +42,6 @@ HandlerId& StartupHandler() {
 void OnLoadingComplete() {
     Loading::Loading::Complete().Remove(std::exchange(StartupHandler(), 0));
     Board::FillBoardAfterTutorial();
-    FirstRunStandIn::Finish();
 }
 
 void FadeSprite(engine::SpriteRenderer* sprite, float alpha, float duration) {

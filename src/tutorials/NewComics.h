@@ -7,7 +7,7 @@
 // page and the button have faded in. The last continue closes them: the first launch is
 // saved as done (Tutorial::SwipeCompleted), the comics go, Closed is raised (start-up resumes
 // loading on it), and once start-up is complete the first board is dealt
-// (Board::FillBoardAfterTutorial) and the first run ends (FirstRunStandIn). On a tall screen
+// (Board::FillBoardAfterTutorial), on which the tutorial tournament begins. On a tall screen
 // the page texts stand 2 lower, the panel 2 lower and the bar in it 1 higher.
 
 #include "engine/GameObject.h"

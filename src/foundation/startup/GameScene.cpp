@@ -35,6 +35,7 @@
 #include "store/SpecialOffers.h"
 #include "tournament/LeagueMap.h"
 #include "tutorials/Tutorial.h"
+#include "tutorials/flow/NewTutorialController.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"
 #include "ui/TouchManager.h"
@@ -195,6 +196,9 @@ engine::Routine GameScene::Run() {
         ::Missions::Missions::Run();
         Marvolt::Brickmoor::StoreSystem::SpecialOffersSystem::SpecialOffers::Run();
     }
+    // The tutorials' controller stays on the game scene at every launch; it acts once the
+    // board has loaded.
+    Tutorials::NewTutorialController::Instance();
     board->OnGameLoad();
     pool->OnGameLoad();
     if (UIGameplay* game = UIGameplay::Instance())

@@ -5,7 +5,6 @@
 #include "board/PoolContent.h"
 #include "board/Progress.h"
 #include "board/SessionController.h"
-#include "chests/FreeGift.h"
 #include "chests/PendingChests.h"
 #include "chests/RouletteController.h"
 #include "engine/Audio.h"
@@ -37,8 +36,8 @@
 #include "settings/Settings.h"
 #include "store/SpecialOffers.h"
 #include "tournament/Tournament.h"
-#include "tutorials/FirstRunStandIn.h"
 #include "tutorials/Tutorial.h"
+#include "tutorials/flow/NewTutorialController.h"
 #include "ui/DialogData.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupManager.h"
@@ -265,34 +264,13 @@ void LoadingSequence::Update() {
         CompleteLoading();
 }
 
-namespace {
-
-// The end of the first run, later in this launch, brings the first free gift 2 minutes
-// plus its delay later; once.
-void StartFreeGiftWhenTheTutorialCompletes() {
-    static const int owner = 0;
-    Tutorial::Completed().RemoveOwner(&owner);
-    Tutorial::Completed().Add(
-        [] {
-            Tutorial::Completed().RemoveOwner(&owner);
-            FreeGift::OnTutorialCompleted();
-        },
-        &owner);
-}
-
-} // namespace
-
 void LoadingSequence::CompleteLoading() {
     _loadingComplete = true;
     engine::Engine::SetFramesBackToBack(false);
     AnnounceFirstPlayableBoard();
     CheckAspectRatio();
-    // Before the splash goes: a first start's loading completes inside it, and the comics'
-    // end with it.
-    if (!Tutorial::IsCompleted())
-        StartFreeGiftWhenTheTutorialCompletes();
     FadeSplashIn();
-    Tutorials::FirstRunStandIn::FinishUnfinishedFirstRun();
+    Tutorials::NewTutorialController::Instance();
     if (!Tutorial::IsCompleted())
         Tutorial::Load();
     if (Tutorial::AfterComics()) {
@@ -345,27 +323,8 @@ void LoadingSequence::RemoveLoadingScreen(bool thenLoadComplete) {
         });
 }
 
-namespace {
-
-// The end of the first run, later in this launch, starts the missions with the track's first
-// chest; once.
-void RunMissionsWhenTheTutorialCompletes() {
-    static const int owner = 0;
-    Tutorial::Completed().RemoveOwner(&owner);
-    Tutorial::Completed().Add(
-        [] {
-            Tutorial::Completed().RemoveOwner(&owner);
-            ::Missions::Missions::TutorialCompleted();
-        },
-        &owner);
-}
-
-} // namespace
-
 void LoadingSequence::LoadComplete() {
     SessionController::Instance().OnGameLoad();
-    if (!Tutorial::IsCompleted())
-        RunMissionsWhenTheTutorialCompletes();
     Loading::OnComplete();
     if (Tutorial::IsCompleted()) {
         ::Missions::Missions::Run();

@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     const std::string after = argv[1];
     const std::string before = testing_support::Beside(after, "-before");
     Checker check;
+    // A player past the first run: the HUD whole, not the tutorial tournament's.
+    startup_testing::PastTheTutorials();
     engine::Camera* cam = startup_testing::StartGameScene(check);
     if (!cam)
         return 1;

@@ -159,7 +159,7 @@ TEST_F(FullDiskTest, TheGameWarnsOnceWhenTheDiskFillsAndResumesTheLastBoardSaved
         std::printf("No small file system could be mounted (%s): the storage writer's hook fills the disk\n",
                     disk->WhyNotReal().c_str());
     Restart(); // the engine starts again on the small disk
-    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(LaterStartToBoard());
     ListenForTheMonolog();
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Move());

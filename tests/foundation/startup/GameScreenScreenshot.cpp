@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
     const std::string sharePath = framePath.substr(0, framePath.rfind('.')) + "-share.png";
     Checker check;
 
+    // A player past the tutorials: the HUD whole, not the tutorial tournament's.
+    startup_testing::PastTheTutorials();
     engine::Camera* cam = startup_testing::StartGameScene(check);
     if (!cam)
         return 1;

@@ -15,10 +15,10 @@
 #include "engine/Transform.h"
 #include "foundation/startup/GameHooks.h"
 #include "foundation/startup/GameSceneWindow.h"
-#include "settings/Settings.h"
 #include "screens/SwitchTemplate.h"
 #include "screens/UIGameplay.h"
 #include "screens/UIMain.h"
+#include "settings/Settings.h"
 #include "support/WindowTest.h"
 #include "ui/MenuManager.h"
 #include "ui/Toggle.h"
@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
         return 1;
     };
     Marvolt::Brickmoor::Startup::InstallGameHooks();
+    // A player past the tutorials: the HUD whole, not the tutorial tournament's.
+    startup_testing::PastTheTutorials();
     engine::Camera* cam = startup_testing::StartGameScene(check);
     if (!cam)
         return 1;

@@ -66,7 +66,7 @@ class MainMenuTest : public startup_testing::StartupFixture {
 protected:
     // A later start to a playable board, with a move saved.
     void StartAndPlay() {
-        ASSERT_TRUE(FirstStartToBoard());
+        ASSERT_TRUE(LaterStartToBoard());
         ASSERT_TRUE(PlayOneMove());
         Services::GameService::Replace(
             std::make_unique<JournalService>([this](const std::string& s) { Note(s); }));

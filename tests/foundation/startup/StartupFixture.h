@@ -22,7 +22,10 @@
 #include "services/AdvertisementService.h"
 #include "services/AnalyticsCollector.h"
 #include "support/EngineFixture.h"
+#include "tournament/RestLeaderboard.h"
 #include "tutorials/NewComics.h"
+#include "tutorials/Tutorial.h"
+#include "tutorials/TutorialData.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,8 @@ protected:
         engine::SceneManager::LoadScene(Marvolt::Brickmoor::Startup::FirstScene);
     }
 
+    // A later start (LaterStartToBoard) arms the position-up lesson.
+    bool armPositionUp = false;
     // Unless set, the day's daily reward was claimed before the launch.
     bool offerDailyReward = false;
 
@@ -153,6 +158,33 @@ protected:
             return false;
         Advance(0.6f);
         return ToTheLastComicsPage() && TapContinue() && RunToPlayableBoard();
+    }
+    // A start of a player who has played the first run through (the tutorial record
+    // complete, saved before the launch), to the first playable board.
+    bool LaterStartToBoard() {
+        // The tutorial tournament's league, as the first run leaves it (its build saves the
+        // tutorial record, which the complete one below replaces).
+        if (!armPositionUp) {
+            RestLeaderboard::Instance().CreateTutorialData();
+            if (!Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)))
+                return false;
+        }
+        auto tutorial = std::make_shared<TutorialData>();
+        tutorial->SwipeCompleted = tutorial->IsGiftGiven = tutorial->IsComplete = true;
+        tutorial->IsTournamentComplete = tutorial->TournamentDataCreated = true;
+        tutorial->IsFirstStartGameBeforeTutorials = false;
+        tutorial->TournamentFlag = 6;
+        tutorial->IsTournamentPositionUpComplete = !armPositionUp;
+        // The first free gift was taken (its guided gift would wait on the board).
+        tutorial->IsMovieTutorialCompleted = true;
+        // The position-up lesson's tests build their own league.
+        tutorial->TournamentDataCreated = !armPositionUp;
+        Marvolt::Storage::Save(tutorial, Marvolt::Brickmoor::Tutorials::Tutorial::Instance().FileName());
+        if (!Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)))
+            return false;
+        Restart();
+        Launch();
+        return RunToPlayableBoard();
     }
     // One merge on the board: a tap on a cell that has a group, then frames until the step
     // has settled; false when no cell has a group.

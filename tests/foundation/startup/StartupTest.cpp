@@ -80,8 +80,10 @@ protected:
 };
 
 TEST_F(StartupTest, ALaterStartRunsTheSplashTheLoadingAndResumesTheSavedBoard) {
-    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(LaterStartToBoard());
     ASSERT_TRUE(PlayOneMove()) << "a move, so that the board is saved";
+    ASSERT_TRUE(RunUntil([] { return ::Brickmoor::Progress::Instance().GetLast() != nullptr; }, 3))
+        << testing::PrintToString(journal);
 
     Launch(true);
     ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
@@ -110,7 +112,7 @@ TEST_F(StartupTest, ALaterStartRunsTheSplashTheLoadingAndResumesTheSavedBoard) {
 
 TEST_F(StartupTest, AStartWithTheDayDueOffersTheDailyRewardAndPlayBeginsAfterTheClaim) {
     offerDailyReward = true;
-    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(LaterStartToBoard());
     Launch(true);
     int gameStarts = 0;
     StatisticsController::GameStart().Add([&gameStarts] { ++gameStarts; }, this);
@@ -147,7 +149,7 @@ TEST_F(StartupTest, AStartWithTheDayDueOffersTheDailyRewardAndPlayBeginsAfterThe
 }
 
 TEST_F(StartupTest, AnOutdatedVersionIsWarnedOfOnceAndTheStartGoesOnWhenTheWarningCloses) {
-    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(LaterStartToBoard());
     Launch(true);
     Services::Rest::SetVersionCheck(true, false);
     ASSERT_TRUE(RunUntil([] { return PopupManager::Opened() == PopupID::UpdateDialog; }, 10))
@@ -225,10 +227,10 @@ TEST_F(StartupTest, AFirstStartShowsTheComicsAndStartsANewGameWhenTheyClose) {
         << "LoadComplete follows 0.2 s after the first game started";
     EXPECT_EQ(gameLoads, 1) << "the board's game load comes once, not again from LoadComplete";
     EXPECT_EQ(From("Loading.Complete"),
-              (Journal{"Loading.Complete", "analytics splash_loader_loading",
-                       "analytics mission_mission_granted", "analytics mission_mission_granted",
-                       "analytics mission_mission_granted", "Board.GameStart New CanTap"}))
-        << "the board is dealt once start-up is complete: never held";
+              (Journal{"Loading.Complete", "analytics splash_loader_loading", "Board.GameStart New CanTap",
+                       "analytics onboarding_tutorial_step"}))
+        << "the board is dealt once start-up is complete, never held, and the tutorial tournament "
+           "begins on it (the missions wait for the end of the first run)";
     EXPECT_FALSE(ComicsOpen());
 }
 
@@ -264,7 +266,7 @@ TEST_F(StartupTest, AFirstStartSavesTheTutorialLeague) {
 }
 
 TEST_F(StartupTest, AResetWipesTheDataFolderAndStartsAsAFirstStart) {
-    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(LaterStartToBoard());
     ASSERT_TRUE(PlayOneMove());
     ASSERT_TRUE(Marvolt::Storage::WaitForWrites(std::chrono::seconds(5)));
     fs::create_directories(dataDir->path() / "folder" / "inner");
@@ -316,7 +318,7 @@ TEST_F(StartupTest, ATallScreenIsAnnouncedAtBothChecksAndTightensTheBoard) {
 
 TEST_F(StartupTest, LoadingCompletesWhenAPartNeverReports) {
     // The game scene cannot be loaded: the routine waits for it for good.
-    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(LaterStartToBoard());
     Launch(true);
     engine::SceneManager::Register("Game", nullptr);
     ASSERT_TRUE(RunUntil([this] { return CountOf("Loading.Started") == 1; }, 5));
@@ -327,7 +329,7 @@ TEST_F(StartupTest, LoadingCompletesWhenAPartNeverReports) {
 }
 
 TEST_F(StartupTest, LoadingCompletesWithoutItsFadePictures) {
-    ASSERT_TRUE(FirstStartToBoard());
+    ASSERT_TRUE(LaterStartToBoard());
     Launch(true);
     ASSERT_TRUE(RunUntil([] { return LoadingSequence::Instance() != nullptr; }, 5));
     if (auto* fade = LoadingSequence::Instance()->fadeScreen.get())
