@@ -24,6 +24,7 @@
 #include "foundation/PoolObjects.h"
 #include "foundation/RemoteSettings.h"
 #include "foundation/Storage.h"
+#include "localization/Settings.h"
 #include "localization/Texts.h"
 #include "text/Text.h"
 #include "ui/MonologData.h"
@@ -298,4 +299,16 @@ TEST_F(MissionViewTest, TheChangeTimerShowsOnlyWithDeveloperCheats) {
     UISideMissions* cheats = UISideMissions::Build(engine::GameObject::Create("Strip3")->transform(), 0);
     Step();
     EXPECT_TRUE(timerShown(cheats));
+}
+
+TEST_F(MissionViewTest, TheSkipOfferNamesTheWaitInTheCurrentLanguage) {
+    using Marvolt::Localization::LanguageId;
+    using Marvolt::Localization::Settings;
+    Settings::SetLanguage(LanguageId::English);
+    Marvolt::Text* skip = Plate(Difficulty::Hard)->_skipText.get();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->TextValue(), "Watch a video to skip this mission, or wait 30 min for a new one.");
+    Settings::SetLanguage(LanguageId::Russian);
+    EXPECT_EQ(skip->TextValue(), "Посмотри видео, чтобы пропустить задание, или подожди новое: 30 мин.");
+    Settings::SetLanguage(LanguageId::English);
 }
