@@ -20,7 +20,7 @@ class RankButtonIndicator;
 class TabGlobalItemView;
 class UIGameplay;
 class WindowCurrentTournamentInfo;
-struct StepEventArgs;
+class StepEventArgs;
 
 namespace Marvolt::Brickmoor::Tutorials {
 
