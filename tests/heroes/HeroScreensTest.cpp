@@ -37,6 +37,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -222,6 +223,40 @@ TEST_F(HeroScreensTest, AnUpgradeWithoutCoinsOrCrystalsSpendsNothingAndAHeroAtIt
     EXPECT_EQ(hero->LevelIndex, 0) << "no upgrade without the coins";
     EXPECT_EQ(Store::Instance().AllCoin(), coins) << "nothing spent";
 
+    // The conversion is offered; accepted without crystals, the mentor names the missing ones
+    // and the way leads to the store's crystals.
+    const int crystalsNeeded = Store::Instance().NeedHardToConvert(hero->NextLevelCost());
+    ASSERT_EQ(Store::Instance().AllCrystal(), 0);
+    ASSERT_EQ(PopupManager::Head().id(), PopupID::ConvertDialog);
+    EXPECT_EQ(std::any_cast<int>((*PopupManager::Head().param())["hardCount"]), crystalsNeeded);
+    auto convert = PopupManager::Head().param()->Dialog();
+    ASSERT_TRUE(convert);
+    PopupManager::CloseLast();
+    convert->ClickPositive();
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Head().id() == PopupID::Monolog; }));
+    auto monolog = PopupManager::Head().param()->Monolog();
+    ASSERT_TRUE(monolog);
+    EXPECT_EQ(monolog->Message, Texts::Store_convert_notEnoughCrystal(crystalsNeeded));
+    const int toStore = Sent("hero_to_store");
+    ASSERT_TRUE(RunUntil([] {
+        auto* shown = PopupManager::Get(PopupID::Monolog);
+        return shown && shown->isOpened;
+    }));
+    PopupManager::CloseLast();
+    ASSERT_TRUE(RunUntil([toStore] { return Sent("hero_to_store") == toStore + 1; }))
+        << "the monolog's close takes the way to the store";
+    const auto& sent = Services::AnalyticsCollector::Instance().Sent();
+    const auto way =
+        std::find_if(sent.rbegin(), sent.rend(), [](const auto& r) { return r.name == "hero_to_store"; });
+    ASSERT_FALSE(way->params.empty());
+    EXPECT_EQ(Services::ToString(way->params[0].second), "ToCrystals");
+    EXPECT_EQ(hero->LevelIndex, 0);
+    EXPECT_EQ(Store::Instance().AllCoin(), coins) << "still nothing spent";
+    menu = OpenMenu(HeroId::Hero02);
+    ASSERT_TRUE(menu);
+    upgrade = menu->View(1)->HeroUpgrade();
+    ASSERT_TRUE(upgrade);
+
     heroes_testing::GiveCoins(100000);
     while (!hero->IsLastLevel()) {
         Store::Instance().BuyHeroCard(HeroId::Hero02, hero->NextLevelCards());
@@ -231,6 +266,37 @@ TEST_F(HeroScreensTest, AnUpgradeWithoutCoinsOrCrystalsSpendsNothingAndAHeroAtIt
     EXPECT_EQ(bar->Filled(), 1.0f);
     EXPECT_EQ(bar->progressbarText->TextValue(), Texts::Hero_label_max_level());
     EXPECT_FALSE(upgrade->IsShown()) << "no upgrade past the last level";
+}
+
+TEST_F(HeroScreensTest, TheChoiceCentresALockedAdsHerosVideoButtonAndTheEquipOfAHeroAtItsLastLevel) {
+    Unlock(HeroId::Hero02);
+    heroes_testing::GiveCoins(100000);
+    std::shared_ptr<Hero> top = TheHero(HeroId::Hero02);
+    while (!top->IsLastLevel()) {
+        Store::Instance().BuyHeroCard(HeroId::Hero02, top->NextLevelCards());
+        ASSERT_TRUE(top->CanUpgrade() && top->CanBuy());
+        top->Upgrade(false);
+    }
+    Unlock(HeroId::Hero01);
+    UIHeroChoose* window = OpenChoose();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->View(1)->HeroEquip()->transform()->localPosition(), HeroEquipView::CenterPosition)
+        << "the last level has no upgrade beside the equip";
+    EXPECT_EQ(window->View(0)->HeroEquip()->transform()->localPosition(), HeroEquipView::LeftPosition);
+
+    HeroView* ads = window->View(7);
+    ASSERT_TRUE(ads->HeroShown()->heroInfo && ads->HeroShown()->heroInfo->AdsHero);
+    ASSERT_TRUE(ads->HeroShown()->IsLocked());
+    ASSERT_TRUE(dynamic_cast<AdsHeroUpgradeView*>(ads->HeroUpgrade()));
+    EXPECT_EQ(ads->HeroUpgrade()->transform()->localPosition(), (engine::Vector3{0, -0.5f, 0}));
+    EXPECT_EQ(ads->HeroUpgrade()->Label(), Texts::Store_label_free() + " <q=cam>");
+    for (int i = 0; i < 10; ++i) {
+        ads->HeroUpgrade()->UpgradeButton->OnClick.SafeInvoke();
+        RunUntil([] { return !PopupManager::IsExistOnQueue(PopupID::VideoAdsPopup); });
+    }
+    ASSERT_FALSE(ads->HeroShown()->IsLocked()) << "ten video cards unlock it";
+    EXPECT_EQ(ads->HeroUpgrade()->transform()->localPosition(), (engine::Vector3{2.5f, -0.5f, 0}))
+        << "the unlocked hero's button moves beside the equip";
 }
 
 TEST_F(HeroScreensTest, AFourthEquipReplacesTheThirdSlotAndTheSlotsAreRebuiltInRosterOrder) {
