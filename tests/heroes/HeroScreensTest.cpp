@@ -138,6 +138,13 @@ TEST_F(HeroScreensTest, TwoHeroesUnlockedTogetherShowInOneOpeningAndContinueTwic
     EXPECT_EQ(popup->RarityBG->sprite, "flat_Rare");
     EXPECT_EQ(popup->HeroName->TextValue(), TheHero(HeroId::Hero09)->Name());
     EXPECT_EQ(popup->Animation->skin(), "1.18");
+    const auto playing = [popup] {
+        auto entry = popup->Animation->GetCurrent(0);
+        return entry ? entry->animation : std::string();
+    };
+    EXPECT_EQ(playing(), "appear");
+    ASSERT_TRUE(RunUntil([&] { return playing() != "appear"; }));
+    EXPECT_TRUE(playing() == "idle_1" || playing() == "idle_2") << playing();
     popup->Continue();
     EXPECT_EQ(popup->Shown(), HeroId::Hero03) << "the next hero in the same opening";
     EXPECT_EQ(popup->RarityBG->sprite, "flat_Common");
@@ -184,6 +191,9 @@ TEST_F(HeroScreensTest, TheMenuTurnsToTheAskedHeroWithItsRarityAndItsButtons) {
     EXPECT_TRUE(rare->UnlockShown()) << "a locked plain hero offers its unlock";
     EXPECT_FALSE(rare->HeroUpgrade()->IsShown());
     EXPECT_TRUE(rare->HeroAnimation()->IsPlaying());
+    EXPECT_EQ(rare->HeroAnimation()->animation->skin(), "1.18_lock") << "locked without cards";
+    Store::Instance().BuyHeroCard(HeroId::Hero09, 1);
+    EXPECT_EQ(rare->HeroAnimation()->animation->skin(), "1.18") << "a card shows the hero itself";
 
     // A locked ads hero: the video button, free with the camera, and no unlock button.
     HeroViewMenu* ads = menu->View(7);
@@ -205,6 +215,11 @@ TEST_F(HeroScreensTest, TheMenuTurnsToTheAskedHeroWithItsRarityAndItsButtons) {
     EXPECT_TRUE(bonus->BonusDescriptionShown());
     EXPECT_EQ(bonus->_bonusHeroUnlockDescription->TextValue(), Texts::BonusHero_unlock_medieval());
     EXPECT_FALSE(bonus->HeroUpgrade()->IsShown());
+
+    heroes_testing::ServicesRecorder recorder;
+    WindowManager::CloseLast();
+    ASSERT_TRUE(RunUntil([] { return !Menu()->isOpened; }));
+    EXPECT_EQ(recorder.badgeRecounts, 1) << "the close recounts the menu badge";
 }
 
 TEST_F(HeroScreensTest, AnUpgradeWithoutCoinsOrCrystalsSpendsNothingAndAHeroAtItsLastLevelShowsMax) {
@@ -297,6 +312,23 @@ TEST_F(HeroScreensTest, TheChoiceCentresALockedAdsHerosVideoButtonAndTheEquipOfA
     ASSERT_FALSE(ads->HeroShown()->IsLocked()) << "ten video cards unlock it";
     EXPECT_EQ(ads->HeroUpgrade()->transform()->localPosition(), (engine::Vector3{2.5f, -0.5f, 0}))
         << "the unlocked hero's button moves beside the equip";
+}
+
+TEST_F(HeroScreensTest, TheChoicesPagesStandAThousandApartAndTheStartBouncesAfterTenIdleSeconds) {
+    Unlock(HeroId::Hero01);
+    UIHeroChoose* window = OpenChoose();
+    ASSERT_NE(window, nullptr);
+    for (int i : {0, 1, window->ViewCount() - 1})
+        EXPECT_EQ(window->View(i)->transform()->localPosition(), (engine::Vector3{i * 1000.0f, 0, 0})) << i;
+
+    EXPECT_FALSE(window->StartBouncing());
+    Step(90, 0.1f);
+    EXPECT_FALSE(window->StartBouncing()) << "nine idle seconds";
+    window->View(0)->Equip();
+    Step(60, 0.1f);
+    EXPECT_FALSE(window->StartBouncing()) << "an equip starts the idle time again";
+    Step(50, 0.1f);
+    EXPECT_TRUE(window->StartBouncing()) << "past ten idle seconds";
 }
 
 TEST_F(HeroScreensTest, AFourthEquipReplacesTheThirdSlotAndTheSlotsAreRebuiltInRosterOrder) {
