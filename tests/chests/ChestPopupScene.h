@@ -78,9 +78,10 @@ inline ChestsSettings TestSettings(float speed = 1) {
 }
 
 // The chest popup, its six cards, their carrier and the summary's items in the pool, besides the given
-// popups and windows.
+// popups, windows and the templates of a window's own views.
 inline void InstallChestPopup(const std::vector<std::string>& otherPopups = {},
-                              const std::vector<std::string>& windows = {}) {
+                              const std::vector<std::string>& windows = {},
+                              const std::vector<std::string>& templates = {}) {
     ChestPopup::Register();
     nlohmann::json objects = nlohmann::json::array();
     for (const char* card :
@@ -92,6 +93,8 @@ inline void InstallChestPopup(const std::vector<std::string>& otherPopups = {},
           ChestRewardPanelChangeItemView::TemplateName, ChestRewardPanelDestroyItemView::TemplateName,
           ChestRewardPanelHeroItemView::TemplateName})
         objects.push_back({{"template", card}, {"count", 0}});
+    for (const std::string& name : templates)
+        objects.push_back({{"template", name}, {"count", 0}});
     nlohmann::json popups = otherPopups;
     popups.push_back(ChestPopup::TemplateName);
     Marvolt::PoolObjects::SetInstance(Marvolt::PoolObjects::FromJson(

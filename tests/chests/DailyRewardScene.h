@@ -31,22 +31,11 @@ using services_testing::FakeAds;
 
 // The pool of the daily reward's tests.
 inline void InstallPool() {
-    ChestPopup::Register();
     MentorPopups::Register();
     Services::VideoAdsPopup::Register();
     DailyRewardWindow::Register();
-    nlohmann::json objects = nlohmann::json::array();
-    for (const char* name :
-         {ChestCoinCardAnimationView::TemplateName, ChestCrystalCardAnimationView::TemplateName,
-          ChestShuffleCardAnimationView::TemplateName, ChestChangeCardAnimationView::TemplateName,
-          ChestDestroyCardAnimationView::TemplateName, ChestHeroCardAnimationView::TemplateName,
-          DailyRewardView::TemplateName, DailyRewardItem::TemplateName})
-        objects.push_back({{"template", name}, {"count", 0}});
-    Marvolt::PoolObjects::SetInstance(
-        Marvolt::PoolObjects::FromJson({{"objects", objects},
-                                        {"PopupList", {"ChestPopup", "Monolog", "VideoAdsPopup"}},
-                                        {"WindowList", {DailyRewardWindow::TemplateName}}}));
-    Marvolt::PoolObjects::Instance().Init(nullptr);
+    chests_testing::InstallChestPopup({"Monolog", "VideoAdsPopup"}, {DailyRewardWindow::TemplateName},
+                                      {DailyRewardView::TemplateName, DailyRewardItem::TemplateName});
 }
 
 // A saved calendar: the day to claim next and when the last one was claimed.

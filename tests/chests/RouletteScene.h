@@ -34,22 +34,11 @@ inline float Wrapped(float degrees) {
 
 // The pool of the roulette's tests.
 inline void InstallPool() {
-    ChestPopup::Register();
     MentorPopups::Register();
     Services::VideoAdsPopup::Register();
     RouletteWindow::Register();
-    nlohmann::json objects = nlohmann::json::array();
-    for (const char* name :
-         {ChestCoinCardAnimationView::TemplateName, ChestCrystalCardAnimationView::TemplateName,
-          ChestShuffleCardAnimationView::TemplateName, ChestChangeCardAnimationView::TemplateName,
-          ChestDestroyCardAnimationView::TemplateName, ChestHeroCardAnimationView::TemplateName,
-          RouletteRewardItem::TemplateName, RouletteLight::TemplateName})
-        objects.push_back({{"template", name}, {"count", 0}});
-    Marvolt::PoolObjects::SetInstance(
-        Marvolt::PoolObjects::FromJson({{"objects", objects},
-                                        {"PopupList", {"ChestPopup", "Monolog", "VideoAdsPopup"}},
-                                        {"WindowList", {RouletteWindow::TemplateName}}}));
-    Marvolt::PoolObjects::Instance().Init(nullptr);
+    chests_testing::InstallChestPopup({"Monolog", "VideoAdsPopup"}, {RouletteWindow::TemplateName},
+                                      {RouletteRewardItem::TemplateName, RouletteLight::TemplateName});
 }
 
 class RouletteScene : public chests_testing::ChestPopupScene {

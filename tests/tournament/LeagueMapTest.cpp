@@ -73,10 +73,7 @@ class LeagueMapTest : public frame_test::FrameScene {
 protected:
     void SetUp() override {
         FrameScene::SetUp();
-        Marvolt::MainThreadHelper::Instance()->Init();
-        Marvolt::GlobalTimer::Start();
-        tournament_testing::UseRoster();
-        engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        tournament_testing::StartOfflineLeague();
         engine::Clock::Freeze(MarchFirst(19));
         LeagueMap::Register();
         WindowCurrentTournamentInfo::Register();

@@ -62,14 +62,20 @@ inline std::unique_ptr<network_test::TestServer> GoOnline(const std::function<vo
     return server;
 }
 
+// A league's world on a started engine: the main thread's dispatcher, the global tick, the
+// test roster, and no network.
+inline void StartOfflineLeague() {
+    Marvolt::MainThreadHelper::Instance()->Init();
+    Marvolt::GlobalTimer::Start();
+    UseRoster();
+    SetReachable(false);
+}
+
 class LeagueFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Marvolt::MainThreadHelper::Instance()->Init();
-        Marvolt::GlobalTimer::Start();
-        UseRoster();
-        engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        StartOfflineLeague();
     }
     static void At(Clock::time_point time) { engine::Clock::Freeze(time); }
     static Clock::time_point Now() { return Marvolt::TimeManager::GetCurrentDateTime(); }

@@ -80,10 +80,7 @@ class WindowCurrentTournamentInfoTest : public frame_test::FrameScene {
 protected:
     void SetUp() override {
         FrameScene::SetUp();
-        Marvolt::MainThreadHelper::Instance()->Init();
-        Marvolt::GlobalTimer::Start();
-        tournament_testing::UseRoster();
-        engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        tournament_testing::StartOfflineLeague();
         engine::Clock::Freeze(MarchFirst(10));
         WindowCurrentTournamentInfo::Register();
         LeaderboardRows::Register();
