@@ -1,10 +1,10 @@
 # Shared build rules. The code stands in layers (cmake/layers.txt, lowest first): every
 # folder of a layer under src/ is one static library named bm_<name>, built from the .cpp
 # files of that folder alone (a sub-folder with a CMakeLists.txt of its own is a library of
-# its own). A library links only against the layers beneath its own (bm_layer_<layer>), and
-# the libraries of one layer link as one group that the linker rescans, since they may call
-# each other. A link check per layer (bm_links_<layer>) links every object of the layer
-# against the layers beneath alone, so a call upward fails the build.
+# its own). A layer is one library at most, and it links only against the layers beneath its
+# own (bm_layer_<layer>), in their order: no link group is rescanned. A link check per layer
+# (bm_links_<layer>) links every object of the layer against the layers beneath alone, so a
+# call upward fails the build.
 
 set(BRICKMOOR_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 set(BRICKMOOR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
@@ -97,18 +97,17 @@ function(brickmoor_library folder)
   brickmoor_layer_member(${target})
 endfunction()
 
-# brickmoor_layer(<layer>): bm_layer_<layer>, its libraries (one rescanned group when there
-# are several) and the layers beneath; and its link check.
+# brickmoor_layer(<layer>): bm_layer_<layer>, its library and the layers beneath; and its
+# link check.
 function(brickmoor_layer layer)
   get_property(libs GLOBAL PROPERTY BRICKMOOR_LAYER_${layer}_LIBS)
   add_library(bm_layer_${layer} INTERFACE)
   list(LENGTH libs count)
   if(count GREATER 1)
-    string(REPLACE ";" "," group "${libs}")
-    target_link_libraries(bm_layer_${layer} INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
-  else()
-    target_link_libraries(bm_layer_${layer} INTERFACE ${libs})
+    message(FATAL_ERROR "cmake/layers.txt: layer ${layer} has several libraries (${libs}); "
+                        "a layer is one library: give the others layers of their own")
   endif()
+  target_link_libraries(bm_layer_${layer} INTERFACE ${libs})
   target_link_libraries(bm_layer_${layer} INTERFACE ${BRICKMOOR_BELOW})
   if(libs)
     string(REPLACE ";" "," whole "${libs}")

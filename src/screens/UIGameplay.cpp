@@ -15,7 +15,7 @@
 #include "missions/UISideMissions.h"
 #include "screens/UISideGameplay.h"
 #include "services/AdvertisementService.h"
-#include "store/UISideStore.h"
+#include "store/screens/UISideStore.h"
 #include "tutorials/Tutorial.h"
 #include "ui/BackManager.h"
 #include "ui/BageNotificator.h"

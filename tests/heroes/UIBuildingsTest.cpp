@@ -22,7 +22,7 @@
 #include "services/VideoAdsPopup.h"
 #include "store/Store.h"
 #include "store/StoreScroll.h"
-#include "store/UISideStore.h"
+#include "store/screens/UISideStore.h"
 #include "text/Text.h"
 #include "tournament/Tournament.h"
 #include "ui/DialogData.h"

@@ -1,7 +1,7 @@
 // The store's proposal window: when it arms itself, the moment it opens, at most once an
 // arming, and where its store button leads.
 
-#include "store/ProposeStore.h"
+#include "store/screens/ProposeStore.h"
 
 #include "board/Board.h"
 #include "board/GameStartEventArgs.h"

@@ -2,7 +2,7 @@
 // (the visit check's GameStart), only while every condition holds, after a side menu open at
 // that moment has closed; the hide delay of the strip is 1 s from then on.
 
-#include "store/UISpecialOffers.h"
+#include "store/screens/UISpecialOffers.h"
 
 #include "board/LiveBoard.h"
 #include "engine/GameObject.h"
@@ -10,9 +10,9 @@
 #include "foundation/RemoteData.h"
 #include "services/StatisticsController.h"
 #include "store/SpecialOfferViews.h"
-#include "store/SpecialOfferWindow.h"
 #include "store/SpecialOffers.h"
-#include "store/UISideStore.h"
+#include "store/screens/SpecialOfferWindow.h"
+#include "store/screens/UISideStore.h"
 #include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"

@@ -1,7 +1,7 @@
 // The picture card of the store's hero cards: the hero on a card of its rarity with its count,
 // its name in the language of the moment, and the card handed out again by the pool.
 
-#include "store/StorePanelHeroView.h"
+#include "store/screens/StorePanelHeroView.h"
 
 #include "StoreSideScene.h"
 #include "heroes/Hero.h"

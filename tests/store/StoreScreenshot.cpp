@@ -16,7 +16,7 @@
 #include "screens/MentorPopups.h"
 #include "screens/Monolog.h"
 #include "store/Store.h"
-#include "store/UISideStore.h"
+#include "store/screens/UISideStore.h"
 #include "support/BlurredCameras.h"
 #include "support/WindowPicture.h"
 #include "support/WindowTest.h"

@@ -2,7 +2,7 @@
 // the routes to the crystal packs and their highlights, the booster, chest and crystal-pack
 // purchases, the hero-card shop's rotation and its debug button.
 
-#include "store/UISideStore.h"
+#include "store/screens/UISideStore.h"
 
 #include "FakePurchaseBackend.h"
 #include "StoreSideScene.h"

@@ -3,7 +3,7 @@
 // by one, the hide delay, a crystal price the player cannot pay, views handed out again, and
 // the window's countdown at the run's end.
 
-#include "store/UISpecialOffers.h"
+#include "store/screens/UISpecialOffers.h"
 
 #include "FakePurchaseBackend.h"
 #include "StoreSideScene.h"
@@ -14,8 +14,8 @@
 #include "store/LegendaryOffer.h"
 #include "store/SpecialOfferView.h"
 #include "store/SpecialOfferViews.h"
-#include "store/SpecialOfferWindow.h"
 #include "store/SpecialOffers.h"
+#include "store/screens/SpecialOfferWindow.h"
 #include "tutorials/Tutorial.h"
 #include "ui/LayoutSignals.h"
 #include "ui/ScreenFrames.h"

@@ -33,6 +33,7 @@ class CheckLayersTest(ScratchTree):
         self.write("src/screens/UISideGameplay.h", "")
         self.write("src/store/Store.h", "")
         self.write("src/heroes/Hero.h", "")
+        self.write("src/store/screens/UISideStore.h", "")
         self.write("src/services/AnalyticsCollector.h", "")
         self.write("src/tournament/Tournament.h", "")
         self.write("src/missions/Missions.h", "")
@@ -64,15 +65,16 @@ class CheckLayersTest(ScratchTree):
              'src/board/Content.cpp:1: #include "screens/UISideGameplay.h": layer play includes a header of '
              "layer screens above it"),
             ("the board names the store", "src/board/Cell.cpp", '#include "store/Store.h"\n', False,
-             "layer play includes a header of layer game above it"),
+             "layer play includes a header of layer store above it"),
             ("the board names the tournament", "src/board/Board.cpp", '#include "tournament/Tournament.h"\n',
              False, "layer play includes a header of layer tournament above it"),
-            ("the store names the tournament", "src/store/ProposeStore.cpp", '#include "tournament/Tournament.h"\n',
-             False, "layer game includes a header of layer tournament above it"),
+            ("a store screen names the tournament", "src/store/screens/ProposeStore.cpp",
+             '#include "tournament/Tournament.h"\n', False,
+             "layer storescreens includes a header of layer tournament above it"),
             ("a chest names the missions", "src/chests/AdditionalChestPopup.cpp",
              '#include "missions/Missions.h"\n', False, "layer chests includes a header of layer missions above it"),
             ("the store names the chests", "src/store/ProductView.cpp", '#include "chests/ChestOpener.h"\n', False,
-             "layer game includes a header of layer chests above it"),
+             "layer store includes a header of layer chests above it"),
             ("the tournament names the missions", "src/tournament/Rank.cpp", '#include "missions/Missions.h"\n',
              False, "layer tournament includes a header of layer missions above it"),
             ("the missions name the tournament and the store", "src/missions/Guide.cpp",
@@ -82,19 +84,27 @@ class CheckLayersTest(ScratchTree):
              'src/store/UsedDestroyEventArgs.h:1: #include "screens/UISideGameplay.h": layer economy includes a '
              "header of layer screens above it"),
             ("a store window names the HUD", "src/store/ShuffleDialog.cpp", '#include "screens/UISideGameplay.h"\n',
-             False, 'src/store/ShuffleDialog.cpp:1: #include "screens/UISideGameplay.h": layer game includes a '
+             False, 'src/store/ShuffleDialog.cpp:1: #include "screens/UISideGameplay.h": layer store includes a '
              "header of layer screens above it"),
             ("the tournament names the HUD", "src/tournament/Rank.cpp", '#include "screens/UISideGameplay.h"\n',
              False, "layer tournament includes a header of layer screens above it"),
             ("the store names the HUD's look", "src/store/Button.cpp", '#include "gameui/HudLook.h"\n', True, ""),
             ("the analytics name the store", "src/services/AnalyticsCollector.cpp", '#include "store/Store.h"\n',
-             False, "layer services includes a header of layer game above it"),
+             False, "layer services includes a header of layer store above it"),
             ("the away reminders name the heroes", "src/services/NotificationManager.cpp",
-             '#include "heroes/Hero.h"\n', False, "layer services includes a header of layer game above it"),
-            ("the store and the heroes name the analytics", "src/store/GameStoreAnswers.cpp",
-             '#include "services/AnalyticsCollector.h"\n#include "heroes/Hero.h"\n', True, ""),
+             '#include "heroes/Hero.h"\n', False, "layer services includes a header of layer heroes above it"),
+            ("the heroes name the store and the analytics", "src/heroes/GameHeroAnswers.cpp",
+             '#include "services/AnalyticsCollector.h"\n#include "store/Store.h"\n', True, ""),
+            ("the store names the heroes", "src/store/Store.cpp", '#include "heroes/Hero.h"\n', False,
+             'src/store/Store.cpp:1: #include "heroes/Hero.h": layer store includes a header of layer heroes '
+             "above it"),
+            ("the heroes name the store's side menu", "src/heroes/UIBuildings.cpp",
+             '#include "store/screens/UISideStore.h"\n', False,
+             "layer heroes includes a header of layer storescreens above it"),
+            ("a store card names the heroes", "src/store/screens/StoreHeroView.cpp",
+             '#include "heroes/Hero.h"\n#include "store/Store.h"\n', True, ""),
             ("the HUD's look names the store", "src/gameui/Look.cpp", '#include "store/Store.h"\n', False,
-             "layer gameui includes a header of layer game above it"),
+             "layer gameui includes a header of layer store above it"),
             ("the board names the store's data", "src/board/Cell.cpp", '#include "store/UsedDestroyEventArgs.h"\n',
              True, ""),
             ("the HUD names the board", "src/screens/Hud.cpp", '#include "board/Board.h"\n', True, ""),

@@ -1,4 +1,4 @@
-#include "store/StoreFreeHeroView.h"
+#include "store/screens/StoreFreeHeroView.h"
 
 #include "heroes/Hero.h"
 #include "heroes/HeroesController.h"

@@ -1,6 +1,6 @@
-#include "store/UISideStore.h"
+#include "store/screens/UISideStore.h"
 
-#include "store/UISpecialOffers.h"
+#include "store/screens/UISpecialOffers.h"
 
 #include "board/Board.h"
 #include "engine/GameObject.h"

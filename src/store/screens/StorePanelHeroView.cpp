@@ -1,4 +1,4 @@
-#include "store/StorePanelHeroView.h"
+#include "store/screens/StorePanelHeroView.h"
 
 #include "engine/Log.h"
 #include "heroes/Hero.h"

@@ -1,4 +1,4 @@
-#include "store/StoreHeroView.h"
+#include "store/screens/StoreHeroView.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,7 +9,7 @@
 #include "heroes/StoreHeroesController.h"
 #include "services/AnalyticsCollector.h"
 #include "store/Store.h"
-#include "store/StorePanelHeroView.h"
+#include "store/screens/StorePanelHeroView.h"
 #include "ui/TouchItem.h"
 #include "ui/ViewParam.h"
 #include "ui/WindowManager.h"

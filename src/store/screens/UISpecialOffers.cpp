@@ -1,10 +1,10 @@
-#include "store/UISpecialOffers.h"
+#include "store/screens/UISpecialOffers.h"
 
 #include "gameui/TournamentAnswers.h"
 #include "store/SpecialOfferView.h"
 #include "store/SpecialOfferViews.h"
 #include "store/SpecialOffers.h"
-#include "store/UISideStore.h"
+#include "store/screens/UISideStore.h"
 
 #include "board/Board.h"
 #include "foundation/FloatExtension.h"

@@ -24,9 +24,9 @@
 #include "foundation/Event.h"
 #include "store/Pack.h"
 #include "store/ProductView.h"
-#include "store/StoreFreeHeroView.h"
-#include "store/StoreHeroView.h"
 #include "store/StoreScroll.h"
+#include "store/screens/StoreFreeHeroView.h"
+#include "store/screens/StoreHeroView.h"
 #include "text/Text.h"
 #include "ui/SideMenu.h"
 

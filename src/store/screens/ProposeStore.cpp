@@ -1,7 +1,7 @@
-#include "store/ProposeStore.h"
+#include "store/screens/ProposeStore.h"
 
 #include "gameui/TournamentAnswers.h"
-#include "store/UISpecialOffers.h"
+#include "store/screens/UISpecialOffers.h"
 
 #include "board/Board.h"
 #include "engine/GameObject.h"

@@ -1,9 +1,9 @@
-#include "store/SpecialOfferWindow.h"
+#include "store/screens/SpecialOfferWindow.h"
 
 #include "store/SpecialOfferView.h"
 #include "store/SpecialOfferViews.h"
 #include "store/SpecialOffers.h"
-#include "store/UISpecialOffers.h"
+#include "store/screens/UISpecialOffers.h"
 
 #include "foundation/FloatExtension.h"
 #include "foundation/PoolObjects.h"

@@ -4,9 +4,9 @@
 // of the store (2.5 x 3.4). Pictures come from tools/art/make_store_pictures.py
 // (Sprites/Store/).
 
-#include "store/StoreFreeHeroView.h"
-#include "store/StoreHeroView.h"
-#include "store/StorePanelHeroView.h"
+#include "store/screens/StoreFreeHeroView.h"
+#include "store/screens/StoreHeroView.h"
+#include "store/screens/StorePanelHeroView.h"
 
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"

@@ -3,9 +3,9 @@
 // packs) and the bottom plate. The hero cards' own layouts are in StoreHeroLayout.cpp. Pictures come from
 // tools/art/make_store_pictures.py (Sprites/Store/).
 
-#include "store/UISideStore.h"
+#include "store/screens/UISideStore.h"
 
-#include "store/UISpecialOffers.h"
+#include "store/screens/UISpecialOffers.h"
 
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
