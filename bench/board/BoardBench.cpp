@@ -2,7 +2,7 @@
 // 16-cell board (the work done after every settled step); and the rule's step alone, from
 // the tap to its result without the scene (BM_BoardStepLogic plays the scene's step).
 
-#include "../../tests/board/FakeGrid.h"
+#include "../../tests/board/grid/FakeGrid.h"
 #include "../../tests/board/rules/BoardText.h"
 #include "board/LevelInfo.h"
 #include "board/MatchingContainer.h"

@@ -3,7 +3,7 @@
 // the writer with their images taken here), and an undo of it (the checks, the counters,
 // the board's settle that saves the step again).
 
-#include "../../tests/board/FakeGrid.h"
+#include "../../tests/board/grid/FakeGrid.h"
 #include "board/Board.h"
 #include "board/Progress.h"
 #include "engine/Engine.h"

@@ -1,5 +1,5 @@
 #include "board/BoardData.h"
-#include "board/FakeGrid.h"
+#include "board/grid/FakeGrid.h"
 #include "board/MatchingData.h"
 #include "support/EngineFixture.h"
 

@@ -23,7 +23,7 @@
 #include "engine/Screen.h"
 #include "engine/Sprites.h"
 #include "foundation/PoolObjects.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 
 #include <nlohmann/json.hpp>
 

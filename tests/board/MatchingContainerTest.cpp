@@ -1,5 +1,5 @@
 #include "board/MatchingContainer.h"
-#include "board/FakeGrid.h"
+#include "board/grid/FakeGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "board/Progress.h"
 #include "board/Board.h"
-#include "board/FakeGrid.h"
+#include "board/grid/FakeGrid.h"
 #include "board/ProgressTesting.h"
 #include "board/SessionController.h"
 #include "foundation/MainThreadHelper.h"

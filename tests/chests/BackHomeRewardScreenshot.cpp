@@ -14,7 +14,7 @@
 #include "foundation/MainThreadHelper.h"
 #include "foundation/PoolObjects.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"

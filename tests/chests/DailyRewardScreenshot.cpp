@@ -14,7 +14,7 @@
 #include "foundation/MainThreadHelper.h"
 #include "heroes/HeroesController.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"
 #include "ui/WindowManager.h"

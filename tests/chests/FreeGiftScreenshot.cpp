@@ -21,7 +21,7 @@
 #include "store/SpecialOffers.h"
 #include "store/SpecialOffersPack.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"

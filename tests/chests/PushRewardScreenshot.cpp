@@ -13,7 +13,7 @@
 #include "services/StatisticsController.h"
 #include "store/Store.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenFrames.h"

@@ -16,7 +16,7 @@
 #include "heroes/HeroesController.h"
 #include "store/Store.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"
 #include "ui/WindowManager.h"

@@ -3,7 +3,7 @@
 // Every class of golden_records::Table() is tried on every input, and the program refuses to
 // start when a record class of the game is missing from the table.
 
-#include "foundation/GoldenRecords.h"
+#include "records/GoldenRecords.h"
 
 #include "foundation/Nrbf.h"
 

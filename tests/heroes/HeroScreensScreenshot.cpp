@@ -26,7 +26,7 @@
 #include "screens/MentorPopups.h"
 #include "store/Store.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenFrames.h"
 #include "ui/TouchCamera.h"

@@ -6,7 +6,7 @@
 #include "heroes/HeroesSettings.h"
 #include "heroes/TurnIntoBuild.h"
 
-#include "board/FakeGrid.h"
+#include "board/grid/FakeGrid.h"
 
 #include "foundation/Storage.h"
 #include "store/Store.h"

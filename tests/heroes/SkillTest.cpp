@@ -14,7 +14,7 @@
 #include "heroes/RepaintAround.h"
 #include "heroes/TurnIntoBuild.h"
 
-#include "board/FakeGrid.h"
+#include "board/grid/FakeGrid.h"
 #include "store/Store.h"
 #include "support/EngineFixture.h"
 

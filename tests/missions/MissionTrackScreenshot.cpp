@@ -15,9 +15,9 @@
 #include "chests/ChestEffects.h"
 #include "gameui/FadedButton.h"
 
-#include "support/BlurredCameras.h"
+#include "support/screenshots/BlurredCameras.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenFrames.h"

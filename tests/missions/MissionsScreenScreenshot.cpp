@@ -23,9 +23,9 @@
 #include "store/StoreScroll.h"
 #include "store/UsedShuffleEventArgs.h"
 
-#include "support/BlurredCameras.h"
+#include "support/screenshots/BlurredCameras.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"

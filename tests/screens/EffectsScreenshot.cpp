@@ -28,7 +28,7 @@
 #include "screens/Confetti.h"
 #include "screens/EffectTemplates.h"
 #include "screens/VisualEffect.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 
 #include <nlohmann/json.hpp>

@@ -30,7 +30,7 @@
 #include "store/CurrencyIndicator.h"
 #include "store/CurrencyTemplates.h"
 #include "store/Store.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tutorials/Tutorial.h"
 
 #include <nlohmann/json.hpp>

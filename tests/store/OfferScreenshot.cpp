@@ -13,7 +13,7 @@
 #include "store/MembershipPositive.h"
 #include "store/OneTimeOfferWindow.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "ui/ScreenFrames.h"
 #include "ui/ViewParam.h"

@@ -20,7 +20,7 @@
 #include "store/screens/UISideStore.h"
 #include "store/screens/UISpecialOffers.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tutorials/Tutorial.h"
 #include "ui/ScreenFrames.h"

@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "localization/LanguageId.h"
 #include "localization/Texts.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 
 #include <cstdio>

@@ -19,7 +19,7 @@
 #include "foundation/PoolObjects.h"
 #include "heroes/HeroesController.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tournament/LeaderboardRows.h"
 #include "tournament/PhotoView.h"

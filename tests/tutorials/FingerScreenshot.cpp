@@ -7,7 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tutorials/Finger.h"
 
 #include <cstdio>

@@ -14,7 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "support/WindowPicture.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tutorials/ComicsProgressBarElement.h"
 #include "tutorials/ConsumableTutorialWindow.h"

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/sdl/SdlBackend.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/BackManager.h"
 #include "ui/Blur.h"
 #include "ui/ScreenFrames.h"

@@ -14,7 +14,7 @@
 #include "engine/Input.h"
 #include "foundation/PoolObjects.h"
 #include "localization/Settings.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "ui/Description.h"
 #include "ui/LanguageButtonIndicator.h"

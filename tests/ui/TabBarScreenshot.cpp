@@ -11,7 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/BageNotificator.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/SideMenu.h"

@@ -17,7 +17,7 @@
 #include "heroes/BuildingsController.h"
 #include "heroes/UIBuildings.h"
 #include "services/StatisticsController.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/TouchItem.h"
 #include "ui/WindowManager.h"
 

@@ -22,7 +22,7 @@
 #include "screens/UISideGameplay.h"
 #include "store/ConsumableButton.h"
 #include "store/Store.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"

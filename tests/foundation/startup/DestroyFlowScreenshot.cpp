@@ -24,7 +24,7 @@
 #include "store/ConsumableButton.h"
 #include "store/CurrencyIndicator.h"
 #include "store/Store.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tournament/TournamentWindowTesting.h"
 #include "tutorials/Tutorial.h"

@@ -16,7 +16,7 @@
 #include "foundation/startup/GameSceneWindow.h"
 #include "store/SpecialOffers.h"
 #include "store/SpecialOffersPack.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tutorials/Finger.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"

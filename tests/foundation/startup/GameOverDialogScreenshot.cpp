@@ -22,7 +22,7 @@
 #include "gameui/FadedButton.h"
 #include "screens/GameOverDialog.h"
 #include "store/Store.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/PopupManager.h"
 #include "ui/TouchItem.h"
 

@@ -22,7 +22,7 @@
 #include "screens/HeroBonusView.h"
 #include "screens/UIGameOverResults.h"
 #include "store/Store.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "ui/BackManager.h"
 #include "ui/PopupManager.h"

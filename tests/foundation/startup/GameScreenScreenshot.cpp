@@ -25,7 +25,7 @@
 #include "screens/UIGameplay.h"
 #include "screens/UISideGameplay.h"
 #include "store/ConsumableButton.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "ui/TouchItem.h"
 

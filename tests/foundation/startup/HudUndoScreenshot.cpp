@@ -24,7 +24,7 @@
 #include "screens/UseConsumableDialog.h"
 #include "store/ConsumableButton.h"
 #include "store/Store.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"

@@ -17,7 +17,7 @@
 #include "engine/Resettable.h"
 #include "engine/sdl/SdlBackend.h"
 #include "foundation/startup/GameSceneWindow.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 
 #include <algorithm>
 #include <array>

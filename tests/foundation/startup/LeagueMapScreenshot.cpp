@@ -16,7 +16,7 @@
 #include "foundation/startup/OnlineLeague.h"
 #include "foundation/startup/OnlineTournament.h"
 #include "store/StoreScroll.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tournament/LeaderboardHeaderListView.h"
 #include "tournament/LeagueMap.h"

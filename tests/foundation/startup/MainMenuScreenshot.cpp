@@ -19,7 +19,7 @@
 #include "screens/UIGameplay.h"
 #include "screens/UIMain.h"
 #include "settings/Settings.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/MenuManager.h"
 #include "ui/Toggle.h"
 #include "ui/TouchItem.h"

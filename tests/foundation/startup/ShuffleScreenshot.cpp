@@ -26,7 +26,7 @@
 #include "engine/Transform.h"
 #include "foundation/startup/GameScene.h"
 #include "foundation/startup/GameSceneWindow.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 
 #include <algorithm>
 #include <array>

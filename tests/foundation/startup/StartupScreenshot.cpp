@@ -26,7 +26,7 @@
 #include "foundation/startup/PoolTemplates.h"
 #include "foundation/startup/SplashScreen.h"
 #include "foundation/startup/StartupScenes.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tutorials/NewComics.h"
 
 #include <cstdio>

@@ -16,7 +16,7 @@
 #include "foundation/startup/GameSceneWindow.h"
 #include "foundation/startup/OnlineLeague.h"
 #include "screens/UISideGameplay.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tournament/RankButtonIndicator.h"
 #include "tournament/RestLeaderboard.h"

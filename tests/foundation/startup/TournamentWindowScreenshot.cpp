@@ -19,7 +19,7 @@
 #include "foundation/startup/GameSceneWindow.h"
 #include "foundation/startup/OnlineLeague.h"
 #include "services/PhotosDownloader.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "text/Text.h"
 #include "tournament/LeaderboardData.h"
 #include "tournament/LeaderboardGroupHeaderView.h"

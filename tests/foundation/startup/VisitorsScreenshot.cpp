@@ -23,7 +23,7 @@
 #include "foundation/startup/GameSceneWindow.h"
 #include "screens/UISideGameplay.h"
 #include "services/AdvertisementService.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tournament/Tournament.h"
 #include "tutorials/Tutorial.h"
 #include "ui/PopupManager.h"

@@ -12,7 +12,7 @@
 #include "foundation/startup/GameSceneWindow.h"
 #include "localization/Texts.h"
 #include "screens/UISideGameplay.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "tournament/RankButtonIndicator.h"
 #include "tournament/RestLeaderboard.h"
 #include "tutorials/Finger.h"

@@ -6,7 +6,7 @@
 // golden_records::Table() or without a golden file fails with its name;
 // BRICKMOOR_UPDATE_GOLDEN=1 writes the golden files of the table from their sample records.
 
-#include "GoldenRecords.h"
+#include "records/GoldenRecords.h"
 
 #include "foundation/Nrbf.h"
 

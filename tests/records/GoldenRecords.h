@@ -5,7 +5,7 @@
 // test holds this table against the record classes the game declares, and the decoder's
 // fuzz target decodes every class of it.
 
-#include "NrbfSamples.h"
+#include "foundation/NrbfSamples.h"
 #include "board/BoardRecordSamples.h"
 #include "chests/ChestsRecordSamples.h"
 #include "heroes/HeroRecordSamples.h"

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Ref.h"
-#include "support/WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "ui/Blur.h"
 
 #include <cstdint>
