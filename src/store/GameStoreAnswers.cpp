@@ -4,6 +4,7 @@
 #include "services/StoreAnswers.h"
 #include "store/ConsumableButton.h"
 #include "store/ConsumableExpendedDialog.h"
+#include "store/ConverterDialog.h"
 #include "store/MembershipState.h"
 #include "store/PurchaseService.h"
 #include "store/SpecialOffers.h"
@@ -120,4 +121,7 @@ public:
 
 } // namespace
 
-void InstallStoreAnswers() { Services::StoreAnswers::Install(std::make_shared<GameStoreAnswers>()); }
+void InstallStoreAnswers() {
+    Services::StoreAnswers::Install(std::make_shared<GameStoreAnswers>());
+    InstallConvertOfferDialog();
+}

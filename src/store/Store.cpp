@@ -4,16 +4,13 @@
 #include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "foundation/RemoteData.h"
-#include "localization/Texts.h"
-#include "ui/DialogData.h"
-#include "ui/MonologData.h"
-#include "ui/PopupManager.h"
-#include "ui/ViewParam.h"
+#include "store/ConvertOffer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -431,33 +428,18 @@ void Store::WatchAdsForChest() {
 
 void Store::ProposeConvert(int cost, std::function<void()> Positive, std::function<void(int)> NotEnough,
                            std::function<void()> Negative) {
-    using Marvolt::UI::DialogData;
-    using Marvolt::UI::MonologData;
-    using Marvolt::UI::ViewParam;
-    int hardCount = NeedHardToConvert(cost);
-    int missingCoins = std::max(0, cost - AllCoin());
-    auto dialog = std::make_shared<DialogData>(Marvolt::Localization::Texts::Store_convert_hard(missingCoins),
-                                               MentorEmotion::Cunning, MentorAlign::Center);
-    // The answer is decided when it is given: the crystals may have changed meanwhile.
-    dialog->ClickPositive = [hardCount, Positive, NotEnough] {
-        Store& store = Store::Instance();
-        if (store.AllCrystal() >= hardCount) {
-            store.ConvertHardToSoft(hardCount);
-            Marvolt::SafeInvoke(Positive);
-            return;
-        }
-        int missing = hardCount - store.AllCrystal();
-        auto monolog = std::make_shared<MonologData>(
-            Marvolt::Localization::Texts::Store_convert_notEnoughCrystal(missing), MentorEmotion::Cunning);
-        monolog->OnClose = [NotEnough, missing] {
-            Marvolt::SafeInvoke(NotEnough, missing);
-        };
-        PopupManager::Open(PopupID::Monolog, std::make_shared<ViewParam>(monolog));
-    };
-    dialog->ClickNegative = [Negative] {
-        Marvolt::SafeInvoke(Negative);
-    };
-    auto param = std::make_shared<ViewParam>(dialog);
-    param->Add("hardCount", hardCount);
-    PopupManager::Open(PopupID::ConvertDialog, param);
+    ConvertOffer offer;
+    offer.cost = cost;
+    offer.hardCount = NeedHardToConvert(cost);
+    offer.missingCoins = std::max(0, cost - AllCoin());
+    offer.Positive = std::move(Positive);
+    offer.NotEnough = std::move(NotEnough);
+    offer.Negative = std::move(Negative);
+    ConvertOfferAnswers::Current().Ask(offer);
+}
+
+void ConvertOfferAnswers::Ask(const ConvertOffer& offer) {
+    engine::Log::Warning("[Store] no dialog asks the conversion offer of " + std::to_string(offer.cost) +
+                         " coins: declined");
+    Marvolt::SafeInvoke(offer.Negative);
 }

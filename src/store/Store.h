@@ -175,7 +175,8 @@ public:
     // Spends the crystals and grants their coins silently; false (and nothing changes) when
     // the crystals are not there.
     bool ConvertHardToSoft(int hardCount);
-    // Asks the player to convert the crystals a coin price lacks; any callback may be empty.
+    // Offers the player to convert the crystals a coin price lacks, as a request to the
+    // installed answers (store/ConvertOffer: the conversion dialog); any callback may be empty.
     void ProposeConvert(int cost, std::function<void()> Positive, std::function<void(int)> NotEnough,
                         std::function<void()> Negative);
 

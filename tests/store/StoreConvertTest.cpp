@@ -1,9 +1,13 @@
 #include "store/Store.h"
 
+#include "store/ConvertOffer.h"
+#include "store/ConverterDialog.h"
+
 #include "foundation/PoolObjects.h"
 #include "foundation/Storage.h"
 #include "localization/Texts.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "ui/PopupManager.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +160,41 @@ TEST_F(StoreConvertTest, AbsentCallbacksAreSkipped) {
     S().ProposeConvert(20, nullptr, nullptr, nullptr);
     Answer(false);
     EXPECT_TRUE(PopupManager::IsQueueEmpty());
+}
+
+// The wallet hands the offer to whatever answers it, and opens nothing itself.
+TEST_F(StoreConvertTest, TheWalletHandsItsOfferToTheInstalledAnswer) {
+    struct Recorded : ConvertOfferAnswers {
+        std::vector<ConvertOffer> offers;
+        void Ask(const ConvertOffer& offer) override { offers.push_back(offer); }
+    };
+    auto recorded = std::make_shared<Recorded>();
+    ConvertOfferAnswers::Install(recorded);
+    Wallets(50, 3);
+    Propose(100);
+    ASSERT_EQ(recorded->offers.size(), 1u);
+    const ConvertOffer& offer = recorded->offers[0];
+    EXPECT_EQ(offer.cost, 100);
+    EXPECT_EQ(offer.hardCount, S().NeedHardToConvert(100));
+    EXPECT_EQ(offer.missingCoins, 50);
+    EXPECT_TRUE(PopupManager::IsQueueEmpty());
+    offer.NotEnough(2);
+    offer.Positive();
+    EXPECT_EQ(calls, (std::vector<std::string>{"NotEnough 2", "Positive"}));
+    InstallConvertOfferDialog();
+}
+
+TEST_F(StoreConvertTest, WithoutADialogTheOfferIsDeclinedAtOnceAndSaysSo) {
+    testing_support::LogCapture log;
+    ConvertOfferAnswers::Install(nullptr);
+    Wallets(50, 3);
+    Propose(100);
+    InstallConvertOfferDialog();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Negative"}));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "no dialog asks the conversion offer of 100 coins"));
+    EXPECT_TRUE(PopupManager::IsQueueEmpty());
+    EXPECT_EQ(S().AllCrystal(), 3);
+    EXPECT_EQ(S().AllCoin(), 50);
 }
 
 } // namespace
