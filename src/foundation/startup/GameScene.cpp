@@ -132,6 +132,19 @@ void GameScene::Build(engine::Scene&) {
         engine::GameObject::Create("GameStart")->AddComponent<GameScene>();
 }
 
+const std::vector<std::string>& GameScene::FirstFramePictures() {
+    static const std::vector<std::string> pictures{
+        // The side menus beside the game screen, the tab bar and the windows' frames.
+        "Missions/background", "Store/background", "Missions/top_band", "Store/top_band", "UI/window_panel",
+        "UI/tab_bar", "Store/plate", "UI/popup_box", "UI/tab_selection",
+        // The hero choose window's panel and the first page's background.
+        "Heroes/panel", "flat_Common",
+        // The board's tray, tiles and piece shadow, and the HUD's largest pictures.
+        "tile_1", "tile_2", "piece_shadow", "Game/board_plate", "HUD/score_panel", "HUD/booster_undo",
+        "HUD/booster_shuffle", "HUD/booster_change", "HUD/booster_destroy"};
+    return pictures;
+}
+
 engine::GameObject* GameScene::BuildHeroChoose(engine::Transform* parent) {
     return UIHeroChoose::Build(parent);
 }

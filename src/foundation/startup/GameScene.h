@@ -13,6 +13,9 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -26,6 +29,12 @@ public:
     static constexpr const char* Name = "Game";
     // The picture behind the whole screen.
     static constexpr const char* BackgroundSprite = "Game/background";
+    // The largest pictures the scene's first frames draw besides its background (the store's
+    // and the missions' side menus beside the game screen, the tab bar, the windows' frames,
+    // the board's tray and tiles, the HUD's panels) and those of the hero choose window that
+    // opens before a new game: the splash reads them in its wait, not the frames that first
+    // draw them.
+    static const std::vector<std::string>& FirstFramePictures();
     // The scale of the board and its pool on the portrait screen, in place of the gameplay
     // screen's until that screen exists.
     static constexpr float BoardScale = 0.68f;

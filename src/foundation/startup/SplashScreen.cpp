@@ -15,7 +15,6 @@
 #include "foundation/Storage.h"
 #include "foundation/startup/GameScene.h"
 #include "foundation/startup/LoadingSequence.h"
-#include "settings/Settings.h"
 #include "foundation/startup/StartupScenes.h"
 #include "heroes/BuildingsController.h"
 #include "heroes/HeroesController.h"
@@ -23,10 +22,14 @@
 #include "services/AnalyticsCollector.h"
 #include "services/NotificationManager.h"
 #include "services/StatisticsController.h"
+#include "settings/Settings.h"
 #include "store/Store.h"
 #include "tutorials/NewComics.h"
 #include "tutorials/Tutorial.h"
 #include "ui/TouchCamera.h"
+
+#include <string>
+#include <vector>
 
 namespace Marvolt::Brickmoor {
 
@@ -56,8 +59,10 @@ engine::Routine SplashScreen::SplashRoutine() {
 
     // The desktop has no engine splash of its own to wait for. While the splash waits, the
     // largest pictures of the loading and game screens are read, not in their first frames.
-    engine::Engine::ReadPicturesAhead(
-        {Startup::LoadingBackgroundSprite, Startup::GameScene::BackgroundSprite});
+    std::vector<std::string> ahead{Startup::LoadingBackgroundSprite, Startup::GameScene::BackgroundSprite};
+    const auto& game = Startup::GameScene::FirstFramePictures();
+    ahead.insert(ahead.end(), game.begin(), game.end());
+    engine::Engine::ReadPicturesAhead(ahead);
     const double since = engine::Time::realtimeSinceStartup();
     if (MinimumSeconds - since > 0)
         co_await engine::WaitForSecondsRealtime(static_cast<float>(MinimumSeconds - since));

@@ -11,7 +11,9 @@
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Rendering.h"
 #include "engine/Screen.h"
+#include "engine/Sprites.h"
 #include "engine/Time.h"
 #include "foundation/FadeScreen.h"
 #include "foundation/Storage.h"
@@ -38,6 +40,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 using Marvolt::Brickmoor::SplashScreen;
@@ -340,6 +343,19 @@ TEST_F(StartupTest, LoadingCompletesWithoutItsFadePictures) {
     ASSERT_TRUE(RunToPlayableBoard()) << testing::PrintToString(journal);
     EXPECT_EQ(CountOf("Loading.Complete"), 1);
     EXPECT_TRUE(logs->Has(engine::LogLevel::Warning, "FadeScreenFX object not found"));
+}
+
+// The pictures the splash reads in its wait are those the game scene and the hero choose
+// window draw: a renamed picture would leave its read to the first frame that draws it.
+TEST_F(StartupTest, ThePicturesReadAheadAreDrawnByTheGameSceneAndTheHeroChoice) {
+    ASSERT_TRUE(LaterStartToBoard());
+    std::set<std::string> drawn;
+    for (const engine::SpriteRenderer* picture : engine::FindObjectsOfType<engine::SpriteRenderer>(true))
+        drawn.insert(picture->sprite);
+    for (const std::string& picture : Marvolt::Brickmoor::Startup::GameScene::FirstFramePictures()) {
+        EXPECT_TRUE(engine::Sprites::IsDefined(picture)) << picture;
+        EXPECT_TRUE(drawn.contains(picture)) << picture;
+    }
 }
 
 } // namespace
