@@ -21,7 +21,8 @@
 - with --idle (60 s, on a quiet machine): the idle board uses under 2 % of a core over 30 s,
   and a bare SDL window waiting for events is measured beside it;
 - a later start in a window reaches its first playable board at most 300 ms after the
-  required waits (the splash's 2 s and the fades, 2.8 s), loading at most 100 ms of CPU.
+  required waits (the splash's 2 s and the fades, 2.8 s), loading at most 100 ms of CPU, in
+  the tutorial tournament and (the hero choice's own time apart) past the tutorial.
 
 Prints one line per goal with the numbers (the median of the repetitions) and exits 1 when
 a goal is missed. Speed goals are not tests: run this on a quiet machine.
@@ -155,7 +156,7 @@ def main():
     if not os.path.exists(startup):
         print("skipped the start-up: %s was not built" % startup)
     else:
-        launch = by_prefix(run(startup, ".", 1))["BM_StartupToFirstBoardInAWindow"]
+        launch = by_prefix(run(startup, "BM_StartupToFirstBoardInAWindow", 1))["BM_StartupToFirstBoardInAWindow"]
         beyond = launch["beyond_waits_ms"]
         verdict(beyond <= 300, "%-24s %.2f s to the first playable board, %.0f ms beyond the waits "
                 "(at most 300; loading's frames %.0f ms, the board's deal %.0f ms)"
@@ -163,6 +164,10 @@ def main():
                    launch["board_start_ms"]))
         verdict(launch["loading_cpu_ms"] <= 100, "%-24s %.0f ms of CPU from loading's start to the board (at most 100)"
                 % ("BM_StartupToFirstBoard", launch["loading_cpu_ms"]))
+        chosen = by_prefix(run(startup, "BM_StartupThroughTheHeroChoice", 1))["BM_StartupThroughTheHeroChoiceInAWindow"]
+        verdict(chosen["loading_cpu_ms"] <= 100, "%-24s %.0f ms of CPU from loading's start to the board past the "
+                "tutorial (at most 100; the hero choice's own %.0f ms apart)"
+                % ("BM_StartupThroughHero", chosen["loading_cpu_ms"], chosen["hero_choice_cpu_ms"]))
     return 1 if missed else 0
 
 

@@ -1,9 +1,10 @@
 #pragma once
 // A later start of the game as the executable runs it (the intro comics were seen at an
 // earlier launch), from loading the first scene to the first playable board, one frame
-// at a time through the given frame function (a start without a saved board through the
-// hero choice, whose start is pressed once it is open); with the times a player waits and the
-// processor time loading takes behind the splash.
+// at a time through the given frame function; with the times a player waits and the
+// processor time loading takes behind the splash. The player is in the tutorial tournament
+// (its first game starts at once) or past the tutorial (a start without a saved board goes
+// through the hero choice, whose start is pressed once it is open).
 
 #include "board/Board.h"
 #include "board/GameStartEventArgs.h"
@@ -41,6 +42,16 @@ struct LaunchTimes {
     // Seconds on the same clock from the hero choice's opening to its close (its open and
     // close animations: the player presses start at once); 0 when the start resumed a board.
     double heroChoice = 0;
+    // Processor seconds of the whole process over the same span (its pictures' first reads
+    // among them).
+    double heroChoiceCpu = 0;
+};
+
+enum class Player {
+    // Only the swipe of the intro seen: the tutorial tournament's first game starts at once.
+    InTheTutorialTournament,
+    // The first run played through: a new game starts through the hero choice.
+    PastTheTutorial,
 };
 
 // The waits of a later start that are the game's design, not work: the splash's 2 s floor,
@@ -56,9 +67,16 @@ inline double ProcessCpuSeconds() {
 
 // The engine has started on an empty data folder; the frame function runs one frame or more
 // (at most until the board is playable) and returns how many it ran.
-inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int maxFrames = 1200) {
+inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame,
+                                      Player player = Player::InTheTutorialTournament, int maxFrames = 1200) {
     auto tutorial = std::make_shared<TutorialData>();
     tutorial->SwipeCompleted = true;
+    if (player == Player::PastTheTutorial) {
+        tutorial->IsGiftGiven = tutorial->IsComplete = tutorial->IsTournamentComplete = true;
+        tutorial->IsTournamentPositionUpComplete = tutorial->IsMovieTutorialCompleted = true;
+        tutorial->IsFirstStartGameBeforeTutorials = false;
+        tutorial->TournamentFlag = 6;
+    }
     Marvolt::Storage::Save(tutorial, Marvolt::detail::RecordFilePath(TutorialData::NrbfClass().fullName));
     Marvolt::Storage::WaitForWrites(std::chrono::seconds(5));
 
@@ -68,15 +86,13 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
         [&loadingStarted] { loadingStarted = ProcessCpuSeconds(); });
     auto complete = Marvolt::Brickmoor::Loading::Loading::Complete().Add(
         [&times] { times.toComplete = engine::Time::realtimeSinceStartup(); });
-    double heroChoiceCpu = 0;
-    auto gameStart =
-        Board::GameStart().Add([&times, &loadingStarted, &heroChoiceCpu](Board&, const GameStartEventArgs&) {
-            if (!Board::CanTap || times.playable)
-                return;
-            times.playable = true;
-            times.toBoard = engine::Time::realtimeSinceStartup();
-            times.loadingCpu = ProcessCpuSeconds() - loadingStarted - heroChoiceCpu;
-        });
+    auto gameStart = Board::GameStart().Add([&times, &loadingStarted](Board&, const GameStartEventArgs&) {
+        if (!Board::CanTap || times.playable)
+            return;
+        times.playable = true;
+        times.toBoard = engine::Time::realtimeSinceStartup();
+        times.loadingCpu = ProcessCpuSeconds() - loadingStarted - times.heroChoiceCpu;
+    });
     // The hero choice's time and processor time (its animations drawn) are kept apart.
     double heroChoiceOpened = 0, heroChoiceCpuOpened = 0;
     auto heroOpening = WindowManager::Opening().Add([&](WindowID id) {
@@ -89,7 +105,7 @@ inline LaunchTimes LaunchToFirstBoard(const std::function<int()>& frame, int max
         if (id != WindowID::HeroChoose)
             return;
         times.heroChoice += engine::Time::realtimeSinceStartup() - heroChoiceOpened;
-        heroChoiceCpu += ProcessCpuSeconds() - heroChoiceCpuOpened;
+        times.heroChoiceCpu += ProcessCpuSeconds() - heroChoiceCpuOpened;
     });
     Marvolt::Brickmoor::Startup::InstallGameHooks();
     Marvolt::Brickmoor::Startup::RegisterPoolTemplates();
@@ -117,6 +133,7 @@ inline void ReportLaunch(benchmark::State& state, const LaunchTimes& times) {
     // at most 300 ms counts.
     state.counters["beyond_waits_ms"] = (times.toBoard - FixedWaits - times.heroChoice) * 1000;
     state.counters["hero_choice_ms"] = times.heroChoice * 1000;
+    state.counters["hero_choice_cpu_ms"] = times.heroChoiceCpu * 1000;
     // The time to Loading::Complete beyond the fixed waits: loading's own frames.
     state.counters["loading_beyond_waits_ms"] = (times.toComplete - FixedWaits) * 1000;
     // From Loading::Complete to the playable board: the board deals or resumes its game

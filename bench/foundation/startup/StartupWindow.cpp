@@ -1,7 +1,9 @@
 // Start-up in a window (software renderer, the window build's own loop):
 // from loading the first scene to the first playable board on a later start, as wall time
 // (what the player waits) and CPU time; to_board_s and loading_cpu_ms as in the headless
-// benchmark. Needs a display: run under xvfb-run -a.
+// benchmark. A player in the tutorial tournament plays its first game at once; one past the
+// tutorial starts through the hero choice (hero_choice_cpu_ms its open and close, its
+// pictures' first reads among them). Needs a display: run under xvfb-run -a.
 
 #include "StartupLaunch.h"
 
@@ -20,7 +22,7 @@
 
 namespace {
 
-void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
+void LaunchInAWindow(benchmark::State& state, bench::Player player) {
     if (!engine::SdlBackend::DisplayAvailable()) {
         state.SkipWithError("no display: run under xvfb-run -a");
         return;
@@ -40,22 +42,24 @@ void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
         }
         // The window build's own loop (frames drawn only when the picture changes, the
         // waits between them on the real clock), until the board is playable.
-        times = bench::LaunchToFirstBoard([] {
-            bool playable = false;
-            const auto started = Board::GameStart().Add(
-                [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
-            int left = 1200;
-            const int hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [&playable, &left] {
-                // The player starts the game from the hero choice as soon as it is open.
-                hero_choose_testing::PressStart();
-                if (playable || --left <= 0)
-                    engine::Platform::Quit();
-            });
-            const auto frames = static_cast<int>(engine::Engine::Run());
-            engine::Engine::RemoveHook(hook);
-            Board::GameStart().Remove(started);
-            return frames;
-        });
+        times = bench::LaunchToFirstBoard(
+            [] {
+                bool playable = false;
+                const auto started = Board::GameStart().Add(
+                    [&playable](Board&, const GameStartEventArgs&) { playable = playable || Board::CanTap; });
+                int left = 1200;
+                const int hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [&playable, &left] {
+                    // The player starts the game from the hero choice as soon as it is open.
+                    hero_choose_testing::PressStart();
+                    if (playable || --left <= 0)
+                        engine::Platform::Quit();
+                });
+                const auto frames = static_cast<int>(engine::Engine::Run());
+                engine::Engine::RemoveHook(hook);
+                Board::GameStart().Remove(started);
+                return frames;
+            },
+            player);
         state.PauseTiming();
         engine::Engine::Stop();
         engine::Resettable::ResetAll();
@@ -68,6 +72,18 @@ void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
     }
     bench::ReportLaunch(state, times);
 }
+
+void BM_StartupToFirstBoardInAWindow(benchmark::State& state) {
+    LaunchInAWindow(state, bench::Player::InTheTutorialTournament);
+}
 BENCHMARK(BM_StartupToFirstBoardInAWindow)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_StartupThroughTheHeroChoiceInAWindow(benchmark::State& state) {
+    LaunchInAWindow(state, bench::Player::PastTheTutorial);
+}
+BENCHMARK(BM_StartupThroughTheHeroChoiceInAWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
 
 } // namespace
