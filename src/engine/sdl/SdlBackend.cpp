@@ -761,8 +761,9 @@ struct SdlBackend::Impl {
         return {-w * info.pivot.x, -h * info.pivot.y, w * (1 - info.pivot.x), h * (1 - info.pivot.y)};
     }
 
-    // A picture that would draw no pixel of the window: wholly transparent, or wholly outside
-    // (a side menu slid away, a template far off). Its picture is not even read.
+    // A picture that would draw no pixel of the window: wholly transparent, of no size (a
+    // window scaling up from nothing as it opens, every page of its pager on one point), or
+    // wholly outside (a side menu slid away, a template far off). Its picture is not even read.
     bool DrawsNothing(const DrawItem& item, const SpriteRenderer& sr, const SpriteInfo& info) const {
         if (info.picture.empty())
             return false;
@@ -778,6 +779,8 @@ struct SdlBackend::Impl {
             minY = k ? std::min(minY, p.y) : p.y;
             maxY = k ? std::max(maxY, p.y) : p.y;
         }
+        if (!(maxX > minX) || !(maxY > minY))
+            return true;
         // A logical pixel of margin for the edges' rounding.
         return maxX < -1 || maxY < -1 || minX > static_cast<float>(logicalW) + 1 ||
                minY > static_cast<float>(logicalH) + 1;

@@ -1,5 +1,6 @@
 // The window build's drawing, in a real window (under xvfb-run where there is no display):
-// pictures with a border drawn sliced keep their corners, and pivots place pictures.
+// pictures with a border drawn sliced keep their corners, pivots place pictures, and a
+// picture of no size is not read.
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -146,4 +147,21 @@ TEST_F(SdlBackendTest, APivotPlacesThePictureAboutTheObject) {
     EXPECT_EQ(shot.At(inside[0], inside[1]), White) << "up and right of the object";
     EXPECT_EQ(shot.At(leftBelow[0], leftBelow[1]), Black) << "nothing down and left";
     EXPECT_EQ(shot.At(centredEdge[0], centredEdge[1]), Black) << "not centred on the object";
+}
+
+// A window opening from nothing draws its pictures at no size first: they are read only once
+// they have a size (a picture read stays in memory, one not read comes from its file).
+TEST_F(SdlBackendTest, APictureOfNoSizeIsNotReadUntilItHasASize) {
+    SpriteRenderer* dot = Sprite("dot", {3, 5, 0});
+    dot->transform()->SetLocalScale({0, 0, 1});
+    const auto inside = Pixel(Shot(), 3.1f, 5.1f);
+    const auto file = assets.path() / "Sprites/dot.png";
+    ASSERT_TRUE(Picture::Filled(20, 20, Green).Write(file.string()));
+    dot->transform()->SetLocalScale({1, 1, 1});
+    Picture shot = Shot();
+    EXPECT_EQ(shot.At(inside[0], inside[1]), Green) << "read when it first has a size";
+    ASSERT_TRUE(Picture::Filled(20, 20, Red).Write(file.string()));
+    dot->transform()->SetLocalScale({1.01f, 1, 1});
+    shot = Shot();
+    EXPECT_EQ(shot.At(inside[0], inside[1]), Green) << "then kept";
 }
