@@ -30,6 +30,10 @@ namespace engine {
 namespace {
 const char* FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+// The mouse of the button events PushMouseButton puts into SDL's queue (the desktop's own
+// mouse is 0, touches SDL_TOUCH_MOUSEID).
+constexpr Uint32 PushedMouse = 0x7e57;
+
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -82,6 +86,7 @@ struct SdlBackend::Impl {
     TTF_Font* font = nullptr;
     int logicalW = 1080, logicalH = 1920;
     bool vsync = false;
+    bool devicePointer = true;
     Uint64 lastFrameTicks = 0;
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -1237,6 +1242,7 @@ bool SdlBackend::PushMouseButton(bool down, Vector2 at) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = SDL_GetWindowID(d.window);
+    e.button.which = PushedMouse;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
@@ -1245,11 +1251,17 @@ bool SdlBackend::PushMouseButton(bool down, Vector2 at) {
     return SDL_PushEvent(&e) == 1;
 }
 
+void SdlBackend::SetDevicePointer(bool read) { impl_->devicePointer = read; }
+
 void SdlBackend::PollEvents() {
     auto& d = *impl_;
     SDL_Event e;
     auto logical = [&](int x, int y) {
         return Vector2{static_cast<float>(x), static_cast<float>(d.logicalH - y)};
+    };
+    // Whether a pointer event is taken: every one, or only those PushMouseButton made.
+    auto taken = [&](Uint32 mouse) {
+        return d.devicePointer || mouse == PushedMouse;
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -1258,7 +1270,7 @@ void SdlBackend::PollEvents() {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID)
+            if (e.button.which == SDL_TOUCH_MOUSEID || !taken(e.button.which))
                 break;
             Input::InjectMouseButton(e.button.button == SDL_BUTTON_LEFT    ? 0
                                      : e.button.button == SDL_BUTTON_RIGHT ? 1
@@ -1266,15 +1278,18 @@ void SdlBackend::PollEvents() {
                                      e.type == SDL_MOUSEBUTTONDOWN, logical(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which != SDL_TOUCH_MOUSEID && taken(e.motion.which))
                 Input::InjectMouseMove(logical(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEWHEEL:
-            Input::InjectScroll(e.wheel.preciseY * 0.1f);
+            if (taken(e.wheel.which))
+                Input::InjectScroll(e.wheel.preciseY * 0.1f);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            if (!d.devicePointer)
+                break;
             Vector2 p{e.tfinger.x * d.logicalW, (1.0f - e.tfinger.y) * d.logicalH};
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : e.type == SDL_FINGERUP ? TouchPhase::Ended

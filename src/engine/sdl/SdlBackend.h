@@ -27,6 +27,11 @@ public:
     void ReadAhead(const std::string& pictureFile) override;
     // Every frame drawn and presented, changed or not (for benchmarks of the frame's cost).
     void SetDrawEveryFrame(bool every);
+    // false: the desktop's pointer (mouse and touch) is not read, only what PushMouseButton
+    // puts into SDL's queue. Window tests share one display, where other programs' windows
+    // come and go under its pointer, and SDL reports the pointer entering and moving over
+    // this window: on a press the test made, that is a drag.
+    void SetDevicePointer(bool read);
     // Records the next drawn frame into `frame` (null: stops recording); it is drawn in full.
     void RecordNextFrame(DrawnFrame* frame);
     bool SaveScreenshot(const std::string& path) override;

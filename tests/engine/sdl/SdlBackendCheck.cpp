@@ -1,14 +1,16 @@
 // The window build's drawing, in a real window (under xvfb-run where there is no display):
-// pictures with a border drawn sliced keep their corners, pivots place pictures, and a
-// picture of no size is not read.
+// pictures with a border drawn sliced keep their corners, pivots place pictures, a picture
+// of no size is not read, and the desktop's pointer can be left unread.
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Rendering.h"
 #include "engine/sdl/SdlBackend.h"
 #include "support/EngineFixture.h"
 #include "support/Picture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -164,4 +166,42 @@ TEST_F(SdlBackendTest, APictureOfNoSizeIsNotReadUntilItHasASize) {
     dot->transform()->SetLocalScale({1.01f, 1, 1});
     shot = Shot();
     EXPECT_EQ(shot.At(inside[0], inside[1]), Green) << "then kept";
+}
+
+// The desktop's pointer moves over the window (as when another program's window comes or goes
+// under it) between a press and a release a window test made: read, it drags the press away;
+// not read, the press stays where the test put it, and the test's own button events count.
+TEST_F(SdlBackendTest, WithoutTheDevicePointerOnlyPushedButtonsMoveTheMouse) {
+    auto* sdl = dynamic_cast<SdlBackend*>(Engine::backend());
+    ASSERT_NE(sdl, nullptr);
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    const Vector2 pressAt{100, 1800};
+    for (bool read : {true, false}) {
+        sdl->SetDevicePointer(read);
+        ASSERT_TRUE(sdl->PushMouseButton(true, pressAt));
+        Step();
+        ASSERT_TRUE(Input::GetMouseButton(0)) << read;
+        EXPECT_NEAR(Input::mousePosition().x, pressAt.x, 3) << read;
+        // The window's middle; the warp waits until the display has sent its events.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_WarpMouseInWindow(window, w / 2, h / 2);
+        Step(2);
+        const Vector2 at = Input::mousePosition();
+        if (read)
+            EXPECT_GT(std::abs(at.x - pressAt.x) + std::abs(at.y - pressAt.y), 100) << "the pointer drags";
+        else
+            EXPECT_TRUE(std::abs(at.x - pressAt.x) < 3 && std::abs(at.y - pressAt.y) < 3)
+                << "the press stays at " << pressAt.x << ", " << pressAt.y << ", not " << at.x << ", "
+                << at.y;
+        ASSERT_TRUE(sdl->PushMouseButton(false, pressAt));
+        Step();
+        EXPECT_FALSE(Input::GetMouseButton(0)) << read << ": the pushed release counts";
+        // Back to a corner, outside the next round's press.
+        SDL_WarpMouseInWindow(window, 1, h - 2);
+        Step(2);
+    }
 }

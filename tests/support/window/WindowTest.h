@@ -58,7 +58,10 @@ inline int StartWindowTest(int argc, char** argv, const char* program, uint64_t 
     config.softwareRenderer = true;
     config.seed = seed;
     config.dataDir = WindowTestDataFolder();
-    return engine::Engine::Start(config, std::make_unique<engine::SdlBackend>()) ? 0 : 1;
+    // Window tests running together share one display: only the test's own clicks count.
+    auto backend = std::make_unique<engine::SdlBackend>();
+    backend->SetDevicePointer(false);
+    return engine::Engine::Start(config, std::move(backend)) ? 0 : 1;
 }
 
 // Saves the frame drawn last and says where; stops the engine when it could not.
