@@ -92,14 +92,15 @@ protected:
 
 private:
     struct StateData {
-        // Declared first, so it is destroyed last: a controller's destructor at the process's
-        // end may still remove its handler.
         Event<> newDataCreated;
         std::unique_ptr<TManager> instance;
     };
-    // Process-wide; a test's reset forgets the controller and the event's listeners.
+    // Process-wide; a test's reset forgets the controller and the event's listeners. Never
+    // destroyed at the process's end: the game resets its controllers before it ends, newest
+    // first while those they call are alive; a program that ends without the reset leaves
+    // them be, rather than destroy one after the singletons it made and still calls.
     static StateData& State() {
-        static StateData s;
+        static StateData& s = *new StateData;
         static bool registered = false;
         if (!registered) {
             registered = true;

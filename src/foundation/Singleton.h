@@ -24,8 +24,9 @@ protected:
     Singleton() = default;
 
 private:
+    // Never destroyed at the process's end, as a controller's slot (foundation/Manager.h).
     static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> instance;
+        static std::unique_ptr<T>& instance = *new std::unique_ptr<T>;
         return instance;
     }
 };
