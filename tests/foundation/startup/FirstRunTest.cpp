@@ -394,11 +394,8 @@ protected:
         armPositionUp = true;
         ASSERT_TRUE(LaterStartToBoard()) << testing::PrintToString(journal);
         // Online, in a Quella table with the player fifth.
-        using namespace std::chrono_literals;
         server_ = startup_testing::ServeNetworkTime();
-        Marvolt::TimeManager::CheckDateTimeDistinction();
-        ASSERT_TRUE(Marvolt::MainThreadHelper::WaitForActions(30s));
-        Step();
+        ASSERT_TRUE(startup_testing::FetchNetworkTime([this] { Step(); }));
         RestLeaderboard::Instance().CreateTutorialData();
         RestLeaderboard::Instance().CreateFirstData(false);
         startup_testing::PlayerAtPlace(5);

@@ -4,10 +4,13 @@
 
 #include "engine/Platform.h"
 #include "foundation/HttpSettings.h"
+#include "foundation/MainThreadHelper.h"
 #include "foundation/NetworkTestServer.h"
 #include "foundation/TimeManager.h"
 #include "tournament/RestLeaderboard.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +27,22 @@ inline std::unique_ptr<network_test::TestServer> ServeNetworkTime() {
     Marvolt::TimeManager::SetEarliestPlausibleDate(Marvolt::TimeManager::DateTime{});
     engine::Platform::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     return server;
+}
+
+// Fetches the network time, stepping frames until it is known (true) or a few fetches have
+// failed (false). A fetch started before the server was served (a start's own, towards the
+// time server of the device) may still be running: its failure comes first, and the next
+// fetch asks the served one. Waiting for the first action the workers post is not enough, as
+// another may come before the fetch's.
+inline bool FetchNetworkTime(const std::function<void()>& step) {
+    using namespace std::chrono_literals;
+    for (int attempt = 0; attempt < 200 && !Marvolt::TimeManager::IsTimeKnown(); ++attempt) {
+        if (!Marvolt::TimeManager::CheckInProgress())
+            Marvolt::TimeManager::CheckDateTimeDistinction();
+        Marvolt::MainThreadHelper::WaitForActions(5s);
+        step();
+    }
+    return Marvolt::TimeManager::IsTimeKnown();
 }
 
 // The player at the place in today's table: every opponent's score fixed (100,000, then 100

@@ -6,7 +6,6 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "foundation/Application.h"
-#include "foundation/MainThreadHelper.h"
 #include "foundation/TimeManager.h"
 #include "foundation/startup/GameSceneWindow.h"
 #include "foundation/startup/OnlineLeague.h"
@@ -22,13 +21,11 @@ namespace startup_testing {
 // The game scene with its first board at rest, online; its camera, or null (a failure
 // noted, the engine stopped and reset).
 inline engine::Camera* StartGameSceneOnline(testing_support::Checker& check) {
-    using namespace std::chrono_literals;
     PastTheTutorials();
     engine::Camera* camera = StartGameScene(check);
     if (!camera)
         return nullptr;
-    Marvolt::TimeManager::CheckDateTimeDistinction();
-    Marvolt::MainThreadHelper::WaitForActions(30s);
+    check.Expect(FetchNetworkTime([] { engine::Engine::Run(1); }), "the network time is fetched");
     engine::Engine::Run(2);
     check.Expect(Marvolt::Brickmoor::App::Application::CheckInternetConnection(), "the game is online");
     return camera;
