@@ -32,18 +32,6 @@ class CreditsPreview : public Window {};
 
 const engine::Color Backdrop{0.153f, 0.149f, 0.290f, 1}; // the palette's "night"
 
-engine::Camera* MakeCamera(const char* name, float depth, uint32_t mask, bool clear) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetLocalPosition({0, 0, -10});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->orthographicSize = 9.6f;
-    camera->depth = depth;
-    camera->cullingMask = mask;
-    camera->clearColor = clear;
-    camera->backgroundColor = Backdrop;
-    return camera;
-}
-
 void Run(int frames) {
     for (int i = 0; i < frames; ++i)
         engine::Engine::Frame(1.0f / 60.0f);
@@ -68,8 +56,10 @@ int main(int argc, char** argv) {
     const std::string openPath = closedPath.substr(0, closedPath.rfind(".png")) + "-open.png";
 
     const uint32_t frames = engine::LayerMask::GetMask({"Popup", "Mentor"});
-    engine::Camera* menu = MakeCamera("GameCamera", 0, ~frames, true);
-    MakeCamera("PopupCamera", 1, frames, false)->gameObject()->AddComponent<TouchCamera>();
+    engine::Camera* menu = testing_support::LayerCamera("GameCamera", 0, ~frames, true, Backdrop);
+    testing_support::LayerCamera("PopupCamera", 1, frames, false, Backdrop)
+        ->gameObject()
+        ->AddComponent<TouchCamera>();
     auto* blurObject = engine::GameObject::Create("Blur", nullptr, false);
     blurObject->AddComponent<Blur>()->cameraMenu = menu;
     blurObject->SetActive(true);
