@@ -36,7 +36,7 @@ inline std::unique_ptr<network_test::TestServer> ServeNetworkTime() {
 // another may come before the fetch's.
 inline bool FetchNetworkTime(const std::function<void()>& step) {
     using namespace std::chrono_literals;
-    for (int attempt = 0; attempt < 200 && !Marvolt::TimeManager::IsTimeKnown(); ++attempt) {
+    for (int attempt = 0; attempt < 20 && !Marvolt::TimeManager::IsTimeKnown(); ++attempt) {
         if (!Marvolt::TimeManager::CheckInProgress())
             Marvolt::TimeManager::CheckDateTimeDistinction();
         Marvolt::MainThreadHelper::WaitForActions(5s);
